@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// Caption of every message box that is given no title of its own.
+inline QString ApplicationTitle() { return QStringLiteral("Velto File Splitter r1.0"); }

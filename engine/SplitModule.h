@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "platform/WindowHandle.h"
+
+// The split and join engine: the piece layout's path routines, the split,
+// the join and the file-open prompt. Each routine shows its own message box;
+// callers may ignore the results.
+
+// Path routines: pure text scans; only DirectoryAndName asks the platform
+// (for the current directory).
+bool IsPathSeparator(const QString& c);
+QString WithTrailingBackslash(const QString& d);
+QString NameAfterBackslash(const QString& p);
+QString ExtensionOf(const QString& n);
+void DirectoryAndName(const QString& p, QString& directory, QString& name);
+
+// Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
+// when done, "False" when it stopped without a message, and the empty text
+// when it ended with a message.
+QString SplitFile(const QString& sourcePath, int32_t pieceSize);
+
+// Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ...
+bool JoinFile(const QString& targetPath);
+
+// Shows the file-open dialog; the chosen path, or the empty text on cancel.
+QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,
+                      const QString& filter, const std::optional<QString>& initialDirectory,
+                      const QString& defaultExtension);

@@ -1,0 +1,16 @@
+#include "platform/gdi/WindowFonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+bool LoadWindowFonts() {
+  static const bool loaded = [] {
+    const QString folder = QStringLiteral("/usr/share/wine/fonts/");
+    bool all = true;
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "system.ttf", "symbol.ttf"}) {
+      if (QFontDatabase::addApplicationFont(folder + QLatin1String(file)) < 0) all = false;
+    }
+    return all;
+  }();
+  return loaded;
+}
