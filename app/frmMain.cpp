@@ -1,0 +1,145 @@
+#include "app/frmMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+#include <limits>
+
+#include "app/AboutText.h"
+#include "app/ClassicLook.h"
+#include "common/NumberText.h"
+#include "engine/SplitModule.h"
+#include "platform/dialogs/MsgBox.h"
+
+namespace {
+
+const QString kDefaultPieceSize = QStringLiteral("1457644");
+
+template <typename Control>
+Control* Place(Control* control, QWidget* parent, int left, int top, int width, int height,
+               const QString& toolTip = {}) {
+  control->setParent(parent);
+  control->setGeometry(TwipsRect(left, top, width, height));
+  control->setToolTip(toolTip);
+  return control;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral("Velto Splitter r1.0"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(TwipsToPixels(5655), TwipsToPixels(1800));
+  setFont(ClassicFont(QStringLiteral("Tahoma"), 8.25));
+  CreateControls();
+  SetTabOrder();
+  ConnectHandlers();
+  CentreOnScreen();
+}
+
+void frmMain::CreateControls() {
+  Frame1 = Place(new QGroupBox(QStringLiteral("Split Module")), this, 120, 113, 5415, 1575);
+
+  Label1[0] = Place(new QLabel(QStringLiteral("File Name:")), Frame1, 120, 270, 750, 195);
+  txtFileName = Place(new QLineEdit, Frame1, 960, 240, 3975, 285,
+                      QStringLiteral("Filename For Splitting And Joining"));
+  Command1 = Place(new CommandButton(QStringLiteral("...")), Frame1, 4920, 240, 375, 285,
+                   QStringLiteral("Browse For File To Locate"));
+
+  Label1[1] = Place(new QLabel(QStringLiteral("Split Size:")), Frame1, 120, 630, 735, 255);
+  txtFileLength = Place(new QLineEdit(kDefaultPieceSize), Frame1, 960, 600, 1215, 285,
+                        QStringLiteral("The Amount Bytes For Each Splitted File"));
+  Command4 = Place(new CommandButton, Frame1, 2160, 600, 375, 285,
+                   QStringLiteral("Let You To Use A Built-In Calcuator, For User Easy Interface"));
+  Label2 = Place(new QLabel(QStringLiteral("bytes")), Frame1, 2640, 630, 405, 195);
+
+  cmdSplit = Place(new CommandButton(QStringLiteral("Split")), Frame1, 120, 1080, 1215, 375,
+                   QStringLiteral("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
+  cmdUnsplit = Place(new CommandButton(QStringLiteral("Join")), Frame1, 1440, 1080, 1215, 375,
+                     QStringLiteral("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
+  ButtonEx1 = Place(new CommandButton(QStringLiteral("About")), Frame1, 2760, 1080, 1215, 375,
+                    QStringLiteral("About The Programmers And Technical Informations"));
+  Command5 = Place(new CommandButton(QStringLiteral("Exit")), Frame1, 4080, 1080, 1215, 375,
+                   QStringLiteral("Close This Program"));
+
+  txtFileName->setObjectName(QStringLiteral("txtFileName"));
+  txtFileLength->setObjectName(QStringLiteral("txtFileLength"));
+  for (QLabel* label : {Label1[0], Label1[1], Label2}) label->setFocusPolicy(Qt::NoFocus);
+}
+
+void frmMain::SetTabOrder() {
+  const std::array<QWidget*, 8> order = {txtFileLength, txtFileName, Command4, cmdSplit,
+                                         cmdUnsplit,    Command5,    ButtonEx1, Command1};
+  for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+  txtFileLength->setFocus();
+}
+
+void frmMain::ConnectHandlers() {
+  connect(cmdSplit, &CommandButton::clicked, this, &frmMain::cmdSplit_Click);
+  connect(cmdUnsplit, &CommandButton::clicked, this, &frmMain::cmdUnsplit_Click);
+  connect(Command1, &CommandButton::clicked, this, &frmMain::Command1_Click);
+  connect(ButtonEx1, &CommandButton::clicked, this, &frmMain::ButtonEx1_Click);
+  connect(Command5, &CommandButton::clicked, this, &frmMain::Command5_Click);
+  connect(txtFileLength, &QLineEdit::textChanged, this, &frmMain::txtFileLength_Change);
+}
+
+void frmMain::CentreOnScreen() {
+  // There may be no window manager to place us, so we centre ourselves.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
+}
+
+void frmMain::cmdSplit_Click() {
+  const QString source = txtFileName->text();
+  // The box normally holds a whole number already; what it cannot hold in
+  // 32 bits (an empty box, a lone "-", 1E+20) is refused here, not wrapped.
+  const std::optional<double> size = TextToNumber(txtFileLength->text());
+  if (!size || *size != std::trunc(*size) || *size < std::numeric_limits<int32_t>::min() ||
+      *size > std::numeric_limits<int32_t>::max()) {
+    MsgBox(QStringLiteral("The split size must be a whole number of bytes, at most 2147483647."),
+           vbExclamation);
+    return;
+  }
+  SplitFile(source, static_cast<int32_t>(*size));
+}
+
+void frmMain::cmdUnsplit_Click() { JoinFile(txtFileName->text()); }
+
+void frmMain::Command1_Click() {
+  const QChar nul(u'\0');
+  const QString filter = QStringLiteral("All Files") + nul + QStringLiteral("*.*") + nul + nul;
+  const QString chosen = PromptForFile(this, QStringLiteral("Open File For Splitting And Joinning"),
+                                       QString(), filter, std::nullopt, QStringLiteral("*.*"));
+  if (!chosen.isEmpty()) txtFileName->setText(chosen);
+}
+
+void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
+
+void frmMain::Command5_Click() { QCoreApplication::quit(); }
+
+void frmMain::txtFileLength_Change() {
+  const QString text = txtFileLength->text();
+  const std::optional<double> number = TextToNumber(text);
+  if (!number) {
+    MsgBox(QStringLiteral("It must have to be integer."), vbInformation);
+    return;
+  }
+  const QString whole = NumberToText(std::trunc(*number));
+  // Writing the box runs this handler again, which then finds nothing to do.
+  if (whole != text) txtFileLength->setText(whole);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}

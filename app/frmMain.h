@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The main window: the name and size boxes, the size box's checking, and
+// the six command buttons. It does no file work itself: Split, Join and
+// Browse hand the boxes' texts to the engine, which reports every outcome.
+class frmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  using CommandButton = QPushButton;
+
+  explicit frmMain(QWidget* parent = nullptr);
+
+  QGroupBox* Frame1 = nullptr;
+  std::array<QLabel*, 2> Label1{};
+  QLineEdit* txtFileName = nullptr;
+  CommandButton* Command1 = nullptr;
+  QLineEdit* txtFileLength = nullptr;
+  CommandButton* Command4 = nullptr;
+  QLabel* Label2 = nullptr;
+  CommandButton* cmdSplit = nullptr;
+  CommandButton* cmdUnsplit = nullptr;
+  CommandButton* ButtonEx1 = nullptr;
+  CommandButton* Command5 = nullptr;
+
+  void cmdSplit_Click();
+  void cmdUnsplit_Click();
+  void Command1_Click();
+  void ButtonEx1_Click();
+  void Command5_Click();
+  void txtFileLength_Change();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+  void CentreOnScreen();
+};
