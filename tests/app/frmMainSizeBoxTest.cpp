@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+
+#include "app/frmMain.h"
+#include "tests/support/RecordedMessages.h"
+
+namespace {
+
+const QString kNotInteger = QStringLiteral("It must have to be integer.");
+
+class SizeBox : public ::testing::TestWithParam<QLocale::Language> {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(GetParam()));
+    separator_ = QLocale().decimalPoint();
+  }
+  void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+  // Replaces the box's text through the program, as a paste does.
+  void Write(const QString& text) { window_.txtFileLength->setText(text); }
+  QString Text() const { return window_.txtFileLength->text(); }
+  QString Sep(const char* text) const { return QString::fromUtf8(text).replace(u'.', separator_); }
+
+  frmMain window_;
+  RecordedMessages boxes_;
+  QString separator_;
+};
+
+TEST_P(SizeBox, TypedPointAfterDigitsVanishesAtOnce) {
+  Write(QString());
+  boxes_.messages.clear();
+  QTest::keyClicks(window_.txtFileLength, QStringLiteral("12"));
+  QTest::keyClicks(window_.txtFileLength, separator_);
+  EXPECT_EQ(Text(), "12");
+  EXPECT_TRUE(boxes_.messages.empty());
+}
+
+TEST_P(SizeBox, FractionsAreCutTowardZero) {
+  const struct {
+    const char* pasted;
+    const char* kept;
+  } rows[] = {{"12.9", "12"}, {"-3.9", "-3"}, {"1457644.", "1457644"}, {"0.5", "0"}, {"-0.5", "0"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pasted);
+    Write(Sep(row.pasted));
+    EXPECT_EQ(Text(), row.kept);
+  }
+  EXPECT_TRUE(boxes_.messages.empty());
+}
+
+TEST_P(SizeBox, LoneMinusWarnsAndStaysThenADigitCompletesIt) {
+  Write(QStringLiteral("7"));
+  window_.txtFileLength->selectAll();
+  QTest::keyClicks(window_.txtFileLength, QStringLiteral("-"));
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+  EXPECT_EQ(boxes_.messages[0].prompt, kNotInteger);
+  EXPECT_EQ(boxes_.messages[0].style, vbInformation);
+  EXPECT_EQ(boxes_.messages[0].title, "Velto File Splitter r1.0");
+  EXPECT_EQ(Text(), "-");
+  QTest::keyClicks(window_.txtFileLength, QStringLiteral("5"));
+  EXPECT_EQ(Text(), "-5");
+  EXPECT_EQ(boxes_.messages.size(), 1u);
+}
+
+TEST_P(SizeBox, DeletingTheLastCharacterWarnsAndLeavesItEmpty) {
+  Write(QStringLiteral("7"));
+  window_.txtFileLength->end(false);
+  QTest::keyClick(window_.txtFileLength, Qt::Key_Backspace);
+  EXPECT_EQ(Text(), "");
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+  EXPECT_EQ(boxes_.messages[0].prompt, kNotInteger);
+}
+
+TEST_P(SizeBox, LettersWarnAndStay) {
+  Write(QStringLiteral("12a"));
+  EXPECT_EQ(Text(), "12a");
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+}
+
+TEST_P(SizeBox, HugeNumbersAreWrittenInExponentForm) {
+  Write(QStringLiteral("123456789012345678"));
+  EXPECT_EQ(Text(), Sep("1.23456789012346E+17"));
+  EXPECT_TRUE(boxes_.messages.empty());
+}
+
+TEST_P(SizeBox, AWholeNumberIsNotWrittenAgainSoTheCaretStays) {
+  Write(QStringLiteral("123"));
+  window_.txtFileLength->setCursorPosition(1);
+  QTest::keyClicks(window_.txtFileLength, QStringLiteral("9"));
+  EXPECT_EQ(Text(), "1923");
+  EXPECT_EQ(window_.txtFileLength->cursorPosition(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, SizeBox, ::testing::Values(QLocale::English, QLocale::German),
+                         [](const auto& info) {
+                           return info.param == QLocale::English ? std::string("FullStop")
+                                                                 : std::string("Comma");
+                         });
+
+TEST(SizeBoxUnderComma, AFullStopIsNotTheSeparatorThere) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  frmMain window;
+  RecordedMessages boxes;
+  window.txtFileLength->setText(QStringLiteral("12.9"));
+  EXPECT_EQ(window.txtFileLength->text(), "12.9");
+  EXPECT_EQ(boxes.messages.size(), 1u);
+  QLocale::setDefault(QLocale::c());
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+# Shared steps for driving the real program under Xvfb with xdotool.
+# Source it, then call start_program; everything is torn down on exit.
+set -euo pipefail
+
+APP=${1:?usage: script.sh path/to/velto-splitter}
+WORK=$(mktemp -d)
+XVFB_PID=
+APP_PID=
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$WORK/failure.png" 2>/dev/null &&
+    cp "$WORK/failure.png" "${E2E_SHOTS:-/tmp}/e2e-failure-$(basename "$0" .sh).png" 2>/dev/null || true
+  exit 1
+}
+
+start_x() {
+  exec 5>"$WORK/display"
+  Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb did not start"
+}
+
+# start_program: starts the program and waits for its main window.
+start_program() {
+  start_x
+  (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$APP") >"$WORK/app.log" 2>&1 &
+  APP_PID=$!
+  MAIN=$(wait_window '^Velto Splitter r1\.0$')
+  xdotool windowfocus --sync "$MAIN"
+  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+  MAIN_X=$X
+  MAIN_Y=$Y
+}
+
+# wait_window REGEX: the id of the first visible window whose title matches.
+wait_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named $1"
+}
+
+# window_gone REGEX: waits until no visible window matches.
+window_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window $1 still showing"
+}
+
+# click_twips LEFT TOP WIDTH HEIGHT: clicks the centre of a control inside
+# Frame1 (120, 113 twips in the window's client area).
+click_frame_control() {
+  local x=$(((120 + $1 + $3 / 2) / 15)) y=$(((113 + $2 + $4 / 2) / 15))
+  xdotool mousemove "$((MAIN_X + x))" "$((MAIN_Y + y))" click 1
+  sleep 0.2
+}
+
+# replace_text LEFT TOP WIDTH HEIGHT TEXT: replaces a text box's text.
+replace_text() {
+  click_frame_control "$1" "$2" "$3" "$4"
+  xdotool key ctrl+a
+  xdotool type --delay 15 -- "$5"
+  sleep 0.2
+}
+
+# read_text LEFT TOP WIDTH HEIGHT: a text box's text through the clipboard.
+read_text() {
+  click_frame_control "$1" "$2" "$3" "$4"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# read_box REGEX: the text of a message box, as a person reads it.
+read_box() {
+  local id
+  id=$(wait_window "$1")
+  sleep 0.3
+  import -window "$id" "$WORK/box.png"
+  convert "$WORK/box.png" -resize 400% "$WORK/big.png"
+  tesseract "$WORK/big.png" - 2>/dev/null | tr -s ' \n' ' '
+}
+
+# close_box REGEX: closes a message box with Return.
+close_box() {
+  local id
+  id=$(wait_window "$1")
+  xdotool windowfocus --sync "$id" key Return
+  window_gone "$1"
+}
+
+# The main window's controls, in twips within Frame1.
+NAME_BOX="960 240 3975 285"
+SIZE_BOX="960 600 1215 285"
+BROWSE="4920 240 375 285"
+CALC="2160 600 375 285"
+SPLIT="120 1080 1215 375"
+JOIN="1440 1080 1215 375"
+ABOUT="2760 1080 1215 375"
+EXIT="4080 1080 1215 375"
+APP_TITLE='^Velto File Splitter r1\.0$'

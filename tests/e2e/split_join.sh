@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A person splits a file, then joins it back from its placeholder.
+source "$(dirname "$0")/lib.sh"
+start_program
+
+head -c 250000 /dev/urandom >"$WORK/photo.jpg"
+
+# shellcheck disable=SC2086
+replace_text $NAME_BOX "$WORK/photo.jpg"
+replace_text $SIZE_BOX "100000"
+[ "$(read_text $SIZE_BOX)" = "100000" ] || fail "size box did not take 100000"
+click_frame_control $SPLIT
+text=$(read_box "$APP_TITLE")
+echo "split says: $text"
+grep -q "successfully splitted" <<<"$text" || fail "split message: $text"
+close_box "$APP_TITLE"
+
+pieces="$WORK/photo Splitted Files/photo.jpg"
+[ -f "$pieces" ] && [ ! -s "$pieces" ] || fail "no empty placeholder"
+cat "$pieces Disk 1" "$pieces Disk 2" "$pieces Disk 3" | cmp - "$WORK/photo.jpg" || fail "pieces differ"
+[ "$(stat -c %s "$pieces Disk 3")" = 50000 ] || fail "last piece size"
+[ ! -e "$pieces Disk 4" ] || fail "extra piece"
+
+replace_text $NAME_BOX "$pieces"
+click_frame_control $JOIN
+text=$(read_box "$APP_TITLE")
+echo "join says: $text"
+grep -q "successfully joined" <<<"$text" || fail "join message: $text"
+close_box "$APP_TITLE"
+cmp "$pieces" "$WORK/photo.jpg" || fail "joined file differs"
+[ -f "$pieces Disk 1" ] || fail "pieces removed"
+
+# A name that does not exist gets the split's failure warning.
+replace_text $NAME_BOX "$WORK/missing.bin"
+click_frame_control $SPLIT
+text=$(read_box "$APP_TITLE")
+echo "missing says: $text"
+grep -q "Split Files Failed" <<<"$text" || fail "failure warning: $text"
+close_box "$APP_TITLE"
+
+echo "1 passed, 0 failed"
