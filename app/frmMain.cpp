@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <limits>
 
 #include "app/AboutText.h"
+#include "app/AppIcons.h"
 #include "app/ClassicLook.h"
 #include "common/NumberText.h"
 #include "engine/SplitModule.h"
@@ -39,6 +42,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
                  Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(TwipsToPixels(5655), TwipsToPixels(1800));
   setFont(ClassicFont(QStringLiteral("Tahoma"), 8.25));
+  setWindowIcon(QIcon(QPixmap::fromImage(TornPageIcon())));
   CreateControls();
   SetTabOrder();
   ConnectHandlers();
