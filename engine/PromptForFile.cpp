@@ -1,0 +1,55 @@
+// PromptForFile: one file-open request, the chosen path back as text.
+
+#include <QByteArray>
+#include <cstring>
+
+#include "engine/SplitModule.h"
+#include "platform/dialogs/GetOpenFileName.h"
+#include "platform/files/AnsiText.h"
+
+namespace {
+
+// The size of the request's older layout, the one the program was built
+// against (it ends with lpTemplateName in a 32-bit build).
+constexpr std::uint32_t kRequestSize = 76;
+constexpr int kFileBufferSize = 255;
+
+}  // namespace
+
+QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,
+                      const QString& filter, const std::optional<QString>& initialDirectory,
+                      const QString& defaultExtension) {
+  // 1. The initial name, then NULs to the end of the buffer. A name that
+  // fills it still gets its NUL, beyond what the dialog may write.
+  QByteArray file = ToAnsi(initialFileName);
+  file.append(std::max<qsizetype>(kFileBufferSize - file.size(), 1), '\0');
+
+  // The list must end in two NULs, whether or not the caller ended its last
+  // pattern with one ("All Files\0*.*\0" or "All Files\0*.*").
+  QByteArray filterText = ToAnsi(filter);
+  if (!filterText.endsWith('\0')) filterText.append('\0');
+  filterText.append('\0');
+
+  const QByteArray titleText = ToAnsi(title);
+  const QByteArray directoryText = initialDirectory ? ToAnsi(*initialDirectory) : QByteArray();
+  const QByteArray extensionText = ToAnsi(defaultExtension);
+
+  // 2.
+  OPENFILENAME request;
+  request.lStructSize = kRequestSize;
+  request.hwndOwner = owner;
+  request.lpstrTitle = titleText.constData();
+  request.lpstrFile = file.data();
+  request.nMaxFile = kFileBufferSize;
+  request.lpstrFilter = filterText.constData();
+  request.nFilterIndex = 1;
+  request.lpstrInitialDir = initialDirectory ? directoryText.constData() : nullptr;
+  request.lpstrDefExt = extensionText.constData();
+  request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+  if (GetOpenFileNameA(&request) == 0) return {};  // 4. cancelled or failed
+
+  // 3. Up to the first NUL: the rest of the buffer may still hold the tail of
+  // the initial name.
+  return QString::fromUtf8(file.constData(),
+                           static_cast<qsizetype>(strnlen(file.constData(), static_cast<std::size_t>(file.size()))));
+}

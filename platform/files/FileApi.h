@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The Windows file services (kernel32) the split and the join call, on POSIX.
+// Paths are 8-bit texts (UTF-8) in the Windows form: "\" and "/" both
+// separate folders. The Windows rules that POSIX lacks are applied here:
+// - a file without its owner-write bit is read-only for every user, root
+//   included: opening it for writing and deleting it fail;
+// - share mode 0 takes an exclusive flock, any other mode a shared one, so a
+//   second open, or a delete, of a file held without sharing fails with a
+//   sharing violation (advisory: programs that never lock are not kept out);
+// - a folder is never a file.
+// Lengths and positions are 64-bit.
+
+using BOOL = int;  // non-zero for success
+using DWORD = std::uint32_t;
+using HANDLE = void*;
+
+inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(std::intptr_t{-1});
+
+constexpr DWORD GENERIC_READ = 0x80000000;
+constexpr DWORD GENERIC_WRITE = 0x40000000;
+constexpr DWORD OPEN_ALWAYS = 4;  // the only disposition used: open, or create empty
+constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+
+// The error codes GetLastError reports.
+constexpr DWORD ERROR_SUCCESS = 0;
+constexpr DWORD ERROR_FILE_NOT_FOUND = 2;
+constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+constexpr DWORD ERROR_TOO_MANY_OPEN_FILES = 4;
+constexpr DWORD ERROR_ACCESS_DENIED = 5;
+constexpr DWORD ERROR_INVALID_HANDLE = 6;
+constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
+constexpr DWORD ERROR_GEN_FAILURE = 31;
+constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+constexpr DWORD ERROR_INVALID_PARAMETER = 87;
+constexpr DWORD ERROR_DISK_FULL = 112;
+constexpr DWORD ERROR_ALREADY_EXISTS = 183;
+constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
+
+// Opens (OPEN_ALWAYS: creates empty when absent, never truncates) a file for
+// GENERIC_READ and/or GENERIC_WRITE. Security attributes, flags and template
+// are accepted and ignored. INVALID_HANDLE_VALUE on failure.
+HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                   void* lpSecurityAttributes, DWORD dwCreationDisposition,
+                   DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);
+
+// Moves the whole count unless the file ends (reading) or an error occurs;
+// the count moved is stored either way. Overlapped I/O is not supported: pass
+// nullptr.
+BOOL ReadFile(HANDLE hFile, void* lpBuffer, DWORD nNumberOfBytesToRead,
+              DWORD* lpNumberOfBytesRead, void* lpOverlapped);
+BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
+               DWORD* lpNumberOfBytesWritten, void* lpOverlapped);
+
+BOOL FlushFileBuffers(HANDLE hFile);
+
+// Closes a handle once; a handle already closed, or never opened, fails with
+// ERROR_INVALID_HANDLE.
+BOOL CloseHandle(HANDLE hObject);
+
+// ERROR_ALREADY_EXISTS when the folder (or a file of that name) is there.
+BOOL CreateDirectoryA(const char* lpPathName, void* lpSecurityAttributes);
+
+// Fails for a folder, a read-only file and a file held open by anyone.
+BOOL DeleteFileA(const char* lpFileName);
+
+// The error of the last failed call on this thread.
+DWORD GetLastError();
+void SetLastError(DWORD dwErrCode);
+
+// How many file handles are open now; lets tests check that every file an
+// operation opened was closed.
+std::size_t OpenFileHandleCount();

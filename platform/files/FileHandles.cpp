@@ -1,0 +1,188 @@
+// Open files: the handle table, CreateFileA and the calls on an open handle.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cstdint>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/files/FileApi.h"
+#include "platform/files/PosixBridge.h"
+
+namespace {
+
+// Handles are numbers of our own, never reused, so a handle closed twice is
+// caught instead of closing whatever file took over its descriptor.
+class HandleTable {
+ public:
+  HANDLE Add(int fd) {
+    std::lock_guard lock(mutex_);
+    next_ += 4;
+    fds_.emplace(next_, fd);
+    return reinterpret_cast<HANDLE>(next_);
+  }
+
+  // The descriptor of an open handle, or -1.
+  int Find(HANDLE handle) {
+    std::lock_guard lock(mutex_);
+    const auto found = fds_.find(reinterpret_cast<std::uintptr_t>(handle));
+    return found == fds_.end() ? -1 : found->second;
+  }
+
+  // Forgets the handle and gives its descriptor, or -1 when it is not open.
+  int Remove(HANDLE handle) {
+    std::lock_guard lock(mutex_);
+    const auto found = fds_.find(reinterpret_cast<std::uintptr_t>(handle));
+    if (found == fds_.end()) return -1;
+    const int fd = found->second;
+    fds_.erase(found);
+    return fd;
+  }
+
+  std::size_t Size() {
+    std::lock_guard lock(mutex_);
+    return fds_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::uintptr_t, int> fds_;
+  std::uintptr_t next_ = 0;
+};
+
+HandleTable& Handles() {
+  static HandleTable table;
+  return table;
+}
+
+int DescriptorOrFail(HANDLE handle) {
+  const int fd = Handles().Find(handle);
+  if (fd < 0) SetLastError(ERROR_INVALID_HANDLE);
+  return fd;
+}
+
+BOOL FailWith(DWORD error) {
+  SetLastError(error);
+  return 0;
+}
+
+int OpenFlagsFor(DWORD access) {
+  const bool reads = (access & GENERIC_READ) != 0;
+  const bool writes = (access & GENERIC_WRITE) != 0;
+  if (reads && writes) return O_RDWR;
+  if (writes) return O_WRONLY;
+  return O_RDONLY;
+}
+
+}  // namespace
+
+HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
+                   void* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
+                   DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
+  if (dwCreationDisposition != OPEN_ALWAYS) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  const std::string path = ToPosixPath(lpFileName);
+  const int fd = ::open(path.c_str(), OpenFlagsFor(dwDesiredAccess) | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    SetLastErrorFromErrno(errno);
+    return INVALID_HANDLE_VALUE;
+  }
+  const auto refuse = [fd](DWORD error) {
+    ::close(fd);
+    SetLastError(error);
+    return INVALID_HANDLE_VALUE;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return refuse(ERROR_GEN_FAILURE);
+  // A folder opened for reading alone would get this far.
+  if (S_ISDIR(status.st_mode)) return refuse(ERROR_ACCESS_DENIED);
+  // Root may write anything under POSIX; the read-only attribute stops it.
+  if ((dwDesiredAccess & GENERIC_WRITE) && !(status.st_mode & S_IWUSR)) {
+    return refuse(ERROR_ACCESS_DENIED);
+  }
+  const int lockMode = dwShareMode == 0 ? LOCK_EX : LOCK_SH;
+  int locked;
+  do {
+    locked = ::flock(fd, lockMode | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked != 0) return refuse(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE);
+  return Handles().Add(fd);
+}
+
+BOOL ReadFile(HANDLE hFile, void* lpBuffer, DWORD nNumberOfBytesToRead,
+              DWORD* lpNumberOfBytesRead, void* lpOverlapped) {
+  assert(lpOverlapped == nullptr);
+  (void)lpOverlapped;
+  if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
+  const int fd = DescriptorOrFail(hFile);
+  if (fd < 0) return 0;
+  auto* bytes = static_cast<char*>(lpBuffer);
+  DWORD done = 0;
+  while (done < nNumberOfBytesToRead) {
+    const ssize_t moved = ::read(fd, bytes + done, nNumberOfBytesToRead - done);
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      if (lpNumberOfBytesRead) *lpNumberOfBytesRead = done;
+      SetLastErrorFromErrno(errno);
+      return 0;
+    }
+    if (moved == 0) break;  // end of file
+    done += static_cast<DWORD>(moved);
+  }
+  if (lpNumberOfBytesRead) *lpNumberOfBytesRead = done;
+  return 1;
+}
+
+BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
+               DWORD* lpNumberOfBytesWritten, void* lpOverlapped) {
+  assert(lpOverlapped == nullptr);
+  (void)lpOverlapped;
+  if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
+  const int fd = DescriptorOrFail(hFile);
+  if (fd < 0) return 0;
+  const auto* bytes = static_cast<const char*>(lpBuffer);
+  DWORD done = 0;
+  while (done < nNumberOfBytesToWrite) {
+    const ssize_t moved = ::write(fd, bytes + done, nNumberOfBytesToWrite - done);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) {
+      if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = done;
+      // A write that moves nothing without an error can only be a full disk.
+      SetLastErrorFromErrno(moved < 0 ? errno : ENOSPC);
+      return 0;
+    }
+    done += static_cast<DWORD>(moved);
+  }
+  if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = done;
+  return 1;
+}
+
+BOOL FlushFileBuffers(HANDLE hFile) {
+  const int fd = DescriptorOrFail(hFile);
+  if (fd < 0) return 0;
+  if (::fsync(fd) != 0) {
+    SetLastErrorFromErrno(errno);
+    return 0;
+  }
+  return 1;
+}
+
+BOOL CloseHandle(HANDLE hObject) {
+  const int fd = Handles().Remove(hObject);
+  if (fd < 0) return FailWith(ERROR_INVALID_HANDLE);
+  // Linux frees the descriptor even when close reports EINTR: never retry.
+  if (::close(fd) != 0 && errno != EINTR) {
+    SetLastErrorFromErrno(errno);
+    return 0;
+  }
+  return 1;
+}
+
+std::size_t OpenFileHandleCount() { return Handles().Size(); }

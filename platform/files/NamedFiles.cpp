@@ -1,0 +1,46 @@
+#include "platform/files/NamedFiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <cerrno>
+#include <vector>
+
+#include "platform/files/AnsiText.h"
+#include "platform/files/PosixBridge.h"
+
+namespace {
+
+// stat of the file a Windows-form name leads to, links followed.
+bool StatOf(const QString& path, struct stat& status) {
+  const std::string posix = ToPosixPath(ToAnsi(path).constData());
+  return ::stat(posix.c_str(), &status) == 0;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> FileLength(const QString& path) {
+  struct stat status {};
+  if (!StatOf(path, status) || S_ISDIR(status.st_mode)) return std::nullopt;
+  return static_cast<std::int64_t>(status.st_size);
+}
+
+bool FileExists(const QString& path) {
+  struct stat status {};
+  return StatOf(path, status) && !S_ISDIR(status.st_mode);
+}
+
+bool OrdinaryFileExists(const QString& path) {
+  struct stat status {};
+  return StatOf(path, status) && S_ISREG(status.st_mode);
+}
+
+QString CurrentDirectory() {
+  std::vector<char> buffer(4096);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  return FromAnsi(buffer.data()).replace(u'/', u'\\');
+}

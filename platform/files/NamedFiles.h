@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// File facilities taken by name, beside the kernel32 calls: lengths, the two
+// existence tests and the current directory. Paths in the Windows form, as
+// for FileApi.h.
+
+// The length of a file in bytes; nothing for a folder or a name that does not
+// resolve (empty, missing, dangling link).
+std::optional<std::int64_t> FileLength(const QString& path);
+
+// Any file of that name, whatever its kind, except a folder.
+bool FileExists(const QString& path);
+
+// A regular file after following links. Linux has no hidden or system
+// attribute, so ".profile" is an ordinary file.
+bool OrdinaryFileExists(const QString& path);
+
+// The process's current directory in the Windows form: "/home/ann" is
+// "\home\ann", the root "\". Empty if it cannot be had (removed meanwhile).
+QString CurrentDirectory();

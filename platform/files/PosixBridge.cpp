@@ -1,0 +1,46 @@
+#include "platform/files/PosixBridge.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+thread_local DWORD lastError = ERROR_SUCCESS;
+
+DWORD WindowsErrorOf(int errorNumber) {
+  switch (errorNumber) {
+    case 0: return ERROR_SUCCESS;
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return ERROR_ACCESS_DENIED;
+    case EMFILE:
+    case ENFILE: return ERROR_TOO_MANY_OPEN_FILES;
+    case EBADF: return ERROR_INVALID_HANDLE;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+    case EWOULDBLOCK: return ERROR_SHARING_VIOLATION;
+    case EINVAL: return ERROR_INVALID_PARAMETER;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return ERROR_DISK_FULL;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    default: return ERROR_GEN_FAILURE;
+  }
+}
+
+}  // namespace
+
+std::string ToPosixPath(const char* windowsPath) {
+  std::string path = windowsPath ? windowsPath : "";
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+void SetLastErrorFromErrno(int errorNumber) { lastError = WindowsErrorOf(errorNumber); }
+
+DWORD GetLastError() { return lastError; }
+
+void SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
