@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRgb>
+#include <cstdint>
+
+// The value types the user-control framework hands to its controls, and the
+// unit conversions between pixels, twips and HIMETRIC.
+//
+// A pixel here is a logical (device-independent) pixel: 15 twips at 96 dots
+// per inch. On a high-density screen Qt scales logical pixels by the device
+// pixel ratio, so a control's pixel arithmetic stays the same there.
+
+// 0x00BBGGRR for an explicit colour, 0x800000NN for the system colour NN.
+using OLE_COLOR = std::uint32_t;
+
+// An opaque handle (device context, window) as controls report it.
+using OLE_HANDLE = std::intptr_t;
+
+inline constexpr double TwipsPerPixel = 15.0;
+inline constexpr double TwipsPerInch = 1440.0;
+inline constexpr double HimetricPerInch = 2540.0;
+inline constexpr double PixelsPerInch = 96.0;
+
+double PixelsToTwips(double pixels);
+double TwipsToPixels(double twips);
+double TwipsToHimetric(double twips);
+double HimetricToTwips(double himetric);
+double PixelsToHimetric(double pixels);
+double HimetricToPixels(double himetric);
+
+// The screen colour of an OLE colour: explicit colours as they are, system
+// colours from the classic scheme, so pixels are the same on every machine.
+QRgb TranslateColor(OLE_COLOR color);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/toolkit/PropertyBag.h"
+
+class UserControl;
+
+// A window's stored control settings: an ordered list of instances, each with
+// its class id ("Morwenstadel.ButtonEx"), its name ("cmdSplit", "Number(7)"),
+// its extent in HIMETRIC and its property entries. The readable form is JSON:
+//
+//   [ { "class": "Morwenstadel.ButtonEx", "name": "cmdSplit",
+//       "_extentx": 661, "_extenty": 503,
+//       "properties": { "caption": "&Split", "allowfocus": false,
+//         "font": { "type": "StdFont", "name": "Tahoma", "size": 8.25, ... },
+//         "picture": { "type": "StdPicture", "kind": "icon", "png": "iVBOR..." } } } ]
+//
+// Keys keep their stored spelling; controls match them case-insensitively.
+struct StoredInstance {
+  QString ClassId;
+  QString Name;
+  std::int32_t ExtentX = 0;  // HIMETRIC
+  std::int32_t ExtentY = 0;
+  PropertyBag Properties;
+};
+
+using StoredForm = std::vector<StoredInstance>;
+
+// Parses the readable form. Anything malformed throws SettingsError naming the
+// instance (its name, or its position when the name itself is unreadable)
+// and the key.
+StoredForm ParseStoredForm(const QByteArray& text);
+QByteArray SerializeStoredForm(const StoredForm& form);
+
+// Loads a control from its stored settings: the extent, then the control's
+// ReadProperties with the bag. Every failure comes back as SettingsError
+// naming the instance and the key; its text says how far the load went (the
+// properties read before the failing one keep their loaded values).
+void LoadInstance(UserControl& control, StoredInstance& stored);
+// The control's settings as they would be stored under the given name: its
+// WriteProperties into a fresh bag, and its extent.
+StoredInstance SaveInstance(UserControl& control, const QString& name);
