@@ -1,0 +1,183 @@
+#include "common/Variant.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "common/NumberText.h"
+
+namespace {
+
+// remainder(x, 1) is x minus its nearest integer with ties to the even one,
+// so this rounds halves to even whatever the current rounding mode is.
+double RoundHalfEven(double value) { return value - std::remainder(value, 1.0); }
+
+template <typename Whole>
+std::optional<Whole> ToWhole(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double whole = RoundHalfEven(value);
+  if (whole < std::numeric_limits<Whole>::min() || whole > std::numeric_limits<Whole>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<Whole>(whole);
+}
+
+template <typename Whole>
+std::optional<Whole> ToWhole(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  return ToWhole<Whole>(*value);
+}
+
+// A 32-bit float carries about 7 significant digits; writing it with 15
+// would show its binary noise (0.1f as 0.100000001490116).
+QString SingleToText(float value) {
+  if (value == 0) value = 0;  // no "-0"
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+  return QString::fromLatin1(buffer).replace(u'.', DecimalSeparator());
+}
+
+QString BooleanToText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace
+
+Variant Variant::FromInteger(std::int16_t value) { return Variant(Value(std::in_place_index<1>, value)); }
+Variant Variant::FromLong(std::int32_t value) { return Variant(Value(std::in_place_index<2>, value)); }
+Variant Variant::FromSingle(float value) { return Variant(Value(std::in_place_index<3>, value)); }
+Variant Variant::FromDouble(double value) { return Variant(Value(std::in_place_index<4>, value)); }
+Variant Variant::FromBoolean(bool value) {
+  return Variant(Value(std::in_place_index<5>, Boolean{value ? BooleanTrue : BooleanFalse}));
+}
+Variant Variant::FromText(const QString& value) { return Variant(Value(std::in_place_index<6>, value)); }
+Variant Variant::FromObject(QObject* value) {
+  return Variant(Value(std::in_place_index<7>, QPointer<QObject>(value)));
+}
+
+VariantType Variant::Type() const { return static_cast<VariantType>(value_.index()); }
+
+std::optional<double> Variant::ToDouble() const {
+  switch (Type()) {
+    case VariantType::Empty:
+      return 0.0;
+    case VariantType::Integer:
+      return std::get<1>(value_);
+    case VariantType::Long:
+      return std::get<2>(value_);
+    case VariantType::Single:
+      return std::get<3>(value_);
+    case VariantType::Double:
+      return std::get<4>(value_);
+    case VariantType::Boolean:
+      return std::get<5>(value_).bits;
+    case VariantType::String:
+      return TextToNumber(std::get<6>(value_));
+    case VariantType::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int16_t> Variant::ToInteger() const {
+  switch (Type()) {
+    case VariantType::Empty:
+      return std::int16_t{0};
+    case VariantType::Integer:
+      return std::get<1>(value_);
+    case VariantType::Boolean:
+      return std::get<5>(value_).bits;
+    case VariantType::Long:
+    case VariantType::Single:
+    case VariantType::Double:
+    case VariantType::String:
+      return ToWhole<std::int16_t>(ToDouble());
+    case VariantType::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int32_t> Variant::ToLong() const {
+  switch (Type()) {
+    case VariantType::Empty:
+      return 0;
+    case VariantType::Integer:
+      return std::get<1>(value_);
+    case VariantType::Long:
+      return std::get<2>(value_);
+    case VariantType::Boolean:
+      return std::get<5>(value_).bits;
+    case VariantType::Single:
+    case VariantType::Double:
+    case VariantType::String:
+      return ToWhole<std::int32_t>(ToDouble());
+    case VariantType::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<float> Variant::ToSingle() const {
+  if (Type() == VariantType::Single) return std::get<3>(value_);
+  const std::optional<double> value = ToDouble();
+  if (!value) return std::nullopt;
+  // A finite double beyond a float's range has no float to become.
+  if (std::isfinite(*value) && std::fabs(*value) > FLT_MAX) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+std::optional<bool> Variant::ToBoolean() const {
+  switch (Type()) {
+    case VariantType::Empty:
+      return false;
+    case VariantType::Boolean:
+      return std::get<5>(value_).bits != 0;
+    case VariantType::String: {
+      const QString& text = std::get<6>(value_);
+      if (text.compare(u"True", Qt::CaseInsensitive) == 0) return true;
+      if (text.compare(u"False", Qt::CaseInsensitive) == 0) return false;
+      const std::optional<double> number = TextToNumber(text);
+      if (!number) return std::nullopt;
+      return *number != 0;
+    }
+    case VariantType::Integer:
+    case VariantType::Long:
+    case VariantType::Single:
+    case VariantType::Double:
+      return *ToDouble() != 0;
+    case VariantType::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> Variant::ToText() const {
+  switch (Type()) {
+    case VariantType::Empty:
+      return QString();
+    case VariantType::Integer:
+    case VariantType::Long:
+    case VariantType::Double:
+      return NumberToText(*ToDouble());
+    case VariantType::Single:
+      return SingleToText(std::get<3>(value_));
+    case VariantType::Boolean:
+      return BooleanToText(std::get<5>(value_).bits != 0);
+    case VariantType::String:
+      return std::get<6>(value_);
+    case VariantType::Object:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<QObject*> Variant::ToObject() const {
+  if (Type() != VariantType::Object) return std::nullopt;
+  return std::get<7>(value_).data();
+}
+
+bool operator==(const Variant& a, const Variant& b) {
+  if (a.Type() != b.Type()) return false;
+  if (a.Type() == VariantType::Object) return std::get<7>(a.value_).data() == std::get<7>(b.value_).data();
+  return a.value_ == b.value_;
+}
