@@ -91,7 +91,8 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   const std::string path = ToPosixPath(lpFileName);
   const int fd = ::open(path.c_str(), OpenFlagsFor(dwDesiredAccess) | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
-    SetLastErrorFromErrno(errno);
+    // With O_CREAT a missing name can only be a missing folder.
+    SetLastErrorFromErrno(errno == ENOENT ? ENOTDIR : errno);
     return INVALID_HANDLE_VALUE;
   }
   const auto refuse = [fd](DWORD error) {

@@ -26,7 +26,11 @@ BOOL FailWithErrno() {
 
 BOOL CreateDirectoryA(const char* lpPathName, void* /*lpSecurityAttributes*/) {
   const std::string path = ToPosixPath(lpPathName);
-  if (::mkdir(path.c_str(), 0777) != 0) return FailWithErrno();
+  if (::mkdir(path.c_str(), 0777) != 0) {
+    // A missing name can only be a missing parent folder.
+    SetLastErrorFromErrno(errno == ENOENT ? ENOTDIR : errno);
+    return 0;
+  }
   return 1;
 }
 
