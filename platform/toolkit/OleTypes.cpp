@@ -42,7 +42,7 @@ constexpr std::array<QRgb, 25> kClassicScheme = {
 
 }  // namespace
 
-QRgb TranslateColor(OLE_COLOR color) {
+QRgb OleColorToRgb(OLE_COLOR color) {
   if (color & 0x80000000u) {
     const OLE_COLOR index = color & 0xFFu;
     return index < kClassicScheme.size() ? kClassicScheme[index] : qRgb(0, 0, 0);

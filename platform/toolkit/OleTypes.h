@@ -30,4 +30,4 @@ double HimetricToPixels(double himetric);
 
 // The screen colour of an OLE colour: explicit colours as they are, system
 // colours from the classic scheme, so pixels are the same on every machine.
-QRgb TranslateColor(OLE_COLOR color);
+QRgb OleColorToRgb(OLE_COLOR color);

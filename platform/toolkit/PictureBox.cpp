@@ -45,7 +45,7 @@ void PictureBox::SetHeight(double pixels) {
 }
 
 void PictureBox::Cls() {
-  image_.fill(TranslateColor(backColor_));
+  image_.fill(OleColorToRgb(backColor_));
   if (picture_ && picture_->Handle() != 0) {
     QPainter painter(&image_);
     painter.drawImage(0, 0, picture_->Image());
@@ -61,7 +61,7 @@ void PictureBox::ResizeImage() {
   const int h = std::max(1, velto::nearest(height_));
   if (image_.width() == w && image_.height() == h) return;
   QImage resized(w, h, QImage::Format_RGB32);
-  resized.fill(TranslateColor(backColor_));
+  resized.fill(OleColorToRgb(backColor_));
   if (!image_.isNull()) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);

@@ -39,6 +39,7 @@ const PropertyBag::Entry* PropertyBag::FindEntry(const QString& name) const {
 }
 
 PropertyValue PropertyBag::ReadProperty(const QString& name, const PropertyValue& defaultValue) {
+  lastReadKey_ = name;
   Entry* entry = FindEntry(name);
   if (!entry) return defaultValue;
   entry->read = true;
@@ -58,6 +59,14 @@ void PropertyBag::WriteProperty(const QString& name, const PropertyValue& value,
     return;
   }
   if (store) entries_.push_back({name, value, false});
+}
+
+void PropertyBag::Store(const QString& name, const PropertyValue& value) {
+  if (Entry* entry = FindEntry(name)) {
+    entry->value = value;
+  } else {
+    entries_.push_back({name, value, false});
+  }
 }
 
 bool PropertyBag::ReadBoolean(const QString& name, bool defaultValue) {

@@ -32,6 +32,8 @@ class PropertyBag {
   // same key is replaced in place (or removed when the value is the default).
   void WriteProperty(const QString& name, const PropertyValue& value,
                      const PropertyValue& defaultValue = {});
+  // Stores the value whatever it is, as stored settings are read in.
+  void Store(const QString& name, const PropertyValue& value);
 
   // Reads converted to a property's type; a value of another type throws
   // TypeMismatchError naming the key. A Boolean accepts an integer (0 is
@@ -51,6 +53,8 @@ class PropertyBag {
   int Count() const { return static_cast<int>(entries_.size()); }
   // Stored keys that no read has asked for since the bag was filled.
   QStringList UnreadKeys() const;
+  // The key of the latest read, present or not: where a failed load stopped.
+  const QString& LastReadKey() const { return lastReadKey_; }
 
  private:
   struct Entry {
@@ -62,4 +66,5 @@ class PropertyBag {
   const Entry* FindEntry(const QString& name) const;
 
   std::vector<Entry> entries_;
+  QString lastReadKey_;
 };

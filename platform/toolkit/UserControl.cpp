@@ -111,7 +111,7 @@ double UserControl::ScaleWidth() const { return width(); }
 double UserControl::ScaleHeight() const { return height(); }
 
 void UserControl::Cls() {
-  image_.fill(TranslateColor(backColor_));
+  image_.fill(OleColorToRgb(backColor_));
   if (picture_ && picture_->Handle() != 0) {
     QPainter painter(&image_);
     painter.drawImage(0, 0, picture_->Image());
@@ -121,7 +121,7 @@ void UserControl::Cls() {
 
 void UserControl::Line(int x1, int y1, int x2, int y2) {
   // Bresenham without the end point, as the platform draws lines.
-  const QRgb color = TranslateColor(foreColor_);
+  const QRgb color = OleColorToRgb(foreColor_);
   const int dx = std::abs(x2 - x1);
   const int dy = -std::abs(y2 - y1);
   const int stepX = x1 < x2 ? 1 : -1;
@@ -226,7 +226,7 @@ void UserControl::ApplyMask() {
     return;
   }
   const QImage& picture = maskPicture_->Image();
-  const QRgb hole = TranslateColor(maskColor_) & RGB_MASK;
+  const QRgb hole = OleColorToRgb(maskColor_) & RGB_MASK;
   QRegion visible;
   for (int y = 0; y < std::min(picture.height(), height()); ++y) {
     const int right = std::min(picture.width(), width());
@@ -249,7 +249,7 @@ void UserControl::ResizeImage() {
   const QSize wanted(std::max(1, width()), std::max(1, height()));
   if (image_.size() == wanted) return;
   QImage resized(wanted, QImage::Format_RGB32);
-  resized.fill(TranslateColor(backColor_));
+  resized.fill(OleColorToRgb(backColor_));
   if (!image_.isNull()) {
     QPainter painter(&resized);
     painter.drawImage(0, 0, image_);
