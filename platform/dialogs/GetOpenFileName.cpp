@@ -60,7 +60,13 @@ std::optional<QString> ShowQtFileDialog(const OPENFILENAME& request) {
   if (request.lpstrInitialDir && *request.lpstrInitialDir) {
     dialog.setDirectory(PosixForm(FromAnsi(request.lpstrInitialDir)));
   }
-  if (request.lpstrDefExt && *request.lpstrDefExt) dialog.setDefaultSuffix(FromAnsi(request.lpstrDefExt));
+  // Qt appends the default suffix to every name without a dot, even one that
+  // exists; a wildcard "extension" such as "*.*" would then make "README"
+  // unpickable. Only a real extension is passed on.
+  const QString defaultExtension = request.lpstrDefExt ? FromAnsi(request.lpstrDefExt) : QString();
+  if (!defaultExtension.isEmpty() && !defaultExtension.contains(u'*') && !defaultExtension.contains(u'?')) {
+    dialog.setDefaultSuffix(defaultExtension);
+  }
   if (request.lpstrFile && request.nMaxFile > 0) {
     const QString initialName = QString::fromUtf8(request.lpstrFile,
                                                   static_cast<qsizetype>(strnlen(request.lpstrFile, request.nMaxFile)));
