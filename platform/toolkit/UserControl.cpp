@@ -111,6 +111,7 @@ double UserControl::ScaleWidth() const { return width(); }
 double UserControl::ScaleHeight() const { return height(); }
 
 void UserControl::Cls() {
+  ResizeImage();
   image_.fill(OleColorToRgb(backColor_));
   if (picture_ && picture_->Handle() != 0) {
     QPainter painter(&image_);
@@ -120,6 +121,7 @@ void UserControl::Cls() {
 }
 
 void UserControl::Line(int x1, int y1, int x2, int y2) {
+  ResizeImage();
   // Bresenham without the end point, as the platform draws lines.
   const QRgb color = OleColorToRgb(foreColor_);
   const int dx = std::abs(x2 - x1);
@@ -157,6 +159,16 @@ double UserControl::TextHeight(const QString& text) const {
 
 void UserControl::Refresh() { repaint(); }
 
+QImage& UserControl::Image() {
+  ResizeImage();
+  return image_;
+}
+
+const QImage& UserControl::Image() const {
+  ResizeImage();
+  return image_;
+}
+
 OLE_HANDLE UserControl::hDC() const {
   return reinterpret_cast<OLE_HANDLE>(static_cast<const DrawingSurface*>(this));
 }
@@ -184,7 +196,7 @@ bool UserControl::event(QEvent* event) {
 void UserControl::paintEvent(QPaintEvent* event) {
   if (backStyle_ == 0 && !(maskPicture_ && maskPicture_->Handle() != 0)) return;
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  painter.drawImage(event->rect(), Image(), event->rect());
 }
 
 void UserControl::resizeEvent(QResizeEvent* event) {
@@ -245,7 +257,7 @@ void UserControl::ApplyMask() {
   setMask(visible.isEmpty() ? QRegion(-1, -1, 1, 1) : visible);
 }
 
-void UserControl::ResizeImage() {
+void UserControl::ResizeImage() const {
   const QSize wanted(std::max(1, width()), std::max(1, height()));
   if (image_.size() == wanted) return;
   QImage resized(wanted, QImage::Format_RGB32);

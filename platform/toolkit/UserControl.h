@@ -103,8 +103,10 @@ class UserControl : public QWidget, public DrawingSurface {
   // Shows the persistent image on screen now.
   void Refresh();
 
-  QImage& Image() override { return image_; }
-  const QImage& Image() const { return image_; }
+  // The image always has the widget's size, shown or hidden (a hidden
+  // widget gets no resize events, yet a control draws while it loads).
+  QImage& Image() override;
+  const QImage& Image() const;
   // Opaque; the drawing layer maps it to a device context over Image().
   OLE_HANDLE hDC() const override;
   HWND hWnd() const { return const_cast<UserControl*>(this); }
@@ -130,7 +132,7 @@ class UserControl : public QWidget, public DrawingSurface {
  private:
   void ApplyCursor();
   void ApplyMask();
-  void ResizeImage();
+  void ResizeImage() const;
 
   AmbientProperties* ambient_ = nullptr;
   OLE_COLOR backColor_ = 0x8000000F;
@@ -145,5 +147,5 @@ class UserControl : public QWidget, public DrawingSurface {
   StdPictureRef maskPicture_;
   std::int16_t backStyle_ = 1;
   StdPictureRef picture_;
-  QImage image_;
+  mutable QImage image_;
 };

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "platform/toolkit/StdFont.h"
+
+TEST(StdFont, BoldFollowsWeight) {
+  StdFont font(QStringLiteral("Tahoma"), 8.25);
+  EXPECT_FALSE(font.Bold());
+  font.SetBold(true);
+  EXPECT_EQ(font.Weight(), 700);
+  font.SetWeight(400);
+  EXPECT_FALSE(font.Bold());
+}
+
+TEST(StdFont, CloneIsANewObjectWithTheSameAttributes) {
+  StdFont font(QStringLiteral("Tahoma"), 9.75, 700);
+  font.SetItalic(true);
+  font.SetCharset(2);
+  const StdFontRef copy = font.Clone();
+  EXPECT_NE(copy.get(), &font);
+  EXPECT_TRUE(copy->SameAs(font));
+  copy->SetUnderline(true);
+  EXPECT_FALSE(copy->SameAs(font));
+}
+
+TEST(StdFont, QtFontHasTheEmInWholePixels) {
+  const QFont font = StdFont(QStringLiteral("Tahoma"), 8.25).ToQFont();
+  EXPECT_EQ(font.pixelSize(), 11);
+  EXPECT_EQ(font.family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+}
