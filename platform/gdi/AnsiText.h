@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The 8-bit texts of the "A" calls are in the system's 8-bit encoding,
+// UTF-8 here. A byte that does not start a valid UTF-8 sequence is taken as
+// Latin-1, so a caller holding the single code 172 still gets U+00AC.
+// count is in characters, as the calls document it; decoding also stops at
+// a NUL, so a byte count passed for a UTF-8 text cannot read past its end.
+// count < 0 reads up to the NUL.
+QString DecodeAnsiText(const char* text, int count);

@@ -1,0 +1,98 @@
+#include "platform/gdi/DrawState.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <vector>
+
+#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Fonts.h"
+#include "platform/gdi/HandleTable.h"
+#include "platform/gdi/SysColors.h"
+
+namespace {
+
+struct PrefixedText {
+  QString shown;
+  std::vector<int> underlined;  // indexes into shown
+};
+
+PrefixedText ApplyPrefixes(const QString& text) {
+  PrefixedText result;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') {
+      result.shown += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == u'&') {
+      result.shown += u'&';
+      ++i;
+    } else if (i + 1 < text.size()) {
+      result.underlined.push_back(static_cast<int>(result.shown.size()));
+    }
+  }
+  return result;
+}
+
+// The text's pixels as a two-level mask (opaque where ink goes), the size
+// of the box it is drawn in.
+QImage RenderMask(HFONT font, const PrefixedText& text, QSize box, bool alignRight) {
+  QImage mask(box, QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  const QFontMetrics metrics(font->face);
+  const int left = alignRight ? box.width() - metrics.horizontalAdvance(text.shown) : 0;
+  QPainter painter(&mask);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setFont(font->face);
+  painter.setPen(Qt::white);
+  painter.drawText(QPoint(left, font->ascent), text.shown);
+  // Below the baseline by the face's underline offset, at least one pixel
+  // clear of it, and as wide as the character's advance.
+  const int underline = font->ascent + std::max(1, metrics.underlinePos());
+  for (int index : text.underlined) {
+    const int start = left + metrics.horizontalAdvance(text.shown.left(index));
+    const int width = metrics.horizontalAdvance(text.shown.at(index));
+    painter.fillRect(QRect(start, underline, width, 1), Qt::white);
+  }
+  return mask;
+}
+
+void Stamp(HDC hdc, const QImage& mask, int x, int y, COLORREF colour) {
+  const quint32 native = hdc->NativeOf(colour);
+  for (int row = 0; row < mask.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+    for (int column = 0; column < mask.width(); ++column) {
+      if (qAlpha(line[column]) >= 128 && hdc->Contains(x + column, y + row)) {
+        hdc->Write(x + column, y + row, native);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+BOOL DrawStateA(HDC hdc, HBRUSH, DRAWSTATEPROC, const char* text, WPARAM length, int x, int y,
+                int width, int height, UINT flags) {
+  if (!IsLiveHandle(hdc) || text == nullptr) return 0;
+  const UINT kind = flags & 0x000F;
+  if (kind != DST_TEXT && kind != DST_PREFIXTEXT) return 0;
+
+  const QString decoded = DecodeAnsiText(text, length == 0 ? -1 : static_cast<int>(length));
+  PrefixedText prefixed =
+      kind == DST_PREFIXTEXT ? ApplyPrefixes(decoded) : PrefixedText{decoded, {}};
+  prefixed.shown = ToFontText(hdc->font, prefixed.shown);
+  if (prefixed.shown.isEmpty()) return 1;
+
+  const QFontMetrics metrics(hdc->font->face);
+  const QSize box(width != 0 ? width : metrics.horizontalAdvance(prefixed.shown),
+                  height != 0 ? height : hdc->font->ascent + hdc->font->descent);
+  if (box.isEmpty()) return 1;
+  const QImage mask = RenderMask(hdc->font, prefixed, box, (flags & DSS_RIGHT) != 0);
+
+  if (flags & DSS_DISABLED) {
+    Stamp(hdc, mask, x + 1, y + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    Stamp(hdc, mask, x, y, GetSysColor(COLOR_BTNSHADOW));
+  } else {
+    Stamp(hdc, mask, x, y, hdc->textColor);
+  }
+  return 1;
+}
