@@ -1,0 +1,194 @@
+#include "calculator/Calculator.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWindow>
+
+#include "common/IntegerRules.h"
+#include "platform/dialogs/MsgBox.h"
+
+namespace {
+
+constexpr int BorderWidth = 1;  // the fixed single border, outside the client area
+constexpr int ClientWidthTwips = 1635;
+constexpr int ClientHeightTwips = 2415;
+constexpr OLE_COLOR Purple = 8388736;  // red 128, green 0, blue 128
+constexpr OLE_COLOR Brown = 16512;     // red 128, green 64, blue 0
+
+int Pixels(int twips) { return velto::nearest(TwipsToPixels(twips)); }
+
+template <typename Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+  control->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+  return control;
+}
+
+StdFont Tahoma(bool bold) { return StdFont(QStringLiteral("Tahoma"), 8.25, bold ? 700 : 400); }
+
+StdFont SymbolFont() {
+  StdFont font(QStringLiteral("Symbol"), 8.25);
+  font.SetCharset(2);
+  return font;
+}
+
+// The character codes a key press types: its text, or, for the keys whose
+// control character may come without text, that character.
+QString TypedText(const QKeyEvent* event) {
+  if (!event->text().isEmpty()) return event->text();
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+      return QString(QChar(8));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QString(QChar(13));
+    case Qt::Key_Escape:
+      return QString(QChar(27));
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
+
+Calculator::Calculator(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("Calculator"));
+  setWindowTitle(QString());
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(BorderWidth);
+  setFont(StdFont(QStringLiteral("System"), 9.75, 700).ToQFont());
+  setFixedSize(Pixels(ClientWidthTwips) + 2 * BorderWidth, Pixels(ClientHeightTwips) + 2 * BorderWidth);
+  // Where it was designed; the main window places it before it is shown.
+  move(Pixels(6825) - BorderWidth, Pixels(4470) - BorderWidth);
+  CreateControls();
+  ConnectHandlers();
+  Form_Load();
+}
+
+void Calculator::CreateControls() {
+  ClientArea = new QWidget(this);
+  ClientArea->setGeometry(BorderWidth, BorderWidth, Pixels(ClientWidthTwips), Pixels(ClientHeightTwips));
+  QWidget* const client = ClientArea;
+
+  Readout = Place(new QLabel(QStringLiteral("0."), client), 60, 45, 1515, 285);
+  Readout->setObjectName(QStringLiteral("Readout"));
+  Readout->setTextFormat(Qt::PlainText);  // a seeded size-box text is shown as typed
+  Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Readout->setLineWidth(1);
+  Readout->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  Readout->setFont(Tahoma(false).ToQFont());
+  Readout->setAutoFillBackground(true);
+  QPalette readoutColours = Readout->palette();
+  readoutColours.setColor(QPalette::WindowText, Qt::black);
+  readoutColours.setColor(QPalette::Window, Qt::white);
+  Readout->setPalette(readoutColours);
+
+  const auto button = [client](const char* caption, const StdFont& font, OLE_COLOR colour) {
+    return CreateCalculatorButton(client, QString::fromUtf8(caption), font, colour);
+  };
+  const StdFont digits = Tahoma(true);
+  const StdFont operators = Tahoma(false);
+  const OLE_COLOR plain = DefaultButtonColor;
+
+  Number[7] = Place(button("7", digits, plain), 60, 405, 360, 375);
+  Number[8] = Place(button("8", digits, plain), 450, 405, 360, 375);
+  Number[9] = Place(button("9", digits, plain), 825, 405, 360, 375);
+  Operator[0] = Place(button("+", operators, Purple), 1200, 405, 360, 375);
+  Number[4] = Place(button("4", digits, plain), 60, 810, 360, 375);
+  Number[5] = Place(button("5", digits, plain), 450, 810, 360, 375);
+  Number[6] = Place(button("6", digits, plain), 825, 810, 360, 375);
+  Operator[1] = Place(button("-", operators, Purple), 1200, 810, 360, 375);
+  Number[1] = Place(button("1", digits, plain), 60, 1200, 360, 375);
+  Number[2] = Place(button("2", digits, plain), 450, 1200, 360, 375);
+  Number[3] = Place(button("3", digits, plain), 825, 1200, 360, 375);
+  Operator[2] = Place(button("*", operators, Purple), 1200, 1200, 360, 375);
+  Number[0] = Place(button("0", digits, plain), 60, 1590, 750, 375);
+  Decimal = Place(button(".", digits, plain), 825, 1590, 360, 375);
+  Operator[3] = Place(button("/", operators, Purple), 1200, 1590, 360, 375);
+  Cancel = Place(button("C", digits, Brown), 60, 1980, 360, 375);
+  ButtonEx1 = Place(button("\u00AC", SymbolFont(), Brown), 450, 1980, 360, 375);
+  Operator[4] = Place(button("=", operators, Purple), 825, 1980, 735, 375);
+
+  Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Calculator::ConnectHandlers() {
+  for (std::int16_t i = 0; i < static_cast<std::int16_t>(Number.size()); ++i) {
+    OnClick(Number[i], this, [this, i] { Number_Click(i); });
+  }
+  for (std::int16_t i = 0; i < static_cast<std::int16_t>(Operator.size()); ++i) {
+    OnClick(Operator[i], this, [this, i] { Operator_Click(i); });
+  }
+  OnClick(Decimal, this, [this] { Decimal_Click(); });
+  OnClick(ButtonEx1, this, [this] { ButtonEx1_Click(); });
+  OnClick(Cancel, this, [this] { Cancel_Click(); });
+}
+
+void Calculator::SetSizeBox(QLineEdit* box) { sizeBox_ = box; }
+
+void Calculator::Form_Load() { engine_.Reset(); }
+void Calculator::Number_Click(std::int16_t index) { engine_.DigitEntry(index); }
+void Calculator::Decimal_Click() { engine_.DecimalPoint(); }
+void Calculator::Operator_Click(std::int16_t index) { engine_.OperatorPress(index); }
+void Calculator::ButtonEx1_Click() { engine_.Backspace(); }
+void Calculator::Cancel_Click() { engine_.Cancel(); }
+
+void Calculator::Form_KeyPress(std::int16_t KeyAscii) {
+  // The handlers are called directly, so no button is drawn pressed.
+  if (KeyAscii >= '0' && KeyAscii <= '9') {
+    Number_Click(static_cast<std::int16_t>(KeyAscii - '0'));
+  } else if (KeyAscii == '.') {
+    Decimal_Click();
+  } else if (KeyAscii == '+') {
+    Operator_Click(0);
+  } else if (KeyAscii == '-') {
+    Operator_Click(1);
+  } else if (KeyAscii == '*') {
+    Operator_Click(2);
+  } else if (KeyAscii == '/') {
+    Operator_Click(3);
+  } else if (KeyAscii == '=') {
+    Operator_Click(4);
+  } else if (KeyAscii == 8) {  // Backspace
+    ButtonEx1_Click();
+  } else if (KeyAscii == 13) {  // Enter
+    Operator_Click(4);
+  } else if (KeyAscii == 27) {  // Esc
+    hide();
+  }
+}
+
+void Calculator::showEvent(QShowEvent* event) {
+  // Every typed character reaches the window's platform window before Qt
+  // hands it to the focused control, so watching there previews each one
+  // exactly once. The platform window may be new on every showing;
+  // installing again on the same one only moves the filter to the front.
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  QFrame::showEvent(event);
+}
+
+bool Calculator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == windowHandle()) {
+    for (const QChar typed : TypedText(static_cast<QKeyEvent*>(event))) {
+      Form_KeyPress(static_cast<std::int16_t>(typed.unicode()));
+    }
+  }
+  return QFrame::eventFilter(watched, event);  // never consumed
+}
+
+QString Calculator::ReadoutCaption() const { return Readout->text(); }
+void Calculator::SetReadoutCaption(const QString& text) { Readout->setText(text); }
+QString Calculator::NumberCaption(std::int16_t index) const { return ButtonCaption(Number.at(index)); }
+QString Calculator::OperatorCaption(std::int16_t index) const { return ButtonCaption(Operator.at(index)); }
+
+void Calculator::SetSizeBoxText(const QString& text) {
+  if (sizeBox_) sizeBox_->setText(text);
+}
+
+void Calculator::FocusStrip() { Picture1->setFocus(); }
+void Calculator::HideWindow() { hide(); }
+
+void Calculator::Message(const QString& prompt, int style, const QString& title) { MsgBox(prompt, style, title); }
