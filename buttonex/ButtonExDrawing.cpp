@@ -1,15 +1,295 @@
+#include <QByteArray>
+#include <array>
+#include <cassert>
+#include <cstring>
+
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExSkinSize.h"
+#include "buttonex/SurfaceDC.h"
+#include "common/IntegerRules.h"
+#include "platform/gdi/Gdi.h"
 
-// Placeholder: the face-rendering developer fills this file.
+// The face: DrawButton rebuilds the whole surface for a visual state (0
+// pressed, 1 normal, 2 hot, 3 disabled, 4 focused) from the skin or the
+// drawn edges, then the picture (ButtonExPictures.cpp), then the caption.
+// It draws only into the surface's persistent image; the toolkit shows that
+// image whenever the widget repaints.
 
-void ButtonEx::RedrawAfter(const char*) {}
+namespace {
 
-void ButtonEx::ClearHighlight() {}
+constexpr OLE_COLOR kGreyText = 0x80000011;
+constexpr OLE_COLOR kBlack = 0x00000000;
+constexpr UINT kDefaultFrameFlags = BF_RECT | BF_ADJUST | BF_MONO;  // 0xA00F
+constexpr UINT kPressedDefaultFlags = BF_RECT | BF_FLAT;            // 0x400F
 
-void ButtonEx::DrawButton(std::int32_t) {}
+enum class Redraw { InDrawnState, InDisabledState, InNewValue, None };
 
-void ButtonEx::DrawSkin(std::int32_t, bool) {}
+struct RedrawRule {
+  const char* property;
+  Redraw redraw;
+};
 
-void ButtonEx::DrawFace(std::int32_t, bool) {}
+constexpr std::array<RedrawRule, 34> kRedrawRules = {{
+    {"AllowDefault", Redraw::InDrawnState},
+    {"AllowFocus", Redraw::InDrawnState},
+    {"Appearance", Redraw::InDrawnState},
+    {"BackColor", Redraw::InDrawnState},
+    {"BorderStyle", Redraw::InDrawnState},
+    {"Caption", Redraw::InDrawnState},
+    {"CaptionOffsetX", Redraw::InDrawnState},
+    {"CaptionOffsetY", Redraw::InDrawnState},
+    {"Enabled", Redraw::InDrawnState},
+    {"ForeColor", Redraw::InDrawnState},
+    {"Font", Redraw::InDrawnState},
+    {"HighlightColor", Redraw::InDrawnState},
+    {"Picture", Redraw::InDrawnState},
+    {"PictureOffsetX", Redraw::InDrawnState},
+    {"PictureOffsetY", Redraw::InDrawnState},
+    {"RightToLeft", Redraw::InDrawnState},
+    {"SkinDisabled", Redraw::InDrawnState},
+    {"SkinDown", Redraw::InDrawnState},
+    {"SkinFocus", Redraw::InDrawnState},
+    {"SkinOver", Redraw::InDrawnState},
+    {"SkinUp", Redraw::InDrawnState},
+    {"Style", Redraw::InDrawnState},
+    {"TransparentColor", Redraw::InDrawnState},
+    {"HighlightPicture", Redraw::InDisabledState},
+    {"Value", Redraw::InNewValue},
+    {"MouseIcon", Redraw::None},
+    {"MousePointer", Redraw::None},
+    {"OLEDropMode", Redraw::None},
+    {"PictureDisabled", Redraw::None},
+    {"PictureDown", Redraw::None},
+    {"PictureFocus", Redraw::None},
+    {"PictureOver", Redraw::None},
+    {"ToolTipText", Redraw::None},
+    {"WhatsThisHelpID", Redraw::None},
+}};
 
-void ButtonEx::DrawCaption(std::int32_t) {}
+Redraw RedrawFor(const char* property) {
+  for (const RedrawRule& rule : kRedrawRules) {
+    if (std::strcmp(rule.property, property) == 0) return rule.redraw;
+  }
+  assert(!"a setter without a redraw rule");
+  return Redraw::None;
+}
+
+bool HasImage(const StdPictureRef& picture) { return picture && picture->Handle() != 0; }
+
+// The caption as it is measured: without its first "&" ("&Total&" is
+// measured as "Total&", "A&&B" as "A&B").
+QString MeasuredCaption(const QString& caption) {
+  const qsizetype marker = caption.indexOf(QLatin1Char('&'));
+  if (marker < 0) return caption;
+  return caption.left(marker) + caption.mid(marker + 1);
+}
+
+}  // namespace
+
+double SkinExtentTwips(std::int32_t himetric) {
+  // 1.76, not 2540 / 1440: a skin 2646 HIMETRIC wide makes the control
+  // 1503.4 twips wide, which the window takes as 100 whole pixels.
+  return himetric / 1.76;
+}
+
+void ButtonEx::RedrawAfter(const char* PropertyName) {
+  switch (RedrawFor(PropertyName)) {
+    case Redraw::InDrawnState:
+      DrawButton(DrawnState);
+      return;
+    case Redraw::InDisabledState:
+      DrawButton(3);
+      return;
+    case Redraw::InNewValue:
+      DrawButton(m_Value);
+      return;
+    case Redraw::None:
+      return;
+  }
+}
+
+void ButtonEx::ClearHighlight() { DrawButton(DrawnState); }
+
+void ButtonEx::DrawButton(std::int32_t state) {
+  // No pressed look while the pointer is outside.
+  if (LastHoverEvent == QLatin1String("MouseExit") && state == 0) return;
+
+  const bool focus = ShowFocus;
+
+  UserControl::SetPicture(nullptr);
+  UserControl::SetMaskPicture(nullptr);
+  Cls();
+
+  // A host without ambient properties counts as a designer.
+  const bool userMode = Ambient() != nullptr && Ambient()->UserMode();
+
+  // Toggle rule; the Value test comes first, so a latched toggle shows
+  // pressed even when the hot state is asked for.
+  if (m_Style == 1) {
+    if (m_Value == 0) {
+      state = 0;
+    } else if (state != 2) {
+      state = 1;
+    }
+  }
+
+  if (m_Appearance == 2 && m_SkinUp) {
+    DrawSkin(state, focus && userMode);
+  } else {
+    DrawFace(state, focus && userMode);
+  }
+  DrawPicture(state);
+  DrawCaption(state);
+}
+
+void ButtonEx::DrawSkin(std::int32_t state, bool focus) {
+  DrawnState = state;
+  if (!m_Enabled) {
+    state = 3;
+    DrawnState = 3;
+  } else if (focus && state == 1) {
+    state = 4;  // drawn with SkinFocus, recorded as 1
+  }
+
+  SetBackStyle(0);
+  UserControl::SetPicture(m_SkinUp);
+  const StdPictureRef* stateSkin = nullptr;
+  switch (state) {
+    case 3: stateSkin = &m_SkinDisabled; break;
+    case 0: stateSkin = &m_SkinDown; break;
+    case 2: stateSkin = &m_SkinOver; break;
+    case 4: stateSkin = &m_SkinFocus; break;
+  }
+  if (stateSkin != nullptr && *stateSkin) UserControl::SetPicture(*stateSkin);
+
+  // An empty skin sets neither mask nor size.
+  const StdPictureRef skin = UserControl::Picture();
+  if (!HasImage(skin)) return;
+  SetMaskPicture(skin);
+  // Each change of size runs the resize handling at once, with its own
+  // complete redraw, before this one goes on.
+  SetWidth(SkinExtentTwips(skin->Width()));
+  SetHeight(SkinExtentTwips(skin->Height()));
+}
+
+void ButtonEx::DrawFace(std::int32_t state, bool focus) {
+  SetBackStyle(1);
+
+  UINT raised = EDGE_RAISED;
+  UINT sunken = EDGE_SUNKEN;
+  switch (m_BorderStyle) {
+    case 2:
+      raised = EDGE_BUMP;
+      sunken = EDGE_ETCHED;
+      break;
+    case 3:
+    case 4:
+      raised = BDR_RAISEDINNER;
+      sunken = BDR_SUNKENOUTER;
+      break;
+  }
+
+  const int W = velto::nearest(ScaleWidth());
+  const int H = velto::nearest(ScaleHeight());
+  RECT rect{0, 0, W, H};
+  SurfaceDC dc(*this);
+
+  // One-pixel frame along the edge; the rectangle shrinks inside it.
+  const auto defaultFrame = [&] {
+    if (focus && m_AllowDefault) DrawEdge(dc, &rect, BDR_OUTER, kDefaultFrameFlags);
+  };
+
+  switch (state) {
+    case 1:
+      if (m_Appearance == 1 && m_BorderStyle != 0) {
+        defaultFrame();
+        DrawEdge(dc, &rect, raised, BF_RECT);
+      } else if (m_Appearance == 0 && m_BorderStyle == 4) {
+        defaultFrame();
+        const OLE_COLOR foreColor = UserControl::ForeColor();
+        UserControl::SetForeColor(kGreyText);
+        const int R = rect.right;
+        const int B = rect.bottom;
+        Line(0, 0, R - 1, 0);
+        Line(0, 0, 0, B);
+        Line(R - 1, 0, R - 1, B);
+        Line(0, B - 1, R - 1, B - 1);
+        UserControl::SetForeColor(foreColor);
+      } else {
+        // A flat normal face shows no cues at all.
+        focus = false;
+      }
+      break;
+    case 2:
+      defaultFrame();
+      DrawEdge(dc, &rect, raised, BF_RECT);
+      break;
+    case 0:
+      if (m_BorderStyle != 0) {
+        if (focus && m_AllowDefault) {
+          defaultFrame();
+          DrawEdge(dc, &rect, BDR_SUNKENOUTER, kPressedDefaultFlags);
+        } else {
+          DrawEdge(dc, &rect, sunken, BF_RECT);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+
+  if (m_AllowFocus && focus) {
+    const RECT focusRect{4, 4, velto::nearest(ScaleWidth() - 4), velto::nearest(ScaleHeight() - 4)};
+    const OLE_COLOR foreColor = UserControl::ForeColor();
+    UserControl::SetForeColor(kBlack);
+    DrawFocusRect(dc, &focusRect);
+    UserControl::SetForeColor(foreColor);
+  }
+
+  DrawnState = state;
+}
+
+void ButtonEx::DrawCaption(std::int32_t state) {
+  OLE_COLOR foreColor = m_BorderStyle == 4 ? kGreyText : m_ForeColor;
+  if (state == 2) foreColor = m_HighlightColor;
+  if (state == 0 && LastHoverEvent != QLatin1String("MouseExit")) foreColor = m_HighlightColor;
+  UserControl::SetForeColor(foreColor);
+
+  SurfaceDC dc(*this);
+  dc.SelectFont(UserControl::Font());
+
+  // Measured through the same device context and font that draw it, as the
+  // surface's own text measurement does on the platform.
+  const QByteArray measured = MeasuredCaption(m_Caption).toUtf8();
+  SIZE extent{0, 0};
+  GetTextExtentPoint32A(dc, measured.constData(),
+                        static_cast<int>(MeasuredCaption(m_Caption).size()), &extent);
+  const int tw = extent.cx;
+  const int th = extent.cy;
+
+  const int W = velto::nearest(ScaleWidth());
+  const int H = velto::nearest(ScaleHeight());
+  // Takes back the shift DrawPicture gave a pressed picture.
+  const int p = state == 0 && m_Picture ? -1 : 0;
+  int x;
+  if (HasImage(imgPicture.Picture())) {
+    // Centred between the picture's right edge and the control's.
+    const int L = velto::nearest(p + imgPicture.Left() + imgPicture.Width());
+    x = velto::div(velto::nearest(ScaleWidth() + L), 2) - velto::div(tw, 2);
+  } else {
+    x = p + velto::div(W, 2) - velto::div(tw, 2);
+  }
+  int y = velto::div(H, 2) - velto::div(th, 2);
+  if (state == 0) {
+    ++x;
+    ++y;
+  }
+
+  UINT flags = DST_PREFIXTEXT;
+  if (!m_Enabled) flags |= DSS_DISABLED;
+  if (m_RightToLeft) flags |= DSS_RIGHT;
+
+  const QByteArray caption = m_Caption.toUtf8();
+  DrawStateA(dc, nullptr, nullptr, caption.constData(), static_cast<WPARAM>(m_Caption.size()),
+             x + m_CaptionOffsetX, y + m_CaptionOffsetY, 0, 0, flags);
+}

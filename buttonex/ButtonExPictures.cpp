@@ -1,25 +1,241 @@
+#include <algorithm>
+
 #include "buttonex/ButtonEx.h"
+#include "buttonex/SurfaceDC.h"
+#include "common/IntegerRules.h"
+#include "platform/gdi/Gdi.h"
 
-// Placeholder: the picture-compositing developer fills this file.
+// The picture layer of every redraw: the state's picture goes into the
+// hidden holder imgPicture, which is placed where the picture shows, and
+// reaches the surface either as a transparent copy (one colour left out) or
+// as its silhouette in one flat colour, built in the two work surfaces.
+// Every device context and bitmap made here is released before the routine
+// that made it returns.
 
-void ButtonEx::DrawHighlight() {}
+namespace {
 
-void ButtonEx::DrawPicture(std::int32_t) {}
+// A transparent colour of -1 takes the colour from a pixel of the source.
+constexpr OLE_COLOR kColourOfSource = static_cast<OLE_COLOR>(-1);
+constexpr OLE_COLOR kGreyText = 0x80000011;
+constexpr OLE_COLOR kBlack = 0x00000000;
 
-void ButtonEx::BlitTransparentToDC(OLE_HANDLE, PictureBox&, QPoint, QPoint, std::int32_t,
-                                   std::int32_t, OLE_COLOR) {}
+bool HasImage(const StdPictureRef& picture) { return picture && picture->Handle() != 0; }
 
-void ButtonEx::PaintSilhouette(PictureBox&, DrawingSurface&, PictureBox&, PictureBox&, OLE_COLOR,
-                               std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                               std::int32_t, std::int32_t) {}
+// The four memory contexts of a transparent copy, each with its bitmap:
+// two two-colour (mask, inverse) and two in the colours of `like`
+// (background, picture).
+class TransparentCopyContexts {
+ public:
+  TransparentCopyContexts(HDC like, int w, int h) {
+    for (int i = 0; i < 4; ++i) dc_[i] = CreateCompatibleDC(like);
+    bitmap_[kMask] = CreateBitmap(w, h, 1, 1, nullptr);
+    bitmap_[kInverse] = CreateBitmap(w, h, 1, 1, nullptr);
+    bitmap_[kBackground] = CreateCompatibleBitmap(like, w, h);
+    bitmap_[kPicture] = CreateCompatibleBitmap(like, w, h);
+    for (int i = 0; i < 4; ++i) old_[i] = SelectObject(dc_[i], bitmap_[i]);
+  }
+  ~TransparentCopyContexts() {
+    for (int i = 0; i < 4; ++i) {
+      SelectObject(dc_[i], old_[i]);
+      DeleteObject(bitmap_[i]);
+    }
+    for (int i = 0; i < 4; ++i) DeleteDC(dc_[i]);
+  }
+  TransparentCopyContexts(const TransparentCopyContexts&) = delete;
+  TransparentCopyContexts& operator=(const TransparentCopyContexts&) = delete;
 
-void ButtonEx::BlitMaskToSurface(DrawingSurface&, DrawingSurface&, OLE_COLOR, std::int32_t,
-                                 std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                 std::int32_t) {}
+  HDC mask() const { return dc_[kMask]; }
+  HDC inverse() const { return dc_[kInverse]; }
+  HDC background() const { return dc_[kBackground]; }
+  HDC picture() const { return dc_[kPicture]; }
 
-void ButtonEx::BlitSurface(DrawingSurface&, DrawingSurface&, std::int32_t, std::int32_t,
-                           std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+ private:
+  enum { kMask, kInverse, kBackground, kPicture };
+  HDC dc_[4]{};
+  HBITMAP bitmap_[4]{};
+  HGDIOBJ old_[4]{};
+};
 
-void ButtonEx::BlitTransparentToSurface(DrawingSurface&, DrawingSurface&, OLE_COLOR, std::int32_t,
-                                        std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                        std::int32_t) {}
+// Work surfaces never shrink; they grow to hold a larger picture.
+void GrowToFit(PictureBox& box, int w, int h) {
+  if (box.Width() < w) box.SetWidth(w);
+  if (box.Height() < h) box.SetHeight(h);
+}
+
+}  // namespace
+
+void ButtonEx::DrawHighlight() {
+  const RECT rect{0, 0, velto::nearest(ScaleWidth()), velto::nearest(ScaleHeight())};
+  const OLE_COLOR foreColor = UserControl::ForeColor();
+  UserControl::SetForeColor(kBlack);
+  {
+    SurfaceDC dc(hDC());
+    DrawFocusRect(dc, &rect);
+  }
+  UserControl::SetForeColor(foreColor);
+  UserControl::Refresh();
+}
+
+void ButtonEx::DrawPicture(std::int32_t state) {
+  // The holder takes the size of each picture it is given, so the picture
+  // region is the picture itself.
+  if (!imgPicture.AutoSize()) imgPicture.SetAutoSize(true);
+  imgPicture.SetPicture(m_Picture);
+
+  if (!m_Enabled) state = 3;
+  // A null state picture falls back to Picture; an empty one does not.
+  const StdPictureRef* statePicture = nullptr;
+  switch (state) {
+    case 3: statePicture = &m_PictureDisabled; break;
+    case 0: statePicture = &m_PictureDown; break;
+    case 2: statePicture = &m_PictureOver; break;
+    case 4: statePicture = &m_PictureFocus; break;
+  }
+  if (statePicture != nullptr && *statePicture) imgPicture.SetPicture(*statePicture);
+
+  // Nothing to draw: the holder keeps its last place.
+  if (!HasImage(imgPicture.Picture())) return;
+
+  const int H = velto::nearest(ScaleHeight());
+  int h = velto::nearest(imgPicture.Height());
+  int x;
+  int y;
+  if (m_Appearance == 2) {
+    x = 0;
+    y = std::max(0, velto::div(H, 2) - velto::div(h, 2));
+  } else {
+    x = 6;
+    y = std::max(6, velto::div(H, 2) - velto::div(h, 2));
+  }
+  if (state == 0) {
+    ++x;
+    ++y;
+  }
+  // After the minimum, so the offsets can move the picture above or left of it.
+  x += m_PictureOffsetX;
+  y += m_PictureOffsetY;
+
+  if (imgPicture.Left() != x) imgPicture.SetLeft(x);
+  if (imgPicture.Top() != y) imgPicture.SetTop(y);
+
+  const QPoint destination(velto::nearest(imgPicture.Left()), velto::nearest(imgPicture.Top()));
+  const QPoint source(0, 0);
+  const int w = velto::nearest(imgPicture.Width());
+  h = velto::nearest(imgPicture.Height());
+
+  if (m_HighlightPicture && m_Enabled && (state == 0 || state == 2)) {
+    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, m_HighlightColor,
+                    destination.x(), destination.y(), source.x(), source.y(), w, h);
+  } else if (m_HighlightPicture && !m_Enabled) {
+    // The disabled picture as a grey shape.
+    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, kGreyText,
+                    destination.x(), destination.y(), source.x(), source.y(), w, h);
+  } else {
+    BlitTransparentToDC(hDC(), imgPicture, destination, source, w, h, m_TransparentColor);
+  }
+}
+
+void ButtonEx::BlitTransparentToDC(OLE_HANDLE dc, PictureBox& source, QPoint destination,
+                                   QPoint sourcePoint, std::int32_t w, std::int32_t h,
+                                   OLE_COLOR transparentColor) {
+  SurfaceDC target(dc);
+  SurfaceDC picture(source);
+  COLORREF c = transparentColor;
+  if (transparentColor == kColourOfSource) c = GetPixel(picture, 1, 1);
+
+  const int dx = destination.x();
+  const int dy = destination.y();
+  const int sx = sourcePoint.x();
+  const int sy = sourcePoint.y();
+  TransparentCopyContexts work(target, w, h);
+
+  // Every step runs whatever the one before returned.
+  const COLORREF oldColour = SetBkColor(picture, c);
+  BitBlt(work.mask(), 0, 0, w, h, picture, sx, sy, SRCCOPY);  // 1 where transparent
+  SetBkColor(picture, oldColour);
+  BitBlt(work.inverse(), 0, 0, w, h, work.mask(), 0, 0, NOTSRCCOPY);
+  BitBlt(work.background(), 0, 0, w, h, target, dx, dy, SRCCOPY);
+  BitBlt(work.background(), 0, 0, w, h, work.mask(), 0, 0, SRCAND);
+  BitBlt(work.picture(), 0, 0, w, h, picture, sx, sy, SRCCOPY);
+  BitBlt(work.picture(), 0, 0, w, h, work.inverse(), 0, 0, SRCAND);
+  BitBlt(work.background(), 0, 0, w, h, work.picture(), 0, 0, SRCINVERT);
+  BitBlt(target, dx, dy, w, h, work.background(), 0, 0, SRCCOPY);
+}
+
+void ButtonEx::PaintSilhouette(PictureBox& source, DrawingSurface& destination,
+                               PictureBox& maskSurface, PictureBox& colourSurface,
+                               OLE_COLOR colour, std::int32_t dx, std::int32_t dy,
+                               std::int32_t sx, std::int32_t sy, std::int32_t w,
+                               std::int32_t h) {
+  GrowToFit(maskSurface, w, h);
+  GrowToFit(colourSurface, w, h);
+
+  colourSurface.SetBackColor(colour);
+  // Mask: back colour where the source has its top-left colour, fore colour
+  // elsewhere; XOR with the flat colour leaves colour ^ fore colour on the
+  // shape and colour ^ back colour around it, which the last copy leaves out.
+  BlitMaskToSurface(source, maskSurface, kColourOfSource, 0, 0, sx, sy, w, h);
+  BlitSurface(maskSurface, colourSurface, static_cast<std::int32_t>(SRCINVERT), 0, 0, 0, 0, w, h);
+  BlitTransparentToSurface(colourSurface, destination, kColourOfSource, dx, dy, 0, 0, w, h);
+}
+
+void ButtonEx::BlitMaskToSurface(DrawingSurface& source, DrawingSurface& destination,
+                                 OLE_COLOR transparentColor, std::int32_t dx, std::int32_t dy,
+                                 std::int32_t sx, std::int32_t sy, std::int32_t w,
+                                 std::int32_t h) {
+  SurfaceDC from(source);
+  SurfaceDC to(destination);
+  COLORREF c = transparentColor;
+  if (transparentColor == kColourOfSource) c = GetPixel(from, 0, 0);
+
+  HDC memory = CreateCompatibleDC(to);
+  HBITMAP bitmap = CreateBitmap(w, h, 1, 1, nullptr);
+  HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+
+  const COLORREF oldColour = SetBkColor(from, c);
+  if (BitBlt(memory, 0, 0, w, h, from, sx, sy, SRCCOPY)) {
+    SetBkColor(from, oldColour);
+    // Two colours to colour: the destination's back colour where the source
+    // had c, its fore colour elsewhere.
+    BitBlt(to, dx, dy, w, h, memory, 0, 0, SRCCOPY);
+  }
+
+  SelectObject(memory, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+void ButtonEx::BlitSurface(DrawingSurface& source, DrawingSurface& destination,
+                           std::int32_t rasterOp, std::int32_t dx, std::int32_t dy,
+                           std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h) {
+  SurfaceDC from(source);
+  SurfaceDC to(destination);
+  BitBlt(to, dx, dy, w, h, from, sx, sy, static_cast<DWORD>(rasterOp));
+}
+
+void ButtonEx::BlitTransparentToSurface(DrawingSurface& source, DrawingSurface& destination,
+                                        OLE_COLOR transparentColor, std::int32_t dx,
+                                        std::int32_t dy, std::int32_t sx, std::int32_t sy,
+                                        std::int32_t w, std::int32_t h) {
+  SurfaceDC from(source);
+  SurfaceDC to(destination);
+  COLORREF c = transparentColor;
+  if (transparentColor == kColourOfSource) c = GetPixel(from, 0, 0);
+
+  TransparentCopyContexts work(to, w, h);
+
+  // Each transfer only after the one before it succeeded; the contexts are
+  // released whatever happened.
+  const COLORREF oldColour = SetBkColor(from, c);
+  BOOL ok = BitBlt(work.mask(), 0, 0, w, h, from, sx, sy, SRCCOPY);
+  if (ok) {
+    SetBkColor(from, oldColour);
+    ok = BitBlt(work.inverse(), 0, 0, w, h, work.mask(), 0, 0, NOTSRCCOPY);
+  }
+  if (ok) ok = BitBlt(work.background(), 0, 0, w, h, to, dx, dy, SRCCOPY);
+  if (ok) ok = BitBlt(work.background(), 0, 0, w, h, work.mask(), 0, 0, SRCAND);
+  if (ok) ok = BitBlt(work.picture(), 0, 0, w, h, from, sx, sy, SRCCOPY);
+  if (ok) ok = BitBlt(work.picture(), 0, 0, w, h, work.inverse(), 0, 0, SRCAND);
+  if (ok) ok = BitBlt(work.background(), 0, 0, w, h, work.picture(), 0, 0, SRCINVERT);
+  if (ok) BitBlt(to, dx, dy, w, h, work.background(), 0, 0, SRCCOPY);
+}
