@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include "ButtonExProbe.h"
+#include "LoggingHost.h"
+#include "platform/toolkit/StoredForm.h"
+#include "platform/toolkit/ToolkitError.h"
+
+namespace {
+
+using P = ButtonExProbe;
+
+QStringList Names(std::initializer_list<const char*> names) {
+  QStringList list;
+  for (const char* name : names) list << QString::fromLatin1(name);
+  return list;
+}
+
+const QStringList kLoadingOrder = Names(
+    {"AllowDefault", "AllowFocus", "Appearance", "BackColor", "BorderStyle", "Caption",
+     "CaptionOffsetX", "CaptionOffsetY", "Enabled", "ForeColor", "Font", "HighlightColor",
+     "HighlightPicture", "MouseIcon", "MousePointer", "OLEDropMode", "Picture", "PictureDisabled",
+     "PictureDown", "PictureFocus", "PictureOffsetX", "PictureOffsetY", "PictureOver",
+     "RightToLeft", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp", "Style",
+     "ToolTipText", "TransparentColor", "Value", "WhatsThisHelpID"});
+
+const QStringList kSavingOrder = Names(
+    {"AllowDefault", "AllowFocus", "Appearance", "Enabled", "BackColor", "BorderStyle", "Caption",
+     "CaptionOffsetX", "CaptionOffsetY", "ForeColor", "Font", "HighlightColor", "HighlightPicture",
+     "OLEDropMode", "Picture", "PictureDisabled", "PictureDown", "PictureFocus", "PictureOffsetX",
+     "PictureOffsetY", "PictureOver", "RightToLeft", "TransparentColor", "MouseIcon",
+     "MousePointer", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver", "SkinUp", "Style",
+     "ToolTipText", "Value", "WhatsThisHelpID"});
+
+StdPictureRef Icon16() {
+  QImage image(16, 16, QImage::Format_ARGB32);
+  image.fill(qRgb(0, 128, 128));
+  for (int i = 0; i < 16; ++i) image.setPixel(i, i, qRgb(255, 255, 0));
+  return std::make_shared<StdPicture>(image, StdPicture::Icon);
+}
+
+// Every property away from its default.
+void SetAllAwayFromDefaults(ButtonEx& b) {
+  b.SetAllowDefault(false);
+  b.SetAllowFocus(false);
+  b.SetAppearance(0);
+  b.SetBackColor(0x00FFFFFF);
+  b.SetBorderStyle(3);
+  b.SetCaption(QStringLiteral("&Split"));
+  b.SetCaptionOffsetX(1);
+  b.SetCaptionOffsetY(2);
+  b.SetEnabled(false);
+  b.SetForeColor(0x00800080);
+  b.SetFont(std::make_shared<StdFont>(QStringLiteral("Tahoma"), 9.75, 700));
+  b.SetHighlightColor(0x8000000D);
+  b.SetHighlightPicture(true);
+  b.SetMouseIcon(Icon16());
+  b.SetMousePointer(99);
+  b.SetOLEDropMode(1);
+  b.SetPicture(Icon16());
+  b.SetPictureDisabled(Icon16());
+  b.SetPictureDown(Icon16());
+  b.SetPictureFocus(Icon16());
+  b.SetPictureOffsetX(-2);
+  b.SetPictureOffsetY(-4);
+  b.SetPictureOver(Icon16());
+  b.SetRightToLeft(true);
+  b.SetSkinDisabled(Icon16());
+  b.SetSkinDown(Icon16());
+  b.SetSkinFocus(Icon16());
+  b.SetSkinOver(Icon16());
+  b.SetSkinUp(Icon16());
+  b.SetStyle(1);
+  b.SetToolTipText(QStringLiteral("tip"));
+  b.SetTransparentColor(0x00FF00FF);
+  b.SetValue(0);
+  b.SetWhatsThisHelpID(7);
+}
+
+// The stored text of a button, which compares pictures and fonts by content.
+QByteArray StoredText(ButtonEx& b) {
+  return SerializeStoredForm({SaveInstance(b, QStringLiteral("cmdSplit"))});
+}
+
+PropertyBag LowerCased(const PropertyBag& bag) {
+  PropertyBag lower;
+  for (const QString& key : bag.Keys()) lower.Store(key.toLower(), *bag.Find(key));
+  return lower;
+}
+
+}  // namespace
+
+TEST(ButtonExPersistence, InitPropertiesCallsEverySetterInInterfaceOrder) {
+  LoggingHost host;
+  host.AddButton()->InitProperties();
+  EXPECT_EQ(host.notifications, kLoadingOrder);
+}
+
+TEST(ButtonExPersistence, ReadPropertiesCallsEverySetterInTheSameOrder) {
+  LoggingHost host;
+  PropertyBag empty;
+  host.AddButton()->ReadProperties(empty);
+  EXPECT_EQ(host.notifications, kLoadingOrder);
+}
+
+TEST(ButtonExPersistence, WritePropertiesUsesItsOwnOrder) {
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  b.InitProperties();
+  SetAllAwayFromDefaults(b);
+  PropertyBag bag;
+  b.WriteProperties(bag);
+  EXPECT_EQ(bag.Keys(), kSavingOrder);
+}
+
+TEST(ButtonExPersistence, LoadedInstanceAtItsDefaultsStoresOnlyItsFont) {
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  PropertyBag empty;
+  b.ReadProperties(empty);
+  PropertyBag saved;
+  b.WriteProperties(saved);
+  EXPECT_EQ(saved.Keys(), QStringList{QStringLiteral("Font")});
+}
+
+TEST(ButtonExPersistence, NewInstanceStoresItsFontAndItsEmptyPicturesAndLoadsThemBack) {
+  LoggingHost host;
+  ButtonEx& first = *host.AddButton();
+  first.InitProperties();
+  PropertyBag saved;
+  first.WriteProperties(saved);
+  EXPECT_EQ(saved.Keys(),
+            Names({"Font", "Picture", "PictureDisabled", "PictureDown", "PictureFocus",
+                   "PictureOver", "MouseIcon", "SkinDisabled", "SkinDown", "SkinFocus", "SkinOver",
+                   "SkinUp"}));
+  ButtonEx& second = *host.AddButton();
+  second.ReadProperties(saved);
+  ASSERT_NE(second.PictureDown(), nullptr);  // still empty, not null
+  EXPECT_EQ(second.PictureDown()->Handle(), 0);
+  EXPECT_EQ(StoredText(second), StoredText(first));
+}
+
+TEST(ButtonExPersistence, EveryValueAwayFromItsDefaultLoadsBack) {
+  LoggingHost host;
+  ButtonEx& first = *host.AddButton();
+  first.InitProperties();
+  SetAllAwayFromDefaults(first);
+  PropertyBag saved;
+  first.WriteProperties(saved);
+  ButtonEx& second = *host.AddButton();
+  second.ReadProperties(saved);
+  EXPECT_EQ(StoredText(second), StoredText(first));
+  EXPECT_EQ(second.Font(), first.Font());  // the bag hands over the same object
+  EXPECT_EQ(P::Surface(second).AccessKeys(), QStringLiteral("S"));
+}
+
+TEST(ButtonExPersistence, LowerCaseKeysLoadLikeMixedCase) {
+  LoggingHost host;
+  ButtonEx& source = *host.AddButton();
+  source.InitProperties();
+  SetAllAwayFromDefaults(source);
+  PropertyBag mixed;
+  source.WriteProperties(mixed);
+  PropertyBag lower = LowerCased(mixed);
+  ButtonEx& fromMixed = *host.AddButton();
+  ButtonEx& fromLower = *host.AddButton();
+  fromMixed.ReadProperties(mixed);
+  fromLower.ReadProperties(lower);
+  EXPECT_TRUE(lower.UnreadKeys().isEmpty());
+  EXPECT_EQ(StoredText(fromLower), StoredText(fromMixed));
+}
+
+TEST(ButtonExPersistence, FontAndPictureSurviveTheStoredText) {
+  LoggingHost host;
+  ButtonEx& first = *host.AddButton();
+  PropertyBag empty;
+  first.ReadProperties(empty);
+  auto font = std::make_shared<StdFont>(QStringLiteral("Symbol"), 9.75, 700);
+  font->SetCharset(2);
+  font->SetUnderline(true);
+  first.SetFont(font);
+  first.SetPicture(Icon16());
+  first.SetCaption(QString());
+  first.SetPictureOffsetX(-2);
+
+  StoredForm form = ParseStoredForm(StoredText(first));
+  ButtonEx& second = *host.AddButton();
+  LoadInstance(second, form.at(0));
+
+  ASSERT_NE(second.Font(), nullptr);
+  EXPECT_TRUE(second.Font()->SameAs(*font));
+  ASSERT_NE(second.Picture(), nullptr);
+  EXPECT_EQ(second.Picture()->Type(), StdPicture::Icon);
+  EXPECT_EQ(second.Picture()->Image(), first.Picture()->Image());
+  EXPECT_EQ(second.Picture()->Width(), 423);
+  EXPECT_EQ(P::imgPicture(second).Picture(), second.Picture());
+  EXPECT_EQ(second.Caption(), QString());
+  EXPECT_EQ(second.PictureOffsetX(), -2);
+  EXPECT_EQ(second.PictureDown(), nullptr);
+}
+
+TEST(ButtonExPersistence, ExtentOfA375By285TwipButton) {
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  b.InitProperties();
+  b.SetWidth(375);
+  b.SetHeight(285);
+  const StoredInstance stored = SaveInstance(b, QStringLiteral("cmdSplit"));
+  EXPECT_EQ(stored.ClassId, QStringLiteral("Morwenstadel.ButtonEx"));
+  EXPECT_EQ(stored.ExtentX, 661);
+  EXPECT_EQ(stored.ExtentY, 503);
+}
+
+TEST(ButtonExPersistence, ValueThatDoesNotConvertEndsTheLoadThere) {
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  PropertyBag bag;
+  bag.Store(QStringLiteral("borderstyle"), std::int32_t{3});
+  bag.Store(QStringLiteral("caption"), std::int32_t{5});
+  bag.Store(QStringLiteral("enabled"), true);
+  try {
+    b.ReadProperties(bag);
+    FAIL() << "no error";
+  } catch (const TypeMismatchError& error) {
+    EXPECT_EQ(error.Key(), QStringLiteral("Caption"));
+  }
+  EXPECT_EQ(host.notifications, kLoadingOrder.mid(0, 5));
+  EXPECT_TRUE(b.AllowDefault());   // loaded
+  EXPECT_EQ(b.BorderStyle(), 3);   // loaded
+  EXPECT_EQ(b.Caption(), QString());  // the later ones keep their initial values
+  EXPECT_FALSE(b.Enabled());
+  EXPECT_EQ(b.Font(), nullptr);
+  EXPECT_EQ(b.Value(), 0);
+}
+
+struct BadStoreCase {
+  const char* name;
+  const char* properties;  // the instance's "properties" object
+  const char* key;         // the key the error names
+  bool earlierLoaded;      // "allowfocus" was loaded before the failure (else nothing was)
+};
+
+class ButtonExBadStore : public ::testing::TestWithParam<BadStoreCase> {};
+
+TEST_P(ButtonExBadStore, LoadFailsNamingInstanceAndKey) {
+  const QByteArray text =
+      QByteArray(R"json([{"class": "Morwenstadel.ButtonEx", "name": "Number(7)", "_extentx": 661,
+                          "_extenty": 503, "properties": )json") +
+      GetParam().properties + "}]";
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  try {
+    StoredForm form = ParseStoredForm(text);
+    LoadInstance(b, form.at(0));
+    FAIL() << "no error";
+  } catch (const SettingsError& error) {
+    EXPECT_EQ(error.Instance(), QStringLiteral("Number(7)")) << error.what();
+    EXPECT_EQ(error.Key(), QString::fromLatin1(GetParam().key)) << error.what();
+  }
+  EXPECT_EQ(host.notifications.contains(QStringLiteral("AllowFocus")), GetParam().earlierLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonExBadStore,
+    ::testing::Values(
+        BadStoreCase{"TextWhereAnIntegerBelongs", R"({"allowfocus": false, "borderstyle": "three"})", "BorderStyle", true},
+        BadStoreCase{"IntegerWhereTextBelongs", R"({"allowfocus": false, "caption": 5})", "Caption", true},
+        BadStoreCase{"PictureWhereTheFontBelongs", R"({"allowfocus": false, "font": {"type": "StdPicture"}})", "Font", true},
+        BadStoreCase{"PointerBeyondSixteenBits", R"({"allowfocus": false, "mousepointer": 70000})", "MousePointer", true},
+        BadStoreCase{"UnknownProperty", R"({"allowfocus": false, "colour": 255})", "colour", true},
+        BadStoreCase{"BrokenFontEntry", R"({"allowfocus": false, "font": {"type": "StdFont", "size": 8}})", "font", false},
+        BadStoreCase{"TruncatedPicture", R"({"allowfocus": false, "picture": {"type": "StdPicture", "png": "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQ"}})", "picture", false}),
+    [](const auto& info) { return std::string(info.param.name); });
