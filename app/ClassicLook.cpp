@@ -41,7 +41,8 @@ QFont ClassicFont(const QString& face, double points, bool bold) {
   QFont font(face);
   font.setPixelSize(velto::nearest(points * kDotsPerInch / 72.0));
   font.setBold(bold);
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Classic UI text: crisp pixels, and no ligatures ("fi" stays two letters).
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
   return font;
 }
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLineEdit>
 
 #include "app/ClassicLook.h"
 #include "app/frmMain.h"

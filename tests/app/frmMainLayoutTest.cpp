@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 
 #include "app/frmMain.h"
@@ -75,12 +76,18 @@ TEST(frmMainLayout, StartsWithDefaultSizeAndFocusInTheSizeBox) {
   EXPECT_TRUE(w.txtFileLength->hasFocus());
 }
 
-TEST(frmMainLayout, TabOrderRunsThroughTheEightControls) {
+TEST(frmMainLayout, TabWalksTheEightControlsInOrder) {
   frmMain w;
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   const std::vector<QWidget*> expected = {w.txtFileLength, w.txtFileName, w.Command4, w.cmdSplit,
-                                          w.cmdUnsplit,    w.Command5,    w.ButtonEx1, w.Command1};
-  for (std::size_t i = 0; i + 1 < expected.size(); ++i) {
-    EXPECT_EQ(expected[i]->nextInFocusChain(), expected[i + 1]) << "after control " << i;
+                                          w.cmdUnsplit,    w.Command5,    w.ButtonEx1, w.Command1,
+                                          w.txtFileLength};
+  w.txtFileLength->setFocus();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(QApplication::focusWidget(), expected[i]) << "after " << i << " tabs";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   EXPECT_EQ(w.Label1[0]->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(w.Label2->focusPolicy(), Qt::NoFocus);

@@ -8,7 +8,7 @@ start_program
 click_frame_control $ABOUT
 text=$(read_box '^About$')
 echo "about says: $text"
-grep -q "Velto File Splitter r1.0 beta release" <<<"$text" || fail "about text: $text"
+grep -q "File Splitter r1.0 beta release" <<<"$text" && grep -q "please mail to" <<<"$text" || fail "about text: $text"
 close_box '^About$'
 
 click_frame_control $EXIT

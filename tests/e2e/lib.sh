@@ -2,7 +2,7 @@
 # Source it, then call start_program; everything is torn down on exit.
 set -euo pipefail
 
-APP=${1:?usage: script.sh path/to/velto-splitter}
+APP=$(realpath "${1:?usage: script.sh path/to/velto-splitter}")
 WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
