@@ -3,18 +3,17 @@
 #include <QColor>
 #include <QPalette>
 
+#include "platform/gdi/SymbolEncoding.h"
+
 namespace {
 
 constexpr std::int16_t SymbolCharset = 2;
 const char* const CaptionProperty = "Caption";
 
-// The one Symbol-charset code the calculator's captions use: 172 is the left
-// arrow there, while a plain face would draw "¬".
+// A Symbol-charset caption names its glyphs by their 8-bit codes: 172 is the
+// left arrow there, while the face's own character 172 is something else.
 QString DisplayText(const QString& caption, const StdFont& font) {
-  if (font.Charset() != SymbolCharset) return caption;
-  QString shown = caption;
-  shown.replace(QChar(0xAC), QChar(0x2190));
-  return shown;
+  return font.Charset() == SymbolCharset ? SymbolTextToUnicode(caption) : caption;
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ struct StandInMainWindow {
 //   S                the calculator button's click (shows and seeds)
 //   F                the calculator button taking the focus
 //   E                the Esc key typed into the calculator
-inline void Press(StandInMainWindow& main, char input) {
-  Calculator& calculator = main.calculator();
+inline void Press(CalculatorLink& link, char input) {
+  Calculator& calculator = *link.Window();
   static const char operators[] = "+-*/=";
   if (input >= '0' && input <= '9') {
     QTest::mouseClick(calculator.Number[input - '0'], Qt::LeftButton);
@@ -113,12 +113,20 @@ inline void Press(StandInMainWindow& main, char input) {
   } else if (input == 'C') {
     QTest::mouseClick(calculator.Cancel, Qt::LeftButton);
   } else if (input == 'S') {
-    main.link->Command4_Click();
+    link.Command4_Click();
   } else if (input == 'F') {
-    main.link->Command4_GotFocus();
+    link.Command4_GotFocus();
   } else if (input == 'E') {
     QTest::keyClick(calculator.windowHandle(), Qt::Key_Escape);
   } else {
     ADD_FAILURE() << "unknown test input " << input;
   }
 }
+
+inline void Press(StandInMainWindow& main, char input) { Press(*main.link, input); }
+
+inline void PressAll(CalculatorLink& link, const char* inputs) {
+  for (const char* input = inputs; *input; ++input) Press(link, *input);
+}
+
+inline void PressAll(StandInMainWindow& main, const char* inputs) { PressAll(*main.link, inputs); }

@@ -187,10 +187,6 @@ Snapshot Take(StandInMainWindow& main) {
           c.State().OperandCount};
 }
 
-void PressAll(StandInMainWindow& main, const char* inputs) {
-  for (const char* input = inputs; *input; ++input) Press(main, *input);
-}
-
 void Type(Calculator& calculator, Qt::Key key, char ascii, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   if (ascii) {
     QTest::keyClick(calculator.windowHandle(), ascii, modifiers);
