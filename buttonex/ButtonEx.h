@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMimeData>
 #include <QPoint>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -15,6 +18,7 @@
 #include "platform/toolkit/StdPicture.h"
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/UserControl.h"
+#include "buttonex/ButtonExHoverPace.h"
 
 // The system's skinnable command button. This file is the whole class; its
 // parts live in separate sources: properties (ButtonEx.cpp), persistence
@@ -250,6 +254,26 @@ class ButtonEx : public UserControl {
   void Timer1_Timer();
   void AccessKeyPress(std::int16_t KeyAscii) override;
   void AmbientChanged(const QString& PropertyName) override;
+  // The one way the input handling asks DrawButton for a state.
+  void RequestState(std::int32_t state);
+  // Run time: the host says so. A control without a host is in a designer.
+  bool UserMode() const;
+  void PaceTimer1(int interval);
+  // The pointer left the widget as the toolkit sees it.
+  void leaveEvent(QEvent* event) override;
+  void RaiseOLEDragOver(std::int16_t State);
+
+  ButtonExHoverPace Timer1Pace;
+  // The drag over the control, kept for the leave notification, which
+  // carries none of it.
+  QPointer<const QMimeData> dragOverData;
+  QPointF dragOverPosition;
+  Qt::MouseButtons dragOverButtons;
+  Qt::KeyboardModifiers dragOverModifiers;
+  std::int32_t dragOverEffect = 0;
+  // Tests collect the requested states here; null otherwise.
+  std::vector<std::int32_t>* requestLog = nullptr;
+  friend class ButtonExInputProbe;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,55 +1,371 @@
-#include "buttonex/ButtonEx.h"
-
+#include <QCursor>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-// Placeholder: the input and events developer fills this file.
+#include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExDragData.h"
+#include "buttonex/ButtonExKeys.h"
+#include "common/Variant.h"
+#include "platform/toolkit/CursorPosition.h"
 
-void ButtonEx::Initialize() {}
+// Input: pointer, keys, focus, the host's ambient changes, resize and drag
+// and drop become visual-state requests to DrawButton and events to the
+// container. Hover is tracked by polling the cursor with Timer1, because
+// only the position counts: a window lying over the button does not end it.
+// Drawing, and what DrawButton makes of each request, is not done here.
+
+namespace {
+
+// Mouse buttons as the events number them: 1 left, 2 right, 4 middle.
+std::int16_t ButtonCode(Qt::MouseButtons buttons) {
+  std::int16_t code = 0;
+  if (buttons & Qt::LeftButton) code |= 1;
+  if (buttons & Qt::RightButton) code |= 2;
+  if (buttons & Qt::MiddleButton) code |= 4;
+  return code;
+}
+
+std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
+  std::int16_t code = 0;
+  if (modifiers & Qt::ShiftModifier) code |= buttonex_keys::ShiftMask;
+  if (modifiers & Qt::ControlModifier) code |= buttonex_keys::CtrlMask;
+  if (modifiers & Qt::AltModifier) code |= buttonex_keys::AltMask;
+  return code;
+}
+
+Variant FromQVariant(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Short: return Variant::FromInteger(value.value<std::int16_t>());
+    case QMetaType::Int: return Variant::FromLong(value.toInt());
+    case QMetaType::Float: return Variant::FromSingle(value.toFloat());
+    case QMetaType::Double: return Variant::FromDouble(value.toDouble());
+    case QMetaType::Bool: return Variant::FromBoolean(value.toBool());
+    case QMetaType::QString: return Variant::FromText(value.toString());
+    default: return {};
+  }
+}
+
+// The argument at index as the event's 16-bit parameter. The arguments come
+// from this file only, so one that does not convert is a bug.
+std::int16_t IntegerArgument(const QVariantList& arguments, qsizetype index) {
+  Q_ASSERT(index < arguments.size());
+  const std::optional<std::int16_t> value = FromQVariant(arguments.value(index)).ToInteger();
+  Q_ASSERT(value);
+  return value.value_or(0);
+}
+
+float SingleArgument(const QVariantList& arguments, qsizetype index) {
+  Q_ASSERT(index < arguments.size());
+  const std::optional<float> value = FromQVariant(arguments.value(index)).ToSingle();
+  Q_ASSERT(value);
+  return value.value_or(0.0f);
+}
+
+QVariantList MouseArguments(std::int16_t button, const QMouseEvent& event) {
+  const QPointF pixels = event.position();
+  return {QVariant::fromValue(button), QVariant::fromValue(ShiftCode(event.modifiers())),
+          QVariant::fromValue(static_cast<float>(PixelsToTwips(pixels.x()))),
+          QVariant::fromValue(static_cast<float>(PixelsToTwips(pixels.y())))};
+}
+
+}  // namespace
+
+void ButtonEx::Initialize() {
+  // A tab stop that also takes the focus on a click: the focus cues are
+  // drawn on it, and the calculator window acts on its calculator button's.
+  setFocusPolicy(Qt::StrongFocus);
+  // Moves without a button held start the hover tracking.
+  setMouseTracking(true);
+  // Drags over the button reach the container as OLEDragOver and OLEDragDrop.
+  setAcceptDrops(true);
+  SetWidth(1200);
+  SetHeight(360);
+}
 
 void ButtonEx::Refresh() { UserControl::Refresh(); }
 
-void ButtonEx::OLEDrag() {}
-
-void ButtonEx::RaiseNamedEvent(const QString&, const QVariantList&, QVariant& Result) {
-  Result = QVariant();
+void ButtonEx::OLEDrag() {
+  using namespace buttonex_drag;
+  auto* mime = new DragData(
+      [this](DataObject& Data, std::int16_t& DataFormat) { emit OLESetData(Data, DataFormat); });
+  DataObject Data(static_cast<QMimeData*>(mime));
+  std::int32_t AllowedEffects = EffectNone;
+  emit OLEStartDrag(Data, AllowedEffects);
+  if (ActionsOf(AllowedEffects) == Qt::IgnoreAction) {
+    // The handler offered no way to drop: there is nothing to drag.
+    delete mime;
+    return;
+  }
+  auto* drag = new QDrag(this);  // Qt deletes it after the drag
+  drag->setMimeData(mime);
+  connect(drag, &QDrag::actionChanged, this, [this, drag](Qt::DropAction action) {
+    std::int32_t Effect = EffectsOf(action);
+    bool DefaultCursors = true;
+    emit OLEGiveFeedback(Effect, DefaultCursors);
+    // A handler that draws its own cursor sets it as the application's
+    // override cursor; the drag keeps showing it for this action.
+    if (DefaultCursors) return;
+    const QCursor* own = QGuiApplication::overrideCursor();
+    if (own && !own->pixmap().isNull()) drag->setDragCursor(own->pixmap(), action);
+  });
+  std::int32_t Effect = EffectsOf(drag->exec(ActionsOf(AllowedEffects)));
+  emit OLECompleteDrag(Effect);
 }
 
-void ButtonEx::Timer1_Timer() {}
+void ButtonEx::RaiseNamedEvent(const QString& Name, const QVariantList& Arguments,
+                               QVariant& Result) {
+  Result = QVariant();
+  // Handlers get copies: what they change (KeyAscii = 0) stays with them.
+  if (Name == QLatin1String("Click")) {
+    emit Click();
+  } else if (Name == QLatin1String("KeyDown") || Name == QLatin1String("KeyUp")) {
+    std::int16_t KeyCode = IntegerArgument(Arguments, 0);
+    std::int16_t Shift = IntegerArgument(Arguments, 1);
+    if (Name == QLatin1String("KeyDown")) {
+      emit KeyDown(KeyCode, Shift);
+    } else {
+      emit KeyUp(KeyCode, Shift);
+    }
+  } else if (Name == QLatin1String("KeyPress")) {
+    std::int16_t KeyAscii = IntegerArgument(Arguments, 0);
+    emit KeyPress(KeyAscii);
+  } else if (Name == QLatin1String("MouseDown") || Name == QLatin1String("MouseMove") ||
+             Name == QLatin1String("MouseUp")) {
+    std::int16_t Button = IntegerArgument(Arguments, 0);
+    std::int16_t Shift = IntegerArgument(Arguments, 1);
+    float X = SingleArgument(Arguments, 2);
+    float Y = SingleArgument(Arguments, 3);
+    if (Name == QLatin1String("MouseDown")) {
+      emit MouseDown(Button, Shift, X, Y);
+    } else if (Name == QLatin1String("MouseMove")) {
+      emit MouseMove(Button, Shift, X, Y);
+    } else {
+      emit MouseUp(Button, Shift, X, Y);
+    }
+  } else if (Name == QLatin1String("MouseEnter") || Name == QLatin1String("MouseExit")) {
+    // Recorded before the handler runs: a handler that pumps events and so
+    // sees the pointer move again must not raise a second MouseEnter, and a
+    // MouseExit raised inside a MouseEnter handler must stay the last word.
+    const bool repeated = LastHoverEvent == Name;
+    LastHoverEvent = Name;
+    if (repeated) return;
+    if (Name == QLatin1String("MouseEnter")) {
+      emit MouseEnter();
+    } else {
+      emit MouseExit();
+    }
+  } else if (Name == QLatin1String("Resize")) {
+    emit Resize();
+  }
+}
 
-void ButtonEx::AccessKeyPress(std::int16_t) {}
+void ButtonEx::Timer1_Timer() {
+  QVariant Result;
+  POINTAPI cursor;
+  GetCursorPos(&cursor);
+  ScreenToClient(hWnd(), &cursor);
+  // The edge column x = width and row y = height count as inside.
+  const bool outside =
+      cursor.x < 0 || cursor.y < 0 || cursor.x > ScaleWidth() || cursor.y > ScaleHeight();
+  if (outside) {
+    Timer1.SetEnabled(false);
+    RaiseNamedEvent(QStringLiteral("MouseExit"), {}, Result);
+    if (DrawnState != 1) RequestState(1);
+    CursorLeft = true;
+    return;
+  }
+  if (CursorLeft) RequestState(0);
+  if (Timer1.Enabled()) PaceTimer1(Timer1Pace.Tick(QPoint(cursor.x, cursor.y), underMouse()));
+}
 
-void ButtonEx::AmbientChanged(const QString&) {}
+void ButtonEx::AccessKeyPress(std::int16_t) {
+  QVariant Result;
+  RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
+}
 
-void ButtonEx::mousePressEvent(QMouseEvent* event) { UserControl::mousePressEvent(event); }
+void ButtonEx::AmbientChanged(const QString& PropertyName) {
+  if (PropertyName != QLatin1String("DisplayAsDefault")) return;
+  ShowFocus = Ambient() && Ambient()->DisplayAsDefault();
+  RequestState(DrawnState);
+}
 
-void ButtonEx::mouseMoveEvent(QMouseEvent* event) { UserControl::mouseMoveEvent(event); }
+void ButtonEx::RequestState(std::int32_t state) {
+  if (requestLog) requestLog->push_back(state);
+  DrawButton(state);
+}
 
-void ButtonEx::mouseReleaseEvent(QMouseEvent* event) { UserControl::mouseReleaseEvent(event); }
+bool ButtonEx::UserMode() const { return Ambient() && Ambient()->UserMode(); }
 
-void ButtonEx::keyPressEvent(QKeyEvent* event) { UserControl::keyPressEvent(event); }
+void ButtonEx::PaceTimer1(int interval) {
+  if (Timer1.Interval() != interval) Timer1.SetInterval(interval);
+}
 
-void ButtonEx::keyReleaseEvent(QKeyEvent* event) { UserControl::keyReleaseEvent(event); }
+void ButtonEx::mousePressEvent(QMouseEvent* event) {
+  QVariant Result;
+  const std::int16_t Button = ButtonCode(event->button());
+  CursorLeft = false;
+  if (Button == 1) {
+    // Stored without the property announcement; only Style 1 draws from it.
+    m_Value = DrawnState == 0 ? 1 : 0;
+    RequestState(0);
+  }
+  RaiseNamedEvent(QStringLiteral("MouseDown"), MouseArguments(Button, *event), Result);
+}
 
-void ButtonEx::focusInEvent(QFocusEvent* event) { UserControl::focusInEvent(event); }
+void ButtonEx::mouseMoveEvent(QMouseEvent* event) {
+  QVariant Result;
+  const std::int16_t Button = ButtonCode(event->buttons());
+  CursorLeft = false;
+  if (Timer1.Enabled()) PaceTimer1(Timer1Pace.Wake());
+  if (UserMode() && !Timer1.Enabled()) {
+    PaceTimer1(Timer1Pace.Wake());
+    Timer1.SetEnabled(true);
+  } else if (Button == 0 && DrawnState != 2) {
+    RequestState(2);
+  } else if (Button == 1 && DrawnState != 0) {
+    RequestState(0);
+  }
+  // Captured moves outside the button raise nothing; the edges count as in.
+  const QPointF pixels = event->position();
+  if (pixels.x() >= 0 && pixels.x() <= ScaleWidth() && pixels.y() >= 0 &&
+      pixels.y() <= ScaleHeight()) {
+    RaiseNamedEvent(QStringLiteral("MouseEnter"), {}, Result);
+    RaiseNamedEvent(QStringLiteral("MouseMove"), MouseArguments(Button, *event), Result);
+  }
+}
 
-void ButtonEx::focusOutEvent(QFocusEvent* event) { UserControl::focusOutEvent(event); }
+void ButtonEx::mouseReleaseEvent(QMouseEvent* event) {
+  QVariant Result;
+  const std::int16_t Button = ButtonCode(event->button());
+  CursorLeft = false;
+  // Normal even with the pointer still over the button: the next move
+  // brings the hot look back.
+  if (Button == 1) RequestState(1);
+  RaiseNamedEvent(QStringLiteral("MouseUp"), MouseArguments(Button, *event), Result);
+  // The toolkit sends the release to the widget that saw the press, so a
+  // release over the button completes a click of any button.
+  if (rect().contains(event->position().toPoint())) {
+    RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
+  }
+}
+
+void ButtonEx::leaveEvent(QEvent* event) {
+  // No more moves will tell where the pointer goes: poll fast.
+  if (Timer1.Enabled()) PaceTimer1(Timer1Pace.Wake());
+  UserControl::leaveEvent(event);
+}
+
+void ButtonEx::keyPressEvent(QKeyEvent* event) {
+  QVariant Result;
+  using namespace buttonex_keys;
+  if (const std::optional<std::int16_t> code = VirtualKeyCode(*event)) {
+    RaiseNamedEvent(QStringLiteral("KeyDown"),
+                    {QVariant::fromValue(*code), QVariant::fromValue(ShiftState(*event))}, Result);
+  }
+  if (const std::optional<std::int16_t> ascii = KeyAscii(*event)) {
+    RaiseNamedEvent(QStringLiteral("KeyPress"), {QVariant::fromValue(*ascii)}, Result);
+  }
+}
+
+void ButtonEx::keyReleaseEvent(QKeyEvent* event) {
+  QVariant Result;
+  using namespace buttonex_keys;
+  // A held key repeats its key down only, as on Windows.
+  if (event->isAutoRepeat()) return;
+  if (const std::optional<std::int16_t> code = VirtualKeyCode(*event)) {
+    RaiseNamedEvent(QStringLiteral("KeyUp"),
+                    {QVariant::fromValue(*code), QVariant::fromValue(ShiftState(*event))}, Result);
+  }
+}
+
+void ButtonEx::focusInEvent(QFocusEvent* event) {
+  UserControl::focusInEvent(event);
+  ShowFocus = true;
+  RequestState(DrawnState);
+}
+
+void ButtonEx::focusOutEvent(QFocusEvent* event) {
+  UserControl::focusOutEvent(event);
+  ShowFocus = false;
+  RequestState(DrawnState);
+}
 
 // UserControl::resizeEvent keeps the surface image the widget's size: call it first.
-void ButtonEx::resizeEvent(QResizeEvent* event) { UserControl::resizeEvent(event); }
+// A skinned button resizes itself inside DrawButton; the toolkit then sends
+// this at once, so a whole nested draw runs before the outer one goes on.
+void ButtonEx::resizeEvent(QResizeEvent* event) {
+  UserControl::resizeEvent(event);
+  RequestState(1);
+  QVariant Result;
+  RaiseNamedEvent(QStringLiteral("Resize"), {}, Result);
+}
 
 void ButtonEx::changeEvent(QEvent* event) { UserControl::changeEvent(event); }
 
-void ButtonEx::dragEnterEvent(QDragEnterEvent* event) { UserControl::dragEnterEvent(event); }
+void ButtonEx::RaiseOLEDragOver(std::int16_t State) {
+  DataObject Data(dragOverData.data());
+  std::int16_t Button = ButtonCode(dragOverButtons);
+  std::int16_t Shift = ShiftCode(dragOverModifiers);
+  // Pixels of the surface, as the host reports them for drags.
+  float X = static_cast<float>(dragOverPosition.x());
+  float Y = static_cast<float>(dragOverPosition.y());
+  emit OLEDragOver(Data, dragOverEffect, Button, Shift, X, Y, State);
+}
 
-void ButtonEx::dragMoveEvent(QDragMoveEvent* event) { UserControl::dragMoveEvent(event); }
+namespace {
 
-void ButtonEx::dragLeaveEvent(QDragLeaveEvent* event) { UserControl::dragLeaveEvent(event); }
+// What the handler left in Effect goes back to the drag.
+void AnswerDrag(QDropEvent* event, std::int32_t effect) {
+  const Qt::DropAction action = buttonex_drag::ChosenAction(effect, event->proposedAction());
+  event->setDropAction(action);
+  event->setAccepted(action != Qt::IgnoreAction);
+}
 
-void ButtonEx::dropEvent(QDropEvent* event) { UserControl::dropEvent(event); }
+}  // namespace
+
+void ButtonEx::dragEnterEvent(QDragEnterEvent* event) {
+  dragOverData = event->mimeData();
+  dragOverPosition = event->position();
+  dragOverButtons = event->buttons();
+  dragOverModifiers = event->modifiers();
+  dragOverEffect = buttonex_drag::EffectsOf(event->possibleActions());
+  RaiseOLEDragOver(0);
+  AnswerDrag(event, dragOverEffect);
+  RequestState(2);
+}
+
+void ButtonEx::dragMoveEvent(QDragMoveEvent* event) {
+  dragOverData = event->mimeData();
+  dragOverPosition = event->position();
+  dragOverButtons = event->buttons();
+  dragOverModifiers = event->modifiers();
+  dragOverEffect = buttonex_drag::EffectsOf(event->possibleActions());
+  RaiseOLEDragOver(2);
+  AnswerDrag(event, dragOverEffect);
+}
+
+void ButtonEx::dragLeaveEvent(QDragLeaveEvent* event) {
+  RaiseOLEDragOver(1);
+  event->accept();
+  RequestState(1);
+}
+
+void ButtonEx::dropEvent(QDropEvent* event) {
+  DataObject Data(event->mimeData());
+  std::int32_t Effect = buttonex_drag::EffectsOf(event->possibleActions());
+  std::int16_t Button = ButtonCode(event->buttons());
+  std::int16_t Shift = ShiftCode(event->modifiers());
+  float X = static_cast<float>(event->position().x());
+  float Y = static_cast<float>(event->position().y());
+  emit OLEDragDrop(Data, Effect, Button, Shift, X, Y);
+  AnswerDrag(event, Effect);
+  dragOverData = nullptr;
+}
