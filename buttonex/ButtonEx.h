@@ -245,6 +245,9 @@ class ButtonEx : public UserControl {
                                 OLE_COLOR transparentColor, std::int32_t dx, std::int32_t dy,
                                 std::int32_t sx, std::int32_t sy, std::int32_t w,
                                 std::int32_t h);
+  // Drawing tests call the routines above directly
+  // (tests/buttonex/ButtonExDrawingProbe.h).
+  friend class ButtonExDrawingProbe;
 
   // Input
   // Runs once at the end of the constructor (initial size).
