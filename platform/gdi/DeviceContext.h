@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 
 #include "platform/gdi/GdiTypes.h"
 
@@ -57,6 +58,12 @@ HDC CreateCompatibleDC(HDC hdc);
 // stays). This is how a control's surface or a picture box hands out its
 // device context.
 HDC CreateDCForImage(QImage* image);
+
+// Controls and picture boxes report their context as an integer (hDC);
+// these convert between that form and the handle the calls take. A number
+// that is not a live context simply makes the calls fail.
+inline HDC HdcFromHandle(std::intptr_t handle) { return reinterpret_cast<HDC>(handle); }
+inline std::intptr_t HandleFromHdc(HDC hdc) { return reinterpret_cast<std::intptr_t>(hdc); }
 
 // Releases the context; the objects selected into it stay alive for their
 // owner to delete.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -14,6 +16,8 @@ struct ColourRop {
   COLORREF source;
   COLORREF expected;
 };
+
+void PrintTo(const ColourRop& row, std::ostream* os) { *os << row.name; }
 
 class BitBltColourToColour : public ::testing::TestWithParam<ColourRop> {};
 
@@ -56,6 +60,8 @@ struct MonoRop {
   const char* expected;
 };
 
+void PrintTo(const MonoRop& row, std::ostream* os) { *os << row.name; }
+
 class BitBltTwoColourToTwoColour : public ::testing::TestWithParam<MonoRop> {};
 
 TEST_P(BitBltTwoColourToTwoColour, CombinesBits) {
@@ -82,6 +88,8 @@ struct ToMono {
   DWORD rop;
   const char* expected;
 };
+
+void PrintTo(const ToMono& row, std::ostream* os) { *os << row.name; }
 
 class BitBltColourToTwoColour : public ::testing::TestWithParam<ToMono> {};
 
@@ -118,6 +126,8 @@ struct FromMono {
   DWORD rop;
   const char* expected;
 };
+
+void PrintTo(const FromMono& row, std::ostream* os) { *os << row.name; }
 
 class BitBltTwoColourToColour : public ::testing::TestWithParam<FromMono> {};
 
@@ -163,6 +173,8 @@ struct Clipped {
   int ySrc;
   Rows expected;
 };
+
+void PrintTo(const Clipped& row, std::ostream* os) { *os << row.name; }
 
 class BitBltClipping : public ::testing::TestWithParam<Clipped> {};
 

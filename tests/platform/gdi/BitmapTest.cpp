@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -69,6 +71,8 @@ struct RefusedBitmap {
   UINT planes;
   UINT bitsPerPixel;
 };
+
+void PrintTo(const RefusedBitmap& row, std::ostream* os) { *os << row.name; }
 
 class CreateBitmapRefuses : public ::testing::TestWithParam<RefusedBitmap> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -63,6 +65,8 @@ struct TransparentCase {
   COLORREF transparent;
   Rows expected;
 };
+
+void PrintTo(const TransparentCase& row, std::ostream* os) { *os << row.name; }
 
 class TransparentCopyRecipe : public ::testing::TestWithParam<TransparentCase> {};
 
@@ -174,6 +178,8 @@ struct SilhouetteCase {
   COLORREF k;
   Rows expected;  // on a 4 x 3 destination of 'f', drawn at (1, 1)
 };
+
+void PrintTo(const SilhouetteCase& row, std::ostream* os) { *os << row.name; }
 
 class SilhouetteRecipe : public ::testing::TestWithParam<SilhouetteCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -162,6 +164,8 @@ struct PixelProbe {
   COLORREF expected;
 };
 
+void PrintTo(const PixelProbe& row, std::ostream* os) { *os << row.name; }
+
 class GetPixelOnTwoByTwo : public ::testing::TestWithParam<PixelProbe> {};
 
 TEST_P(GetPixelOnTwoByTwo, ReadsColourOrInvalid) {
@@ -187,6 +191,8 @@ struct MonoPixel {
   COLORREF given;
   COLORREF taken;
 };
+
+void PrintTo(const MonoPixel& row, std::ostream* os) { *os << row.name; }
 
 class SetPixelOnTwoColour : public ::testing::TestWithParam<MonoPixel> {};
 

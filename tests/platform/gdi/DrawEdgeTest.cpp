@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -33,6 +35,8 @@ struct EdgeCase {
   UINT flags;
   Rows expected;  // a 6 x 5 rectangle over '.'
 };
+
+void PrintTo(const EdgeCase& row, std::ostream* os) { *os << row.name; }
 
 class DrawEdgeOnSixByFive : public ::testing::TestWithParam<EdgeCase> {};
 
@@ -131,6 +135,8 @@ struct AdjustCase {
   UINT flags;
   RECT expected;
 };
+
+void PrintTo(const AdjustCase& row, std::ostream* os) { *os << row.name; }
 
 class DrawEdgeAdjust : public ::testing::TestWithParam<AdjustCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <set>
 
 #include "tests/platform/gdi/GdiTestSupport.h"
@@ -108,6 +109,8 @@ struct SamePixels {
   const char* plain;     // drawn with DST_TEXT
 };
 
+void PrintTo(const SamePixels& row, std::ostream* os) { *os << row.name; }
+
 class DrawStatePrefixShowsAsPlain : public DrawStateTest,
                                     public ::testing::WithParamInterface<SamePixels> {};
 
@@ -130,6 +133,8 @@ struct Underline {
   const char* before;     // the text left of the underlined character
   const char* character;  // the underlined character
 };
+
+void PrintTo(const Underline& row, std::ostream* os) { *os << row.name; }
 
 class DrawStatePrefixUnderlines : public DrawStateTest,
                                   public ::testing::WithParamInterface<Underline> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -11,6 +13,8 @@ struct FocusCase {
   RECT rect;
   Rows expected;  // a 6 x 4 white canvas
 };
+
+void PrintTo(const FocusCase& row, std::ostream* os) { *os << row.name; }
 
 class DrawFocusRectOnWhite : public ::testing::TestWithParam<FocusCase> {};
 

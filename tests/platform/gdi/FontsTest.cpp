@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <ostream>
 
 #include "tests/platform/gdi/GdiTestSupport.h"
 
@@ -13,6 +14,8 @@ struct PointSize {
   double points;
   int pixels;
 };
+
+void PrintTo(const PointSize& row, std::ostream* os) { *os << row.name; }
 
 class FontPixelSizeAt96Dpi : public ::testing::TestWithParam<PointSize> {};
 

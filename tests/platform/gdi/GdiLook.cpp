@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
   HFONT bold = CreateFontForPoints("Tahoma", 8.25, FW_BOLD, false, false, false, ANSI_CHARSET);
   SelectObject(hdc, bold);
   DrawStateA(hdc, nullptr, nullptr, "Bold Tahoma 8.25", 0, 4, 120, 0, 0, DST_TEXT);
+  HFONT sansSerif =
+      CreateFontForPoints("MS Sans Serif", 8.25, FW_NORMAL, false, false, false, ANSI_CHARSET);
+  SelectObject(hdc, sansSerif);
+  DrawStateA(hdc, nullptr, nullptr, "MS Sans Serif 8.25", 0, 120, 120, 0, 0, DST_TEXT);
   HFONT symbol = CreateFontForPoints("Symbol", 9.75, FW_NORMAL, false, false, false, SYMBOL_CHARSET);
   SelectObject(hdc, symbol);
   SetTextColor(hdc, RGB(128, 64, 0));
@@ -102,13 +106,16 @@ int main(int argc, char** argv) {
   DeleteObject(tahoma);
   DeleteObject(bold);
   DeleteObject(symbol);
+  DeleteObject(sansSerif);
 
   QImage sheet(surface.width(), surface.height() * 5, QImage::Format_RGB32);
   sheet.fill(Qt::white);
   QPainter painter(&sheet);
   painter.drawImage(0, 0, surface);
-  painter.drawImage(QRect(0, surface.height(), surface.width(), surface.height() * 4),
-                    surface.copy(0, 0, surface.width() / 4, surface.height()));
+  painter.drawImage(0, surface.height(),
+                    surface.copy(0, 0, surface.width() / 4, surface.height())
+                        .scaled(surface.width(), surface.height() * 4, Qt::IgnoreAspectRatio,
+                                Qt::FastTransformation));
   painter.end();
   const char* path = argc > 1 ? argv[1] : GDI_LOOK_PNG;
   if (!sheet.save(path)) {

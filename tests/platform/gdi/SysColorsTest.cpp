@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 using namespace gditest;
@@ -11,6 +13,8 @@ struct ClassicColour {
   int index;
   COLORREF colour;
 };
+
+void PrintTo(const ClassicColour& row, std::ostream* os) { *os << row.name; }
 
 class ClassicScheme : public ::testing::TestWithParam<ClassicColour> {};
 
@@ -43,6 +47,8 @@ struct Translation {
   std::uint32_t given;
   COLORREF expected;
 };
+
+void PrintTo(const Translation& row, std::ostream* os) { *os << row.name; }
 
 class TranslateColorClassic : public ::testing::TestWithParam<Translation> {};
 

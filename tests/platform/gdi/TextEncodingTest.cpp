@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/gdi/AnsiText.h"
 #include "platform/gdi/SymbolEncoding.h"
 
@@ -10,6 +12,8 @@ struct SymbolCode {
   char16_t code;
   char16_t unicode;
 };
+
+void PrintTo(const SymbolCode& row, std::ostream* os) { *os << row.name; }
 
 class SymbolToUnicodeMaps : public ::testing::TestWithParam<SymbolCode> {};
 
@@ -53,6 +57,8 @@ struct Decoding {
   int count;
   const char16_t* expected;
 };
+
+void PrintTo(const Decoding& row, std::ostream* os) { *os << row.name; }
 
 class DecodeAnsiTextCases : public ::testing::TestWithParam<Decoding> {};
 
