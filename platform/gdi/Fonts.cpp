@@ -43,7 +43,8 @@ HFONT CreateFontForPoints(const QString& faceName, double points, int weight, bo
   face.setItalic(italic);
   face.setUnderline(underline);
   face.setStrikeOut(strikeOut);
-  face.setStyleStrategy(QFont::NoAntialias);
+  // Crisp pixels, and no ligatures: "fi" stays two letters as on a classic desktop.
+  face.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
   face.setHintingPreference(QFont::PreferFullHinting);
   face.setKerning(false);
   return new Font(face, charSet);
