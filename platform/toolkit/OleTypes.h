@@ -29,5 +29,5 @@ double PixelsToHimetric(double pixels);
 double HimetricToPixels(double himetric);
 
 // The screen colour of an OLE colour: explicit colours as they are, system
-// colours from the classic scheme, so pixels are the same on every machine.
+// colours through the drawing library's one system-colour table.
 QRgb OleColorToRgb(OLE_COLOR color);
