@@ -14,8 +14,8 @@
 #include "platform/toolkit/ToolkitError.h"
 
 UserControl::UserControl(QWidget* parent) : QWidget(parent) {
-  // The image is the whole face: Qt need not clear behind it.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Opaque, the image is the whole face and Qt need not paint behind it.
+  setAttribute(Qt::WA_OpaquePaintEvent, backStyle_ != 0);
   ResizeImage();
 }
 
@@ -85,6 +85,8 @@ void UserControl::SetMaskPicture(const StdPictureRef& picture) {
 
 void UserControl::SetBackStyle(std::int16_t style) {
   backStyle_ = style;
+  // Transparent, the host's pixels must show where the control paints nothing.
+  setAttribute(Qt::WA_OpaquePaintEvent, backStyle_ != 0);
   ApplyMask();
   update();
 }

@@ -163,10 +163,27 @@ TEST(UserControl, TransparentBackStyleCutsTheMaskColourOut) {
   control.SetMaskColor(0x00FF0000);  // blue
   control.SetMaskPicture(std::make_shared<StdPicture>(shape, StdPicture::Bitmap));
   EXPECT_TRUE(control.mask().isEmpty());  // opaque: no holes
+  EXPECT_TRUE(control.testAttribute(Qt::WA_OpaquePaintEvent));
   control.SetBackStyle(0);
   EXPECT_EQ(control.mask(), QRegion(1, 0, 1, 1));
+  EXPECT_FALSE(control.testAttribute(Qt::WA_OpaquePaintEvent));
   control.SetBackStyle(1);
   EXPECT_TRUE(control.mask().isEmpty());
+}
+
+TEST(UserControl, TransparentWithoutMaskPictureShowsTheHostThrough) {
+  QWidget host;
+  host.resize(10, 10);
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(0, 255, 0));
+  host.setPalette(palette);
+  host.setAutoFillBackground(true);
+  auto* control = new RecordingControl(&host);
+  control->resize(10, 10);
+  control->SetBackStyle(0);
+  EXPECT_EQ(host.grab().toImage().pixel(5, 5), qRgb(0, 255, 0));
+  control->SetBackStyle(1);
+  EXPECT_EQ(host.grab().toImage().pixel(5, 5), kButtonFace);
 }
 
 TEST(UserControl, AmbientChangesReachTheControlByName) {
