@@ -72,6 +72,9 @@ struct FitCase {
   bool fits;
 };
 
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const FitCase& row, std::ostream* out) { *out << row.name; }
+
 class FitTest : public ::testing::TestWithParam<FitCase> {};
 
 // The buffer holds 10 bytes: 9 of path and the NUL at most. Sizes count

@@ -24,6 +24,9 @@ struct ExistenceCase {
   bool ordinary;
 };
 
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const ExistenceCase& row, std::ostream* out) { *out << row.name; }
+
 void MakeFile(const QString& path, const QByteArray& bytes = "data") {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,0 +1,103 @@
+#pragma once
+
+// What the engine tests share: the messages as the user reads them, a
+// recorder for message boxes, a temporary folder with byte-level helpers, and
+// forked children for faults that only a process limit can make.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs/MsgBox.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace enginetest {
+
+inline const QString kTooShort =
+    QStringLiteral("The file you specfied is less than the size you specifed, aborting.");
+inline const QString kSplitFailed =
+    QStringLiteral("Split Files Failed  or \r\n You did not choose a file");
+inline const QString kSplitDone = QStringLiteral("The File have been successfully splitted.");
+inline const QString kJoinFailed =
+    QStringLiteral("The file could not be located or, \r\nYou did not choose a file");
+inline const QString kJoinDone = QStringLiteral("The Files have been successfully joined.");
+inline const QString kTitle = QStringLiteral("Velto File Splitter r1.0");
+
+struct Box {
+  QString prompt;
+  int style = 0;
+  QString title;
+  bool operator==(const Box&) const = default;
+};
+void PrintTo(const Box& box, std::ostream* out);
+
+// The one box an outcome shows, with the application title; none for an
+// empty prompt.
+std::vector<Box> Boxes(const QString& prompt = {}, int style = 0);
+
+// Records every message box while it lives.
+class MessageRecorder {
+ public:
+  MessageRecorder();
+  ~MessageRecorder();
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  std::vector<Box> boxes;
+
+ private:
+  MsgBoxHandler previous_;
+};
+
+// A fresh temporary folder; names are relative to it.
+class Workspace {
+ public:
+  Workspace();
+  bool valid() const { return dir_.isValid(); }
+
+  QString Native(const QString& name) const;   // "/tmp/x-123/name"
+  QString Windows(const QString& name) const;  // "\tmp\x-123\name"
+
+  void Write(const QString& name, const QByteArray& bytes) const;
+  // The bytes of a file, or nothing when there is no such file.
+  std::optional<QByteArray> Read(const QString& name) const;
+  bool Exists(const QString& name) const;  // any kind
+  void MakeFolder(const QString& name) const;
+  void MakeReadOnly(const QString& name) const;
+  // Every file below the folder with its bytes, for before/after checks.
+  std::vector<std::pair<QString, QByteArray>> Snapshot() const;
+
+ private:
+  QTemporaryDir dir_;
+  QString root_;
+};
+
+// Deterministic bytes that differ from piece to piece.
+QByteArray Pattern(std::int64_t size, std::uint32_t seed = 1);
+
+// Runs `work` in a forked child after `limit` and returns what it gave back;
+// nothing if the child did not exit normally.
+std::optional<std::string> RunInChild(const std::function<void()>& limit,
+                                      const std::function<std::string()>& work);
+
+// A full disk: files may not grow past `bytes`; the write that would fails.
+std::function<void()> FileSizeLimit(std::int64_t bytes);
+// No further file can be opened.
+std::function<void()> NoMoreOpenFiles();
+
+// Real files that misbehave on reading, from sysfs: one whose every read
+// fails (EIO), one that gives fewer bytes than its length. Nothing where
+// they cannot be opened for reading and writing (not root, read-only sysfs).
+std::optional<QString> FileThatFailsToRead();
+std::optional<QString> FileShorterThanItsLength();
+
+}  // namespace enginetest

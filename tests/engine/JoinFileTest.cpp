@@ -1,0 +1,234 @@
+// JoinFile on real files: outcomes, messages, and the target afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+#include "engine/SplitModule.h"
+#include "platform/files/FileApi.h"
+#include "platform/files/UniqueHandle.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace {
+
+using namespace enginetest;
+
+const QByteArray kOld = "OLD CONTENT";
+const QByteArray kPiece1 = "AAAA";
+const QByteArray kPiece2 = "BB";
+const QByteArray kPiece3 = "C";
+
+QString Piece(int k) { return QStringLiteral("t.bin Disk ") + QString::number(k); }
+
+HANDLE Hold(const QString& windowsPath) {
+  return CreateFileA(windowsPath.toUtf8().constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// The target "t.bin" holding kOld, and its pieces 1 to 3.
+void Standard(const Workspace& w) {
+  w.Write("t.bin", kOld);
+  w.Write(Piece(1), kPiece1);
+  w.Write(Piece(2), kPiece2);
+  w.Write(Piece(3), kPiece3);
+}
+
+class JoinFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(workspace_.valid());
+    handlesBefore_ = OpenFileHandleCount();
+  }
+  void TearDown() override { EXPECT_EQ(OpenFileHandleCount(), handlesBefore_ + held_.size()); }
+
+  // Everything in the folder but the target: the pieces are never changed.
+  std::vector<std::pair<QString, QByteArray>> AllButTarget() const {
+    auto files = workspace_.Snapshot();
+    std::erase_if(files, [](const auto& file) { return file.first == "t.bin"; });
+    return files;
+  }
+
+  Workspace workspace_;
+  MessageRecorder messages_;
+  std::vector<UniqueHandle> held_;
+  std::size_t handlesBefore_ = 0;
+};
+
+struct JoinCase {
+  const char* name;
+  std::function<void(const Workspace&, std::vector<UniqueHandle>& held)> arrange;
+  bool result;
+  QString message;
+  int style;
+  // The target afterwards; nothing when it is absent (or not a file).
+  std::optional<QByteArray> target;
+  bool emptyName = false;
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const JoinCase& row, std::ostream* out) { *out << row.name; }
+
+class JoinCaseTest : public JoinFileTest, public ::testing::WithParamInterface<JoinCase> {};
+
+TEST_P(JoinCaseTest, Outcome) {
+  const JoinCase& c = GetParam();
+  c.arrange(workspace_, held_);
+  const auto before = AllButTarget();
+
+  const bool result = JoinFile(c.emptyName ? QString() : workspace_.Windows("t.bin"));
+
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(messages_.boxes, Boxes(c.message, c.style));
+  EXPECT_EQ(workspace_.Read("t.bin"), c.target);
+  EXPECT_EQ(AllButTarget(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinCaseTest,
+    ::testing::Values(
+        JoinCase{"AllPieces", [](auto& w, auto&) { Standard(w); }, true, kJoinDone, vbInformation,
+                 kPiece1 + kPiece2 + kPiece3},
+        JoinCase{"EmptyName", [](auto& w, auto&) { Standard(w); }, false, kJoinFailed, vbExclamation, kOld, true},
+        JoinCase{"NoSuchTarget",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::remove(w.Native("t.bin"));
+                 },
+                 false, kJoinFailed, vbExclamation, std::nullopt},
+        JoinCase{"TargetIsAFolder",
+                 [](auto& w, auto&) {
+                   w.MakeFolder("t.bin");
+                   w.Write(Piece(1), kPiece1);
+                 },
+                 false, kJoinFailed, vbExclamation, std::nullopt},
+        JoinCase{"NoFirstPiece",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::remove(w.Native(Piece(1)));
+                 },
+                 false, kJoinFailed, vbExclamation, kOld},
+        JoinCase{"FirstPieceIsAFolder",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::remove(w.Native(Piece(1)));
+                   w.MakeFolder(Piece(1));
+                 },
+                 false, kJoinFailed, vbExclamation, kOld},
+        JoinCase{"ReadOnlyTarget",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   w.MakeReadOnly("t.bin");
+                 },
+                 false, kJoinFailed, vbExclamation, kOld},
+        JoinCase{"TargetInUse",
+                 [](auto& w, auto& held) {
+                   Standard(w);
+                   held.emplace_back(Hold(w.Windows("t.bin")));
+                 },
+                 false, kJoinFailed, vbExclamation, kOld},
+        JoinCase{"GapAfterTheSecondPiece",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::rename(w.Native(Piece(3)), w.Native(Piece(4)));
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2},
+        JoinCase{"SecondPieceIsAFolder",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::remove(w.Native(Piece(2)));
+                   w.MakeFolder(Piece(2));
+                 },
+                 true, kJoinDone, vbInformation, kPiece1},
+        JoinCase{"ReadOnlyThirdPiece",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   w.MakeReadOnly(Piece(3));
+                 },
+                 false, "", 0, kPiece1 + kPiece2},
+        JoinCase{"ThirdPieceInUse",
+                 [](auto& w, auto& held) {
+                   Standard(w);
+                   held.emplace_back(Hold(w.Windows(Piece(3))));
+                 },
+                 false, "", 0, kPiece1 + kPiece2},
+        JoinCase{"EmptyPieceAddsNothing",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   w.Write(Piece(2), "");
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece3},
+        JoinCase{"TargetNeedNotComeFromASplit",
+                 [](auto& w, auto&) {
+                   w.Write("t.bin", "");
+                   w.Write(Piece(1), "any ");
+                   w.Write(Piece(2), "file");
+                 },
+                 true, kJoinDone, vbInformation, QByteArray("any file")}),
+    [](const ::testing::TestParamInfo<JoinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JoinFileTest, DotNamePlaceholderFindsAllItsPieces) {
+  workspace_.Write(".profile", "");
+  workspace_.Write(".profile Disk 1", "dot ");
+  workspace_.Write(".profile Disk 2", "names ");
+  workspace_.Write(".profile Disk 3", "count");
+  EXPECT_TRUE(JoinFile(workspace_.Windows(".profile")));
+  EXPECT_EQ(messages_.boxes, Boxes(kJoinDone, vbInformation));
+  EXPECT_EQ(workspace_.Read(".profile"), QByteArray("dot names count"));
+}
+
+TEST_F(JoinFileTest, TargetThatCannotBeOpenedAfterItsDeletionIsGone) {
+  Standard(workspace_);
+  const QString target = workspace_.Windows("t.bin");
+  const std::optional<std::string> outcome = RunInChild(NoMoreOpenFiles(), [&] {
+    const bool result = JoinFile(target);
+    return std::string(result ? "true" : "false") + '|' + std::to_string(messages_.boxes.size());
+  });
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(*outcome, "false|0");
+  EXPECT_FALSE(workspace_.Exists("t.bin"));
+  EXPECT_EQ(workspace_.Read(Piece(1)), kPiece1);
+}
+
+TEST_F(JoinFileTest, DiskThatFillsStopsTheJoinWithoutAMessage) {
+  Standard(workspace_);
+  const QString target = workspace_.Windows("t.bin");
+  // The target may grow to 5 bytes: piece 1 and the first byte of piece 2.
+  const std::optional<std::string> outcome = RunInChild(FileSizeLimit(5), [&] {
+    const bool result = JoinFile(target);
+    return std::string(result ? "true" : "false") + '|' + std::to_string(messages_.boxes.size());
+  });
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(*outcome, "false|0");
+  EXPECT_EQ(workspace_.Read("t.bin"), QByteArray("AAAAB"));
+}
+
+TEST_F(JoinFileTest, PieceThatFailsToReadGivesTheFailureWarning) {
+  const std::optional<QString> failing = FileThatFailsToRead();
+  if (!failing) GTEST_SKIP() << "no sysfs attribute that fails to read can be opened here";
+  Standard(workspace_);
+  QFile::remove(workspace_.Native(Piece(2)));
+  ASSERT_TRUE(QFile::link(*failing, workspace_.Native(Piece(2))));
+
+  EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
+
+  EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(workspace_.Read("t.bin"), kPiece1);
+}
+
+TEST_F(JoinFileTest, PieceShorterThanItsLengthGivesTheFailureWarning) {
+  const std::optional<QString> shorter = FileShorterThanItsLength();
+  if (!shorter) GTEST_SKIP() << "no sysfs attribute shorter than its length can be opened here";
+  Standard(workspace_);
+  QFile::remove(workspace_.Native(Piece(2)));
+  ASSERT_TRUE(QFile::link(*shorter, workspace_.Native(Piece(2))));
+
+  EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
+
+  // Nothing of the piece that came up short reaches the target.
+  EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(workspace_.Read("t.bin"), kPiece1);
+}
+
+}  // namespace

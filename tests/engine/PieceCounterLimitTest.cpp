@@ -1,0 +1,61 @@
+// The 16-bit piece counter: 32766 pieces complete, 32767 fail, in the split
+// and in the join. One test, as it writes some 65,000 files.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "engine/SplitModule.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace {
+
+using namespace enginetest;
+
+int CountEntries(const QString& folder) {
+  return static_cast<int>(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size());
+}
+
+TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
+  Workspace workspace;
+  ASSERT_TRUE(workspace.valid());
+  workspace.MakeFolder("fits");
+  workspace.MakeFolder("over");
+  const QByteArray fits = Pattern(32766, 1);
+  const QByteArray over = Pattern(32767, 2);
+  workspace.Write("fits/data.bin", fits);
+  workspace.Write("over/data.bin", over);
+  const QString fitsPlaceholder = "fits/data Splitted Files/data.bin";
+  const QString overPlaceholder = "over/data Splitted Files/data.bin";
+
+  {
+    MessageRecorder messages;
+    EXPECT_EQ(SplitFile(workspace.Windows("fits/data.bin"), 1), "True");
+    EXPECT_EQ(messages.boxes, Boxes(kSplitDone, vbInformation));
+    EXPECT_EQ(CountEntries(workspace.Native("fits/data Splitted Files")), 32766 + 1);
+    EXPECT_EQ(workspace.Read(fitsPlaceholder + " Disk 32766"), fits.right(1));
+  }
+  {
+    // The counter passes 32767 after the last piece is written.
+    MessageRecorder messages;
+    EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
+    EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
+    EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 32767 + 1);
+    EXPECT_EQ(workspace.Read(overPlaceholder + " Disk 32767"), over.right(1));
+  }
+  {
+    MessageRecorder messages;
+    EXPECT_TRUE(JoinFile(workspace.Windows(fitsPlaceholder)));
+    EXPECT_EQ(messages.boxes, Boxes(kJoinDone, vbInformation));
+    EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
+  }
+  {
+    // 32767 consecutive pieces: the count fails, the target is untouched.
+    MessageRecorder messages;
+    EXPECT_FALSE(JoinFile(workspace.Windows(overPlaceholder)));
+    EXPECT_EQ(messages.boxes, Boxes(kJoinFailed, vbExclamation));
+    EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
+  }
+}
+
+}  // namespace

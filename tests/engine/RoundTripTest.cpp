@@ -1,0 +1,64 @@
+// Split, then join the placeholder: the source comes back byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "engine/SplitModule.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace {
+
+using namespace enginetest;
+
+constexpr std::int32_t kBuffer = 4 * 1024 * 1024;  // the engine's copy buffer
+
+struct RoundTripCase {
+  const char* name;
+  std::int64_t size;
+  std::int32_t pieceSize;
+  int pieces;
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const RoundTripCase& row, std::ostream* out) { *out << row.name; }
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(RoundTripTest, JoinRebuildsTheSourceAndCanBeRepeated) {
+  const RoundTripCase& c = GetParam();
+  Workspace workspace;
+  ASSERT_TRUE(workspace.valid());
+  MessageRecorder messages;
+  const QByteArray source = Pattern(c.size, static_cast<std::uint32_t>(c.size));
+  workspace.Write("source.dat", source);
+  const QString placeholder = "source Splitted Files/source.dat";
+
+  ASSERT_EQ(SplitFile(workspace.Native("source.dat"), c.pieceSize), "True");
+  EXPECT_TRUE(workspace.Exists(placeholder + " Disk " + QString::number(c.pieces)));
+  EXPECT_FALSE(workspace.Exists(placeholder + " Disk " + QString::number(c.pieces + 1)));
+
+  ASSERT_TRUE(JoinFile(workspace.Native(placeholder)));
+  EXPECT_TRUE(workspace.Read(placeholder) == source);
+  // The pieces stay, so the join can be repeated with the same result.
+  ASSERT_TRUE(JoinFile(workspace.Native(placeholder)));
+  EXPECT_TRUE(workspace.Read(placeholder) == source);
+
+  EXPECT_EQ(messages.boxes, (std::vector<Box>{{kSplitDone, vbInformation, kTitle},
+                                              {kJoinDone, vbInformation, kTitle},
+                                              {kJoinDone, vbInformation, kTitle}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RoundTripTest,
+    ::testing::Values(RoundTripCase{"OneByteOnePiece", 1, 1, 1},
+                      RoundTripCase{"ExactMultipleOfThePieceSize", 3000, 1000, 3},
+                      RoundTripCase{"LastPieceOfOneByte", 2001, 1000, 3},
+                      RoundTripCase{"MorePiecesThanNineAndNinetyNine", 12345, 100, 124},
+                      RoundTripCase{"DefaultPieceSize", 2 * 1457644 + 17, 1457644, 3},
+                      RoundTripCase{"PiecesAsLargeAsTheCopyBuffer", 3 * std::int64_t{kBuffer}, kBuffer, 3},
+                      RoundTripCase{"PiecesLargerThanTheCopyBuffer", 2 * (std::int64_t{kBuffer} + 1) + 1,
+                                    kBuffer + 1, 3}),
+    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
