@@ -264,7 +264,10 @@ class ButtonEx : public UserControl {
   void PaceTimer1(int interval);
   // The pointer left the widget as the toolkit sees it.
   void leaveEvent(QEvent* event) override;
-  void RaiseOLEDragOver(std::int16_t State);
+  void KeepDragOver(const QDragMoveEvent& event);
+  // Raises OLEDragOver for the drag kept below; returns the Effect the
+  // handler left.
+  std::int32_t RaiseOLEDragOver(std::int16_t State);
 
   ButtonExHoverPace Timer1Pace;
   // The drag over the control, kept for the leave notification, which
@@ -273,7 +276,9 @@ class ButtonEx : public UserControl {
   QPointF dragOverPosition;
   Qt::MouseButtons dragOverButtons;
   Qt::KeyboardModifiers dragOverModifiers;
-  std::int32_t dragOverEffect = 0;
+  std::int32_t dragOverOffered = 0;
+  // What the container last answered; a drop after "none" is a leave.
+  std::int32_t dragOverAnswer = 0;
   // Tests collect the requested states here; null otherwise.
   std::vector<std::int32_t>* requestLog = nullptr;
   friend class ButtonExInputProbe;

@@ -70,6 +70,9 @@ class DragData : public QMimeData {
     if (!value.isValid()) return true;
     if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().isEmpty();
     if (value.typeId() == QMetaType::QString) return value.toString().isEmpty();
+    // Files are kept as a list of URLs.
+    if (value.typeId() == QMetaType::QVariantList) return value.toList().isEmpty();
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().isEmpty();
     return false;
   }
 

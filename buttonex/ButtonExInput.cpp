@@ -310,21 +310,35 @@ void ButtonEx::resizeEvent(QResizeEvent* event) {
 
 void ButtonEx::changeEvent(QEvent* event) { UserControl::changeEvent(event); }
 
-void ButtonEx::RaiseOLEDragOver(std::int16_t State) {
+void ButtonEx::KeepDragOver(const QDragMoveEvent& event) {
+  dragOverData = event.mimeData();
+  dragOverPosition = event.position();
+  dragOverButtons = event.buttons();
+  dragOverModifiers = event.modifiers();
+  dragOverOffered = buttonex_drag::EffectsOf(event.possibleActions());
+}
+
+std::int32_t ButtonEx::RaiseOLEDragOver(std::int16_t State) {
   DataObject Data(dragOverData.data());
+  // Each notification starts from what the source offers.
+  std::int32_t Effect = dragOverOffered;
   std::int16_t Button = ButtonCode(dragOverButtons);
   std::int16_t Shift = ShiftCode(dragOverModifiers);
   // Pixels of the surface, as the host reports them for drags.
   float X = static_cast<float>(dragOverPosition.x());
   float Y = static_cast<float>(dragOverPosition.y());
-  emit OLEDragOver(Data, dragOverEffect, Button, Shift, X, Y, State);
+  emit OLEDragOver(Data, Effect, Button, Shift, X, Y, State);
+  return Effect;
 }
 
 namespace {
 
-// What the handler left in Effect goes back to the drag.
+// What the handler left in Effect goes back to the drag, within what the
+// source offers.
 void AnswerDrag(QDropEvent* event, std::int32_t effect) {
-  const Qt::DropAction action = buttonex_drag::ChosenAction(effect, event->proposedAction());
+  const std::int32_t offered = buttonex_drag::EffectsOf(event->possibleActions());
+  const Qt::DropAction action =
+      buttonex_drag::ChosenAction(effect & offered, event->proposedAction());
   event->setDropAction(action);
   event->setAccepted(action != Qt::IgnoreAction);
 }
@@ -332,35 +346,47 @@ void AnswerDrag(QDropEvent* event, std::int32_t effect) {
 }  // namespace
 
 void ButtonEx::dragEnterEvent(QDragEnterEvent* event) {
-  dragOverData = event->mimeData();
-  dragOverPosition = event->position();
-  dragOverButtons = event->buttons();
-  dragOverModifiers = event->modifiers();
-  dragOverEffect = buttonex_drag::EffectsOf(event->possibleActions());
-  RaiseOLEDragOver(0);
-  AnswerDrag(event, dragOverEffect);
+  KeepDragOver(*event);
+  dragOverAnswer = RaiseOLEDragOver(0);
+  AnswerDrag(event, dragOverAnswer);
+  // The toolkit sends the rest of a drag only to a widget that took its
+  // enter; a refusal is kept as "no action", so the moves and the leave
+  // still reach the container.
+  if (!event->isAccepted()) {
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+  }
   RequestState(2);
 }
 
 void ButtonEx::dragMoveEvent(QDragMoveEvent* event) {
-  dragOverData = event->mimeData();
-  dragOverPosition = event->position();
-  dragOverButtons = event->buttons();
-  dragOverModifiers = event->modifiers();
-  dragOverEffect = buttonex_drag::EffectsOf(event->possibleActions());
-  RaiseOLEDragOver(2);
-  AnswerDrag(event, dragOverEffect);
+  KeepDragOver(*event);
+  dragOverAnswer = RaiseOLEDragOver(2);
+  AnswerDrag(event, dragOverAnswer);
 }
 
 void ButtonEx::dragLeaveEvent(QDragLeaveEvent* event) {
   RaiseOLEDragOver(1);
   event->accept();
+  dragOverData = nullptr;
   RequestState(1);
 }
 
 void ButtonEx::dropEvent(QDropEvent* event) {
+  // A drop where the container last answered "no effect" is no drop: the
+  // drag just leaves.
+  const std::int32_t offered = buttonex_drag::EffectsOf(event->possibleActions());
+  if (buttonex_drag::ChosenAction(dragOverAnswer & offered, event->proposedAction()) ==
+      Qt::IgnoreAction) {
+    RaiseOLEDragOver(1);
+    dragOverData = nullptr;
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    RequestState(1);
+    return;
+  }
   DataObject Data(event->mimeData());
-  std::int32_t Effect = buttonex_drag::EffectsOf(event->possibleActions());
+  std::int32_t Effect = offered;
   std::int16_t Button = ButtonCode(event->buttons());
   std::int16_t Shift = ShiftCode(event->modifiers());
   float X = static_cast<float>(event->position().x());

@@ -6,12 +6,18 @@
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "ButtonExInputProbe.h"
 #include "buttonex/ButtonEx.h"
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/CursorPosition.h"
+
+// Readable failures: texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 // A shown window holding one button at run time with its default settings.
 // It logs the events the button raises, in order, as texts such as
@@ -75,9 +81,8 @@ class InputHost : public QWidget {
     QObject::connect(b, &ButtonEx::KeyDown, b, [this](std::int16_t& k, std::int16_t& s) {
       events << QStringLiteral("KeyDown %1 %2").arg(k).arg(s);
     });
-    QObject::connect(b, &ButtonEx::KeyPress, b, [this](std::int16_t& k) {
-      events << QStringLiteral("KeyPress %1").arg(k);
-    });
+    QObject::connect(b, &ButtonEx::KeyPress, b,
+                     [this](std::int16_t& k) { events << QStringLiteral("KeyPress %1").arg(k); });
     QObject::connect(b, &ButtonEx::KeyUp, b, [this](std::int16_t& k, std::int16_t& s) {
       events << QStringLiteral("KeyUp %1 %2").arg(k).arg(s);
     });
@@ -94,7 +99,8 @@ class InputHost : public QWidget {
     QObject::connect(b, &ButtonEx::MouseDown, b, mouse("MouseDown"));
     QObject::connect(b, &ButtonEx::MouseMove, b, mouse("MouseMove"));
     QObject::connect(b, &ButtonEx::MouseUp, b, mouse("MouseUp"));
-    QObject::connect(b, &ButtonEx::MouseEnter, b, [this] { events << QStringLiteral("MouseEnter"); });
+    QObject::connect(b, &ButtonEx::MouseEnter, b,
+                     [this] { events << QStringLiteral("MouseEnter"); });
     QObject::connect(b, &ButtonEx::MouseExit, b, [this] { events << QStringLiteral("MouseExit"); });
     QObject::connect(b, &ButtonEx::Resize, b, [this] { events << QStringLiteral("Resize"); });
     QObject::connect(b, &ButtonEx::OLECompleteDrag, b, [this](std::int32_t& effect) {

@@ -27,8 +27,7 @@ class ButtonExInputProbe {
     if (b.Timer1.Enabled()) b.Timer1_Timer();
   }
 
-  static QVariant RaiseNamedEvent(ButtonEx& b, const QString& name,
-                                  const QVariantList& arguments) {
+  static QVariant RaiseNamedEvent(ButtonEx& b, const QString& name, const QVariantList& arguments) {
     QVariant result(QStringLiteral("not cleared"));
     b.RaiseNamedEvent(name, arguments, result);
     return result;

@@ -63,6 +63,8 @@ struct Row {
   Host host = Host::RunTime;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 const QString kEnter = QStringLiteral("MouseEnter");
 const QString kExit = QStringLiteral("MouseExit");
 
@@ -101,7 +103,8 @@ const std::vector<Row>& Rows() {
        .lastHoverEvent = kEnter,
        .timerOn = true},
       {.name = "ManyMovesAndTicksRaiseOneMouseEnterAndDrawHotOnce",
-       .steps = {Move(), Tick(), Move(3, 4), Tick(3, 4), Tick(3, 4), Move(5, 6), Move(7, 8), Tick(7, 8)},
+       .steps = {Move(), Tick(), Move(3, 4), Tick(3, 4), Tick(3, 4), Move(5, 6), Move(7, 8),
+                 Tick(7, 8)},
        .requests = {2},
        .events = {kEnter, Moved(0), Moved(0, 3, 4), Moved(0, 5, 6), Moved(0, 7, 8)},
        .drawnState = 2,
@@ -339,9 +342,7 @@ const std::vector<Row>& Rows() {
        .steps = {DisplayAsDefault(true)},
        .requests = {1},
        .showFocus = true},
-      {.name = "OtherAmbientChangesAreIgnored",
-       .steps = {UserModeChanged()},
-       .requests = {}},
+      {.name = "OtherAmbientChangesAreIgnored", .steps = {UserModeChanged()}, .requests = {}},
 
       // Resize always asks for the normal state, then raises Resize.
       {.name = "ResizeDrawsNormalFromTheHotLookAndRaisesResize",
@@ -398,15 +399,9 @@ void Send(InputHost& host, const Step& step, Qt::MouseButtons& held) {
       QApplication::sendEvent(b, &e);
       return;
     }
-    case Op::DisplayAsDefault:
-      host.ambient.SetDisplayAsDefault(step.flag);
-      return;
-    case Op::UserMode:
-      host.ambient.SetUserMode(true);
-      return;
-    case Op::Resize:
-      b->resize(step.x, step.y);
-      return;
+    case Op::DisplayAsDefault: host.ambient.SetDisplayAsDefault(step.flag); return;
+    case Op::UserMode: host.ambient.SetUserMode(true); return;
+    case Op::Resize: b->resize(step.x, step.y); return;
   }
 }
 
