@@ -15,6 +15,8 @@
 #include "app/AboutText.h"
 #include "app/AppIcons.h"
 #include "app/ClassicLook.h"
+#include "calculator/Calculator.h"
+#include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
@@ -47,6 +49,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   ConnectHandlers();
   CentreOnScreen();
+  calculatorLink = new CalculatorLink(this, Frame1, Command4, txtFileLength);
+  calculatorLink->Window()->setWindowIcon(QIcon(QPixmap::fromImage(CalculatorWindowIcon())));
 }
 
 void frmMain::CreateControls() {
@@ -90,6 +94,7 @@ void frmMain::ConnectHandlers() {
   connect(cmdSplit, &CommandButton::clicked, this, &frmMain::cmdSplit_Click);
   connect(cmdUnsplit, &CommandButton::clicked, this, &frmMain::cmdUnsplit_Click);
   connect(Command1, &CommandButton::clicked, this, &frmMain::Command1_Click);
+  connect(Command4, &CommandButton::clicked, this, &frmMain::Command4_Click);
   connect(ButtonEx1, &CommandButton::clicked, this, &frmMain::ButtonEx1_Click);
   connect(Command5, &CommandButton::clicked, this, &frmMain::Command5_Click);
   connect(txtFileLength, &QLineEdit::textChanged, this, &frmMain::txtFileLength_Change);
@@ -126,6 +131,8 @@ void frmMain::Command1_Click() {
                                        QString(), filter, std::nullopt, QStringLiteral("*.*"));
   if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }
+
+void frmMain::Command4_Click() { calculatorLink->Command4_Click(); }
 
 void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 
+class CalculatorLink;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,9 +32,13 @@ class frmMain : public QWidget {
   CommandButton* ButtonEx1 = nullptr;
   CommandButton* Command5 = nullptr;
 
+  // The calculator window, loaded hidden with the main window.
+  CalculatorLink* calculatorLink = nullptr;
+
   void cmdSplit_Click();
   void cmdUnsplit_Click();
   void Command1_Click();
+  void Command4_Click();
   void ButtonEx1_Click();
   void Command5_Click();
   void txtFileLength_Change();

@@ -1,6 +1,7 @@
 #include "calculator/CalculatorLink.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -61,6 +62,12 @@ void CalculatorLink::Command4_Click() {
 }
 
 bool CalculatorLink::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == command4_ && event->type() == QEvent::FocusIn) Command4_GotFocus();
+  // The button taking the focus (a click, the Tab key) counts; the main
+  // window merely becoming active again, with the button still its focus
+  // widget, does not: that happens right after the calculator is shown.
+  if (watched == command4_ && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+    Command4_GotFocus();
+  }
   return QObject::eventFilter(watched, event);
 }

@@ -19,14 +19,9 @@
 
 namespace {
 
-// The main window's calculator button wired to the calculator as the
-// program wires it.
+// The main window with the calculator it loads.
 struct LinkedMainWindow {
-  LinkedMainWindow() {
-    window = std::make_unique<frmMain>();
-    link = new CalculatorLink(window.get(), window->Frame1, window->Command4, window->txtFileLength);
-    QObject::connect(window->Command4, &QPushButton::clicked, link, &CalculatorLink::Command4_Click);
-  }
+  LinkedMainWindow() : window(std::make_unique<frmMain>()), link(window->calculatorLink) {}
   Calculator& calculator() const { return *link->Window(); }
 
   std::unique_ptr<frmMain> window;

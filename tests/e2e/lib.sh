@@ -10,6 +10,7 @@ APP_PID=
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -s "$WORK/app.log" ] && grep -v XDG_RUNTIME "$WORK/app.log" >&2 || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The calculator hands its result to the size box; Esc hides it untouched.
+source "$(dirname "$0")/lib.sh"
+start_program
+
+calculator_window() {
+  # The calculator has no caption: it is the program's other visible window,
+  # 109 x 161 pixels inside a one-pixel border.
+  for _ in $(seq 20); do
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+      [ "$id" = "$MAIN" ] && continue
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" = 111 ] && [ "$HEIGHT" = 163 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# shellcheck disable=SC2086
+click_frame_control $CALC
+calc=$(calculator_window) || fail "calculator did not show"
+eval "$(xdotool getwindowgeometry --shell "$calc")"
+# Just under the calculator button: 2325 and 1328 twips from the main window.
+[ "$X" = $((MAIN_X + 155)) ] && [ "$Y" = $((MAIN_Y + 89)) ] || fail "calculator at $X,$Y"
+xdotool type --delay 40 -- "12*3"
+xdotool key Return
+sleep 0.3
+calculator_window >/dev/null && fail "calculator still showing after ="
+[ "$(read_text $SIZE_BOX)" = "36" ] || fail "size box after 12*3=: $(read_text $SIZE_BOX)"
+
+click_frame_control $CALC
+calculator_window >/dev/null || fail "calculator did not show again"
+xdotool type --delay 40 -- "99"
+xdotool key Escape
+sleep 0.3
+calculator_window >/dev/null && fail "calculator still showing after Esc"
+[ "$(read_text $SIZE_BOX)" = "36" ] || fail "Esc changed the size box"
+
+# Exit ends the program with the calculator showing.
+click_frame_control $CALC
+calculator_window >/dev/null || fail "calculator did not show a third time"
+click_frame_control $EXIT
+for _ in $(seq 50); do
+  kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; echo "1 passed, 0 failed"; exit 0; }
+  sleep 0.1
+done
+fail "program still running after Exit"
