@@ -122,6 +122,20 @@ TEST_F(CalculatorLinkTest, ClickWhileTheFocusIsElsewhereFirstClearsThenShowsSeed
   EXPECT_EQ(Describe(SecondOperand), "number 0");
 }
 
+TEST_F(CalculatorLinkTest, MainWindowBecomingActiveAgainLeavesTheCalculatorShowing) {
+  ShowMainWindow();
+  QTest::mouseClick(main_.window->Command4, Qt::LeftButton);
+  ASSERT_TRUE(main_.calculator().isVisible());
+  main_.calculator().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_.calculator()));
+
+  main_.window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.window.get()));
+
+  EXPECT_TRUE(main_.window->Command4->hasFocus());
+  EXPECT_TRUE(main_.calculator().isVisible());
+}
+
 TEST_F(CalculatorLinkTest, CalculatorStaysAboveTheMainWindowAndGoesWithIt) {
   ShowMainWindow();
   Press(*main_.link, 'S');
