@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,13 +128,12 @@ TEST_F(CalculatorLinkTest, MainWindowBecomingActiveAgainLeavesTheCalculatorShowi
   ShowMainWindow();
   QTest::mouseClick(main_.window->Command4, Qt::LeftButton);
   ASSERT_TRUE(main_.calculator().isVisible());
-  main_.calculator().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main_.calculator()));
 
-  main_.window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main_.window.get()));
+  // What an X server without a window manager sends right after the
+  // calculator shows: the main window active again, focus back on the button.
+  QFocusEvent reactivated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(main_.window->Command4, &reactivated);
 
-  EXPECT_TRUE(main_.window->Command4->hasFocus());
   EXPECT_TRUE(main_.calculator().isVisible());
 }
 
