@@ -4,11 +4,12 @@
 
 // How often the hover timer really polls. It asks for 1 ms, and polls that
 // fast while the pointer moves; once the pointer has rested over the control
-// for a while, it slows to the 16 ms tick of a desktop timer, because a 1 ms
-// poll with a cursor query costs several percent of a core for nothing. Any
-// pointer activity (a move, or the pointer leaving the widget) brings the
-// fast pace back before the next tick, so a pointer that moves away is still
-// seen within about a millisecond.
+// for a while, it slows to 32 ms, because a 1 ms poll with a cursor query
+// (a round trip to the X server) costs about 10 % of a core for nothing.
+// Any pointer activity (a move over the widget, or the pointer leaving it)
+// brings the fast pace back before the next tick, so a pointer that moves
+// away is still seen within about a millisecond; the slow poll only catches
+// what no event tells of.
 //
 // "Rests over the control" also needs the toolkit to see the pointer over
 // the widget: on the edge column and row, which count as inside for the
@@ -17,7 +18,7 @@
 class ButtonExHoverPace {
  public:
   static constexpr int TrackingInterval = 1;
-  static constexpr int RestingInterval = 16;
+  static constexpr int RestingInterval = 32;
   // About 50 ms without a change at the fast pace.
   static constexpr int StillTicksBeforeRest = 50;
 

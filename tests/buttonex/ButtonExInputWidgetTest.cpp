@@ -153,7 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, ButtonExHoverPaceOnWidget,
     ::testing::Values(
         PaceRow{"FewStillTicksKeepTheFastPace", {10, 10}, 10, false, false, 1},
-        PaceRow{"RestingOverTheButtonSlowsThePoll", {10, 10}, 60, false, false, 16},
+        PaceRow{"RestingOverTheButtonSlowsThePoll",
+                {10, 10},
+                60,
+                false,
+                false,
+                ButtonExHoverPace::RestingInterval},
         PaceRow{"AMoveAfterRestingSpeedsItUp", {10, 10}, 60, true, false, 1},
         PaceRow{"LeavingTheWidgetSpeedsItUp", {10, 10}, 60, false, true, 1},
         PaceRow{"RestingOnTheEdgeColumnKeepsTheFastPace", {80, 10}, 200, false, false, 1}),
