@@ -261,6 +261,8 @@ class ButtonEx : public UserControl {
   void RequestState(std::int32_t state);
   // Run time: the host says so. A control without a host is in a designer.
   bool UserMode() const;
+  // Runs Timer1 at the interval Timer1Pace chose, restarting it only on a
+  // change.
   void PaceTimer1(int interval);
   // The pointer left the widget as the toolkit sees it.
   void leaveEvent(QEvent* event) override;
@@ -281,6 +283,8 @@ class ButtonEx : public UserControl {
   std::int32_t dragOverAnswer = 0;
   // Tests collect the requested states here; null otherwise.
   std::vector<std::int32_t>* requestLog = nullptr;
+  // Input tests read this state and tick the timer through it
+  // (tests/buttonex/ButtonExInputProbe.h).
   friend class ButtonExInputProbe;
 
  protected:

@@ -79,8 +79,9 @@ QVariantList MouseArguments(std::int16_t button, const QMouseEvent& event) {
 }  // namespace
 
 void ButtonEx::Initialize() {
-  // A tab stop that also takes the focus on a click: the focus cues are
-  // drawn on it, and the calculator window acts on its calculator button's.
+  // A tab stop, focused by a click too: the focus cues are drawn from it,
+  // and a window may act on a button gaining the focus (the calculator
+  // hides when its button does).
   setFocusPolicy(Qt::StrongFocus);
   // Moves without a button held start the hover tracking.
   setMouseTracking(true);
