@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QHash>
 #include <QScreen>
 #include <cmath>
 #include <limits>
@@ -15,11 +15,13 @@
 #include "app/AboutText.h"
 #include "app/AppIcons.h"
 #include "app/ClassicLook.h"
+#include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/toolkit/StoredForm.h"
 
 namespace {
 
@@ -54,33 +56,48 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 }
 
 void frmMain::CreateControls() {
+  const auto NewButton = [this] {
+    auto* button = new CommandButton;
+    button->SetAmbient(&host_);
+    return button;
+  };
   Frame1 = Place(new QGroupBox(QStringLiteral("Split Module")), this, 120, 113, 5415, 1575);
 
   Label1[0] = Place(new QLabel(QStringLiteral("File Name:")), Frame1, 120, 270, 750, 195);
   txtFileName = Place(new QLineEdit, Frame1, 960, 240, 3975, 285,
                       QStringLiteral("Filename For Splitting And Joining"));
-  Command1 = Place(new CommandButton(QStringLiteral("...")), Frame1, 4920, 240, 375, 285,
+  Command1 = Place(NewButton(), Frame1, 4920, 240, 375, 285,
                    QStringLiteral("Browse For File To Locate"));
 
   Label1[1] = Place(new QLabel(QStringLiteral("Split Size:")), Frame1, 120, 630, 735, 255);
   txtFileLength = Place(new QLineEdit(kDefaultPieceSize), Frame1, 960, 600, 1215, 285,
                         QStringLiteral("The Amount Bytes For Each Splitted File"));
-  Command4 = Place(new CommandButton, Frame1, 2160, 600, 375, 285,
+  Command4 = Place(NewButton(), Frame1, 2160, 600, 375, 285,
                    QStringLiteral("Let You To Use A Built-In Calcuator, For User Easy Interface"));
   Label2 = Place(new QLabel(QStringLiteral("bytes")), Frame1, 2640, 630, 405, 195);
 
-  cmdSplit = Place(new CommandButton(QStringLiteral("Split")), Frame1, 120, 1080, 1215, 375,
+  cmdSplit = Place(NewButton(), Frame1, 120, 1080, 1215, 375,
                    QStringLiteral("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
-  cmdUnsplit = Place(new CommandButton(QStringLiteral("Join")), Frame1, 1440, 1080, 1215, 375,
+  cmdUnsplit = Place(NewButton(), Frame1, 1440, 1080, 1215, 375,
                      QStringLiteral("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
-  ButtonEx1 = Place(new CommandButton(QStringLiteral("About")), Frame1, 2760, 1080, 1215, 375,
+  ButtonEx1 = Place(NewButton(), Frame1, 2760, 1080, 1215, 375,
                     QStringLiteral("About The Programmers And Technical Informations"));
-  Command5 = Place(new CommandButton(QStringLiteral("Exit")), Frame1, 4080, 1080, 1215, 375,
+  Command5 = Place(NewButton(), Frame1, 4080, 1080, 1215, 375,
                    QStringLiteral("Close This Program"));
 
   txtFileName->setObjectName(QStringLiteral("txtFileName"));
   txtFileLength->setObjectName(QStringLiteral("txtFileLength"));
   for (QLabel* label : {Label1[0], Label1[1], Label2}) label->setFocusPolicy(Qt::NoFocus);
+  LoadButtonSettings();
+}
+
+void frmMain::LoadButtonSettings() {
+  const QHash<QString, CommandButton*> byName{
+      {QStringLiteral("Command1"), Command1},   {QStringLiteral("Command4"), Command4},
+      {QStringLiteral("cmdSplit"), cmdSplit},   {QStringLiteral("cmdUnsplit"), cmdUnsplit},
+      {QStringLiteral("ButtonEx1"), ButtonEx1}, {QStringLiteral("Command5"), Command5}};
+  LoadStoredControls(ReadStoredSettings(QStringLiteral(":/settings/frmMain.json")), byName.keys(),
+                     [&byName](const QString& name) -> UserControl* { return byName.value(name); });
 }
 
 void frmMain::SetTabOrder() {
@@ -91,12 +108,12 @@ void frmMain::SetTabOrder() {
 }
 
 void frmMain::ConnectHandlers() {
-  connect(cmdSplit, &CommandButton::clicked, this, &frmMain::cmdSplit_Click);
-  connect(cmdUnsplit, &CommandButton::clicked, this, &frmMain::cmdUnsplit_Click);
-  connect(Command1, &CommandButton::clicked, this, &frmMain::Command1_Click);
-  connect(Command4, &CommandButton::clicked, this, &frmMain::Command4_Click);
-  connect(ButtonEx1, &CommandButton::clicked, this, &frmMain::ButtonEx1_Click);
-  connect(Command5, &CommandButton::clicked, this, &frmMain::Command5_Click);
+  connect(cmdSplit, &CommandButton::Click, this, &frmMain::cmdSplit_Click);
+  connect(cmdUnsplit, &CommandButton::Click, this, &frmMain::cmdUnsplit_Click);
+  connect(Command1, &CommandButton::Click, this, &frmMain::Command1_Click);
+  connect(Command4, &CommandButton::Click, this, &frmMain::Command4_Click);
+  connect(ButtonEx1, &CommandButton::Click, this, &frmMain::ButtonEx1_Click);
+  connect(Command5, &CommandButton::Click, this, &frmMain::Command5_Click);
   connect(txtFileLength, &QLineEdit::textChanged, this, &frmMain::txtFileLength_Change);
 }
 

@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/toolkit/AmbientProperties.h"
+
 class CalculatorLink;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class ButtonEx;
 
 // The main window: the name and size boxes, the size box's checking, and
 // the six command buttons. It does no file work itself: Split, Join and
@@ -16,7 +18,7 @@ class frmMain : public QWidget {
   Q_OBJECT
 
  public:
-  using CommandButton = QPushButton;
+  using CommandButton = ButtonEx;
 
   explicit frmMain(QWidget* parent = nullptr);
 
@@ -48,7 +50,10 @@ class frmMain : public QWidget {
 
  private:
   void CreateControls();
+  void LoadButtonSettings();
   void SetTabOrder();
   void ConnectHandlers();
   void CentreOnScreen();
+
+  AmbientProperties host_;  // what the buttons read of their host
 };

@@ -1,16 +1,27 @@
 #include <QApplication>
 #include <QLineEdit>
+#include <memory>
 
 #include "app/ClassicLook.h"
 #include "app/frmMain.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/gdi/WindowFonts.h"
+#include "platform/toolkit/ToolkitError.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   LoadWindowFonts();
   ApplyClassicLook(app);
-  frmMain mainWindow;
-  mainWindow.show();
-  mainWindow.txtFileLength->setFocus();
+  // The windows' stored settings are built in; if they cannot be read, say
+  // so rather than start with blank buttons.
+  std::unique_ptr<frmMain> mainWindow;
+  try {
+    mainWindow = std::make_unique<frmMain>();
+  } catch (const ToolkitError& error) {
+    MsgBox(error.Message(), vbExclamation);
+    return 1;
+  }
+  mainWindow->show();
+  mainWindow->txtFileLength->setFocus();
   return app.exec();
 }

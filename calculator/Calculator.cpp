@@ -1,5 +1,6 @@
 #include "calculator/Calculator.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,14 +9,13 @@
 
 #include "common/IntegerRules.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/toolkit/StoredForm.h"
 
 namespace {
 
 constexpr int BorderWidth = 1;  // the fixed single border, outside the client area
 constexpr int ClientWidthTwips = 1635;
 constexpr int ClientHeightTwips = 2415;
-constexpr OLE_COLOR Purple = 8388736;  // red 128, green 0, blue 128
-constexpr OLE_COLOR Brown = 16512;     // red 128, green 64, blue 0
 
 int Pixels(int twips) { return velto::nearest(TwipsToPixels(twips)); }
 
@@ -26,12 +26,6 @@ Control* Place(Control* control, int left, int top, int width, int height) {
 }
 
 StdFont Tahoma(bool bold) { return StdFont(QStringLiteral("Tahoma"), 8.25, bold ? 700 : 400); }
-
-StdFont SymbolFont() {
-  StdFont font(QStringLiteral("Symbol"), 8.25);
-  font.SetCharset(2);
-  return font;
-}
 
 // The character codes a key press types: its text, or, for the keys whose
 // control character may come without text, that character.
@@ -84,35 +78,40 @@ void Calculator::CreateControls() {
   readoutColours.setColor(QPalette::Window, Qt::white);
   Readout->setPalette(readoutColours);
 
-  const auto button = [client](const char* caption, const StdFont& font, OLE_COLOR colour) {
-    return CreateCalculatorButton(client, QString::fromUtf8(caption), font, colour);
-  };
-  const StdFont digits = Tahoma(true);
-  const StdFont operators = Tahoma(false);
-  const OLE_COLOR plain = DefaultButtonColor;
-
-  Number[7] = Place(button("7", digits, plain), 60, 405, 360, 375);
-  Number[8] = Place(button("8", digits, plain), 450, 405, 360, 375);
-  Number[9] = Place(button("9", digits, plain), 825, 405, 360, 375);
-  Operator[0] = Place(button("+", operators, Purple), 1200, 405, 360, 375);
-  Number[4] = Place(button("4", digits, plain), 60, 810, 360, 375);
-  Number[5] = Place(button("5", digits, plain), 450, 810, 360, 375);
-  Number[6] = Place(button("6", digits, plain), 825, 810, 360, 375);
-  Operator[1] = Place(button("-", operators, Purple), 1200, 810, 360, 375);
-  Number[1] = Place(button("1", digits, plain), 60, 1200, 360, 375);
-  Number[2] = Place(button("2", digits, plain), 450, 1200, 360, 375);
-  Number[3] = Place(button("3", digits, plain), 825, 1200, 360, 375);
-  Operator[2] = Place(button("*", operators, Purple), 1200, 1200, 360, 375);
-  Number[0] = Place(button("0", digits, plain), 60, 1590, 750, 375);
-  Decimal = Place(button(".", digits, plain), 825, 1590, 360, 375);
-  Operator[3] = Place(button("/", operators, Purple), 1200, 1590, 360, 375);
-  Cancel = Place(button("C", digits, Brown), 60, 1980, 360, 375);
-  ButtonEx1 = Place(button("\u00AC", SymbolFont(), Brown), 450, 1980, 360, 375);
-  Operator[4] = Place(button("=", operators, Purple), 825, 1980, 735, 375);
+  const auto button = [this, client] { return CreateCalculatorButton(client, &host_); };
+  Number[7] = Place(button(), 60, 405, 360, 375);
+  Number[8] = Place(button(), 450, 405, 360, 375);
+  Number[9] = Place(button(), 825, 405, 360, 375);
+  Operator[0] = Place(button(), 1200, 405, 360, 375);
+  Number[4] = Place(button(), 60, 810, 360, 375);
+  Number[5] = Place(button(), 450, 810, 360, 375);
+  Number[6] = Place(button(), 825, 810, 360, 375);
+  Operator[1] = Place(button(), 1200, 810, 360, 375);
+  Number[1] = Place(button(), 60, 1200, 360, 375);
+  Number[2] = Place(button(), 450, 1200, 360, 375);
+  Number[3] = Place(button(), 825, 1200, 360, 375);
+  Operator[2] = Place(button(), 1200, 1200, 360, 375);
+  Number[0] = Place(button(), 60, 1590, 750, 375);
+  Decimal = Place(button(), 825, 1590, 360, 375);
+  Operator[3] = Place(button(), 1200, 1590, 360, 375);
+  Cancel = Place(button(), 60, 1980, 360, 375);
+  ButtonEx1 = Place(button(), 450, 1980, 360, 375);
+  Operator[4] = Place(button(), 825, 1980, 735, 375);
+  LoadButtonSettings();
 
   Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Calculator::LoadButtonSettings() {
+  QHash<QString, CalculatorButton*> byName{
+      {QStringLiteral("Decimal"), Decimal}, {QStringLiteral("Cancel"), Cancel},
+      {QStringLiteral("ButtonEx1"), ButtonEx1}};
+  for (std::size_t i = 0; i < Number.size(); ++i) byName.insert(QStringLiteral("Number(%1)").arg(i), Number[i]);
+  for (std::size_t i = 0; i < Operator.size(); ++i) byName.insert(QStringLiteral("Operator(%1)").arg(i), Operator[i]);
+  LoadStoredControls(ReadStoredSettings(QStringLiteral(":/settings/Calculator.json")), byName.keys(),
+                     [&byName](const QString& name) -> UserControl* { return byName.value(name); });
 }
 
 void Calculator::ConnectHandlers() {

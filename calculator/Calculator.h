@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "calculator/CalculatorButtons.h"
+#include "platform/toolkit/AmbientProperties.h"
 #include "calculator/CalculatorEngine.h"
 #include "calculator/CalculatorView.h"
 
@@ -71,8 +72,10 @@ class Calculator : public QFrame, private CalculatorView {
   void Message(const QString& prompt, int style, const QString& title) override;
 
   void CreateControls();
+  void LoadButtonSettings();
   void ConnectHandlers();
 
   CalculatorEngine engine_{*this};
+  AmbientProperties host_;  // what the buttons read of their host
   QPointer<QLineEdit> sizeBox_;
 };

@@ -1,30 +1,27 @@
 #pragma once
 
 #include <QObject>
-#include <QPushButton>
 #include <QString>
 #include <utility>
 
-#include "platform/toolkit/OleTypes.h"
-#include "platform/toolkit/StdFont.h"
+#include "buttonex/ButtonEx.h"
 
-// The calculator's command buttons are plain push buttons until the skinnable
-// button control takes their place. Only these declarations know the class:
+class AmbientProperties;
+
+// The calculator's command buttons. Only these declarations know the class:
 // the window creates its buttons, reads their captions and hears their clicks
-// through them and nothing else.
-using CalculatorButton = QPushButton;
+// through them and nothing else. Caption, font and colour come from the
+// window's stored settings.
+using CalculatorButton = ButtonEx;
 
-// A button showing caption in font and in the colour foreColor (0x00BBGGRR;
-// pass DefaultButtonColor for the button text colour). The caption stays what
-// the engine reads even where the font draws it as another glyph: with the
-// Symbol character set, "\u00AC" is drawn as a left arrow.
-inline constexpr OLE_COLOR DefaultButtonColor = 0x80000012;
-CalculatorButton* CreateCalculatorButton(QWidget* parent, const QString& caption, const StdFont& font,
-                                         OLE_COLOR foreColor);
+// A bare button hosted by the window whose settings the host supplies.
+CalculatorButton* CreateCalculatorButton(QWidget* parent, AmbientProperties* host);
 
+// The caption the engine reads: with the Symbol character set "\u00AC" stays
+// that text even though it is drawn as a left arrow.
 QString ButtonCaption(const CalculatorButton* button);
 
 template <typename Handler>
 void OnClick(CalculatorButton* button, QObject* context, Handler handler) {
-  QObject::connect(button, &CalculatorButton::clicked, context, std::move(handler));
+  QObject::connect(button, &CalculatorButton::Click, context, std::move(handler));
 }

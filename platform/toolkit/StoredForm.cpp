@@ -1,5 +1,7 @@
 #include "platform/toolkit/StoredForm.h"
 
+#include <QFile>
+
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -327,4 +329,31 @@ StoredInstance SaveInstance(UserControl& control, const QString& name) {
   stored.ExtentY = velto::nearest(TwipsToHimetric(control.Height()));
   control.WriteProperties(stored.Properties);
   return stored;
+}
+
+void LoadStoredControls(const QByteArray& text, const QStringList& names,
+                        const std::function<UserControl*(const QString& name)>& controlNamed) {
+  StoredForm form = ParseStoredForm(text);
+  QStringList missing = names;
+  for (StoredInstance& stored : form) {
+    UserControl* control = controlNamed(stored.Name);
+    if (control == nullptr) {
+      throw SettingsError(stored.Name, QStringLiteral("name"),
+                          QStringLiteral("the window has no control of that name"));
+    }
+    missing.removeAll(stored.Name);
+    LoadInstance(*control, stored);
+  }
+  if (!missing.isEmpty()) {
+    throw SettingsError(missing.first(), QStringLiteral("name"),
+                        QStringLiteral("the window's stored settings have no entry for it"));
+  }
+}
+
+QByteArray ReadStoredSettings(const QString& resourcePath) {
+  QFile file(resourcePath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw SettingsError(resourcePath, QString(), QStringLiteral("the settings file is missing"));
+  }
+  return file.readAll();
 }

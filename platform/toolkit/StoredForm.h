@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/toolkit/PropertyBag.h"
@@ -44,3 +46,14 @@ void LoadInstance(UserControl& control, StoredInstance& stored);
 // The control's settings as they would be stored under the given name: its
 // WriteProperties into a fresh bag, and its extent.
 StoredInstance SaveInstance(UserControl& control, const QString& name);
+
+// Loads a window's controls from its stored settings text: each instance
+// goes to the control controlNamed gives for its name. Malformed settings, an
+// instance the window has no control for, or a control the settings leave
+// out throw SettingsError naming the instance.
+void LoadStoredControls(const QByteArray& text, const QStringList& names,
+                        const std::function<UserControl*(const QString& name)>& controlNamed);
+
+// The text of a stored-settings file built into the program (":/settings/..."),
+// or SettingsError when it is missing.
+QByteArray ReadStoredSettings(const QString& resourcePath);

@@ -9,6 +9,7 @@
 
 #include "app/AboutText.h"
 #include "app/frmMain.h"
+#include "buttonex/ButtonEx.h"
 #include "tests/support/RecordedMessages.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/frmMain.h"
+#include "buttonex/ButtonEx.h"
 
 namespace {
 

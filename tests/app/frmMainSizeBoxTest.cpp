@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/frmMain.h"
+#include "buttonex/ButtonEx.h"
 #include "tests/support/RecordedMessages.h"
 
 namespace {

@@ -34,13 +34,14 @@ struct ControlRow {
   QWidget* (*control)(Calculator&);
   int left, top, width, height;  // twips within the client area
   const char* caption;           // nullptr: not a button
-  std::optional<QRgb> colour;    // nullptr: the button text colour
+  std::optional<OLE_COLOR> colour;  // nullopt: the button text colour
   const char* face;
   bool bold;
 };
 
-const QRgb kPurple = qRgb(128, 0, 128);
-const QRgb kBrown = qRgb(128, 64, 0);
+const OLE_COLOR kPurple = 8388736;  // red 128, green 0, blue 128
+const OLE_COLOR kBrown = 16512;     // red 128, green 64, blue 0
+const OLE_COLOR kButtonText = 0x80000012;
 
 template <std::size_t I>
 QWidget* NumberAt(Calculator& c) { return c.Number[I]; }
@@ -82,10 +83,13 @@ TEST_P(CalculatorControl, SitsAtItsTwipsPositionWithItsCaptionColourAndFont) {
   if (row.caption) {
     auto* button = static_cast<CalculatorButton*>(control);
     EXPECT_EQ(ButtonCaption(button), QString::fromUtf8(row.caption));
-    const QRgb expected = row.colour.value_or(QApplication::palette(button).color(QPalette::ButtonText).rgb());
-    EXPECT_EQ(button->palette().color(QPalette::ButtonText).rgb(), expected);
-  }
-  if (row.face) {
+    EXPECT_EQ(button->ForeColor(), row.colour.value_or(kButtonText));
+    EXPECT_EQ(button->Font()->Name(), row.face);
+    EXPECT_EQ(button->Font()->Size(), 8.25);
+    EXPECT_EQ(button->Font()->Bold(), row.bold);
+    EXPECT_FALSE(button->AllowDefault());
+    EXPECT_FALSE(button->AllowFocus());
+  } else if (row.face) {
     EXPECT_EQ(QFontInfo(control->font()).family(), row.face);
     EXPECT_EQ(control->font().bold(), row.bold);
     EXPECT_EQ(control->font().pixelSize(), 11);  // 8.25 pt at 96 dots per inch
@@ -138,9 +142,8 @@ TEST_F(CalculatorWindow, LoadResetsTheEngineUnderTheUsersSeparator) {
 TEST_F(CalculatorWindow, BackspaceCaptionIsCharacter172DrawnAsALeftArrow) {
   Calculator calculator;
   EXPECT_EQ(ButtonCaption(calculator.ButtonEx1), QString(QChar(0xAC)));
-  EXPECT_EQ(calculator.ButtonEx1->text(), QString(QChar(0x2190)));
-  EXPECT_EQ(QFontInfo(calculator.ButtonEx1->font()).family(), "Symbol");
-  EXPECT_TRUE(QFontMetrics(calculator.ButtonEx1->font()).inFont(QChar(0x2190)));
+  EXPECT_EQ(calculator.ButtonEx1->Font()->Name(), "Symbol");
+  EXPECT_EQ(calculator.ButtonEx1->Font()->Charset(), 2);  // the Symbol set: 172 is the left arrow
 }
 
 TEST_F(CalculatorWindow, DigitMovesTheFocusToTheOnePixelStripAndButtonsNeverTakeIt) {
