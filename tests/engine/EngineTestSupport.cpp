@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,18 @@ MessageRecorder::MessageRecorder() {
 MessageRecorder::~MessageRecorder() { SetMsgBoxHandler(std::move(previous_)); }
 
 Workspace::Workspace() { root_ = QDir(dir_.path()).canonicalPath(); }
+
+Workspace::Workspace(const QString& parent) : dir_(parent + QStringLiteral("/engine-test-XXXXXX")) {
+  root_ = QDir(dir_.path()).canonicalPath();
+}
+
+QString MemoryBackedFolder() {
+  struct statfs info {};
+  if (::statfs("/dev/shm", &info) == 0 && info.f_type == TMPFS_MAGIC && ::access("/dev/shm", W_OK) == 0) {
+    return QStringLiteral("/dev/shm");
+  }
+  return QDir::tempPath();
+}
 
 QString Workspace::Native(const QString& name) const { return root_ + u'/' + name; }
 

@@ -62,6 +62,8 @@ class MessageRecorder {
 class Workspace {
  public:
   Workspace();
+  // Under `parent` rather than the usual temporary folder.
+  explicit Workspace(const QString& parent);
   bool valid() const { return dir_.isValid(); }
 
   QString Native(const QString& name) const;   // "/tmp/x-123/name"
@@ -80,6 +82,11 @@ class Workspace {
   QTemporaryDir dir_;
   QString root_;
 };
+
+// A memory-backed folder (/dev/shm) where there is one, else the usual
+// temporary folder: for tests of many small flushed files, where a busy disk
+// would make every flush wait for the journal.
+QString MemoryBackedFolder();
 
 // Deterministic bytes that differ from piece to piece.
 QByteArray Pattern(std::int64_t size, std::uint32_t seed = 1);

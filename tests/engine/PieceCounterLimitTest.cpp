@@ -1,5 +1,6 @@
 // The 16-bit piece counter: 32766 pieces complete, 32767 fail, in the split
-// and in the join. One test, as it writes some 65,000 files.
+// and in the join. One test, as it writes some 65,000 files, each flushed;
+// in memory where possible, as the counter is what is tested here.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ int CountEntries(const QString& folder) {
 }
 
 TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
-  Workspace workspace;
+  Workspace workspace(MemoryBackedFolder());
   ASSERT_TRUE(workspace.valid());
   workspace.MakeFolder("fits");
   workspace.MakeFolder("over");
