@@ -252,8 +252,9 @@ void ButtonEx::mouseReleaseEvent(QMouseEvent* event) {
   if (Button == 1) RequestState(1);
   RaiseNamedEvent(QStringLiteral("MouseUp"), MouseArguments(Button, *event), Result);
   // The toolkit sends the release to the widget that saw the press, so a
-  // release over the button completes a click of any button.
-  if (rect().contains(event->position().toPoint())) {
+  // left-button release over the button completes a click, as the desktop
+  // reports clicks: a right click on "Split" must not start a split.
+  if (Button == 1 && rect().contains(event->position().toPoint())) {
     RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
   }
 }

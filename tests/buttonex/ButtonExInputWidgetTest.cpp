@@ -42,11 +42,11 @@ TEST(ButtonExWidgetPointer, LeftClickRaisesDownUpClickAndTogglesValue) {
   EXPECT_EQ(host.DrawnState(), 1);
 }
 
-TEST(ButtonExWidgetPointer, RightClickRaisesItsEventsAndChangesNothing) {
+TEST(ButtonExWidgetPointer, RightClickRaisesItsMouseEventsOnlyAndChangesNothing) {
   InputHost host;
   QTest::mouseClick(host.button, Qt::RightButton, Qt::ShiftModifier, QPoint(4, 6));
   EXPECT_EQ(host.events.filter(QRegularExpression("^(MouseDown|MouseUp|Click)")),
-            QStringList({"MouseDown 2 1 60 90", "MouseUp 2 1 60 90", "Click"}));
+            QStringList({"MouseDown 2 1 60 90", "MouseUp 2 1 60 90"}));
   EXPECT_EQ(host.button->Value(), 1);
   EXPECT_EQ(host.DrawnState(), 1);
   for (std::int32_t state : host.requests) EXPECT_NE(state, 0);
