@@ -14,7 +14,6 @@
 
 #include "app/AboutText.h"
 #include "app/AppIcons.h"
-#include "app/ClassicLook.h"
 #include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
@@ -31,7 +30,7 @@ template <typename Control>
 Control* Place(Control* control, QWidget* parent, int left, int top, int width, int height,
                const QString& toolTip = {}) {
   control->setParent(parent);
-  control->setGeometry(TwipsRect(left, top, width, height));
+  control->setGeometry(TwipsToPixelRect(left, top, width, height));
   control->setToolTip(toolTip);
   return control;
 }
@@ -44,8 +43,8 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsToPixels(5655), TwipsToPixels(1800));
-  setFont(ClassicFont(QStringLiteral("Tahoma"), 8.25));
+  setFixedSize(TwipsToWholePixels(5655), TwipsToWholePixels(1800));
+  setFont(StdFont(QStringLiteral("Tahoma"), 8.25).ToQFont());
   setWindowIcon(QIcon(QPixmap::fromImage(TornPageIcon())));
   CreateControls();
   SetTabOrder();

@@ -17,11 +17,10 @@ constexpr int BorderWidth = 1;  // the fixed single border, outside the client a
 constexpr int ClientWidthTwips = 1635;
 constexpr int ClientHeightTwips = 2415;
 
-int Pixels(int twips) { return velto::nearest(TwipsToPixels(twips)); }
 
 template <typename Control>
 Control* Place(Control* control, int left, int top, int width, int height) {
-  control->setGeometry(Pixels(left), Pixels(top), Pixels(width), Pixels(height));
+  control->setGeometry(TwipsToPixelRect(left, top, width, height));
   return control;
 }
 
@@ -52,9 +51,10 @@ Calculator::Calculator(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessW
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(BorderWidth);
   setFont(StdFont(QStringLiteral("System"), 9.75, 700).ToQFont());
-  setFixedSize(Pixels(ClientWidthTwips) + 2 * BorderWidth, Pixels(ClientHeightTwips) + 2 * BorderWidth);
+  setFixedSize(TwipsToWholePixels(ClientWidthTwips) + 2 * BorderWidth,
+               TwipsToWholePixels(ClientHeightTwips) + 2 * BorderWidth);
   // Where it was designed; the main window places it before it is shown.
-  move(Pixels(6825) - BorderWidth, Pixels(4470) - BorderWidth);
+  move(TwipsToWholePixels(6825) - BorderWidth, TwipsToWholePixels(4470) - BorderWidth);
   CreateControls();
   ConnectHandlers();
   Form_Load();
@@ -62,7 +62,7 @@ Calculator::Calculator(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessW
 
 void Calculator::CreateControls() {
   ClientArea = new QWidget(this);
-  ClientArea->setGeometry(BorderWidth, BorderWidth, Pixels(ClientWidthTwips), Pixels(ClientHeightTwips));
+  ClientArea->setGeometry(BorderWidth, BorderWidth, TwipsToWholePixels(ClientWidthTwips), TwipsToWholePixels(ClientHeightTwips));
   QWidget* const client = ClientArea;
 
   Readout = Place(new QLabel(QStringLiteral("0."), client), 60, 45, 1515, 285);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <QRgb>
 #include <cstdint>
 
@@ -27,6 +29,9 @@ double TwipsToHimetric(double twips);
 double HimetricToTwips(double himetric);
 double PixelsToHimetric(double pixels);
 double HimetricToPixels(double himetric);
+// Window layouts are given in twips; on screen each lands on the nearest pixel.
+int TwipsToWholePixels(int twips);
+QRect TwipsToPixelRect(int left, int top, int width, int height);
 
 // The screen colour of an OLE colour: explicit colours as they are, system
 // colours through the drawing library's one system-colour table.

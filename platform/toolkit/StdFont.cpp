@@ -21,8 +21,9 @@ QFont StdFont::ToQFont() const {
   font.setItalic(italic_);
   font.setUnderline(underline_);
   font.setStrikeOut(strikethrough_);
-  // Text is drawn pixel-exact, as the platform draws it.
-  font.setStyleStrategy(QFont::NoAntialias);
+  // Text is drawn pixel-exact, as the platform draws it, and without
+  // ligatures: "fi" stays two letters.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
