@@ -142,7 +142,7 @@ void frmMain::cmdUnsplit_Click() { JoinFile(txtFileName->text()); }
 
 void frmMain::Command1_Click() {
   const QChar nul(u'\0');
-  const QString filter = QStringLiteral("All Files") + nul + QStringLiteral("*.*") + nul + nul;
+  const QString filter = QStringLiteral("All Files") + nul + QStringLiteral("*.*") + nul;
   const QString chosen = PromptForFile(this, QStringLiteral("Open File For Splitting And Joinning"),
                                        QString(), filter, std::nullopt, QStringLiteral("*.*"));
   if (!chosen.isEmpty()) txtFileName->setText(chosen);

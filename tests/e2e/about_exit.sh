@@ -12,8 +12,4 @@ grep -q "File Splitter r1.0 beta release" <<<"$text" && grep -q "please mail to"
 close_box '^About$'
 
 click_frame_control $EXIT
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; echo "1 passed, 0 failed"; exit 0; }
-  sleep 0.1
-done
-fail "program still running after Exit"
+expect_program_ends

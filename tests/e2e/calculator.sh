@@ -41,8 +41,4 @@ calculator_window >/dev/null && fail "calculator still showing after Esc"
 click_frame_control $CALC
 calculator_window >/dev/null || fail "calculator did not show a third time"
 click_frame_control $EXIT
-for _ in $(seq 50); do
-  kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; echo "1 passed, 0 failed"; exit 0; }
-  sleep 0.1
-done
-fail "program still running after Exit"
+expect_program_ends

@@ -112,6 +112,15 @@ close_box() {
   window_gone "$1"
 }
 
+# expect_program_ends: passes once the program has ended by itself.
+expect_program_ends() {
+  for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; echo "1 passed, 0 failed"; exit 0; }
+    sleep 0.1
+  done
+  fail "program still running after Exit"
+}
+
 # The main window's controls, in twips within Frame1.
 NAME_BOX="960 240 3975 285"
 SIZE_BOX="960 600 1215 285"
