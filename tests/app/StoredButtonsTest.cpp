@@ -112,9 +112,16 @@ class WindowLooks : public ::testing::Test {
     QTest::mouseMove(control, centre + QPoint(1, 0));
     QTest::qWait(20);
   }
-  void Leave(QWidget* control) {
+  // Moves the pointer away; the hover timer notices on one of its next
+  // ticks, so the look is polled for, not waited for a fixed time.
+  template <typename Look>
+  bool LeaveUntil(QWidget* control, Look look) {
     pointer_ = control->mapToGlobal(QPoint(-50, -50));
-    QTest::qWait(100);  // the hover timer notices on its next tick
+    for (int waited = 0; waited < 3000; waited += 10) {
+      if (look()) return true;
+      QTest::qWait(10);
+    }
+    return look();
   }
 
   frmMain window_;
@@ -128,8 +135,7 @@ TEST_F(WindowLooks, HoveringOverSplitTurnsItsCaptionToTheHighlightColour) {
   EXPECT_FALSE(Shows(split, kNavy));
   Hover(&split);
   EXPECT_TRUE(Shows(split, kNavy));
-  Leave(&split);
-  EXPECT_FALSE(Shows(split, kNavy));
+  EXPECT_TRUE(LeaveUntil(&split, [&] { return !Shows(split, kNavy); }));
 }
 
 TEST_F(WindowLooks, PressingTheCalculatorButtonMovesItsPictureOnePixelRightAndDown) {
@@ -163,8 +169,7 @@ TEST_F(WindowLooks, HoveringOverPlusTurnsItsPurpleCaptionToButtonText) {
   Hover(&plus);
   EXPECT_FALSE(Shows(plus, kPurple));
   EXPECT_TRUE(Shows(plus, kBlack));
-  Leave(&plus);
-  EXPECT_TRUE(Shows(plus, kPurple));
+  EXPECT_TRUE(LeaveUntil(&plus, [&] { return Shows(plus, kPurple); }));
 }
 
 }  // namespace
