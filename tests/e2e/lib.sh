@@ -30,24 +30,52 @@ start_x() {
     [ -s "$WORK/display" ] && break
     sleep 0.1
   done
+  exec 5>&-
   export DISPLAY=":$(head -n1 "$WORK/display")"
   for _ in $(seq 100); do
+    kill -0 "$XVFB_PID" 2>/dev/null || return 1
     xdpyinfo >/dev/null 2>&1 && return 0
     sleep 0.1
   done
-  fail "Xvfb did not start"
+  return 1
 }
 
-# start_program: starts the program and waits for its main window.
+stop_x() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  APP_PID=
+  XVFB_PID=
+  : >"$WORK/display"
+}
+
+# start_program: starts an X server and the program, and waits for its main
+# window. A server that goes away under the program (it happens on a busy
+# machine) gets a fresh start, twice at most.
 start_program() {
-  start_x
-  (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$APP") >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-  MAIN=$(wait_window '^Velto Splitter r1\.0$')
-  xdotool windowfocus --sync "$MAIN"
-  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-  MAIN_X=$X
-  MAIN_Y=$Y
+  for attempt in 1 2 3; do
+    if start_x; then
+      (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$APP") >"$WORK/app.log" 2>&1 &
+      APP_PID=$!
+      for _ in $(seq 100); do
+        MAIN=$(xdotool search --onlyvisible --name '^Velto Splitter r1\.0$' 2>/dev/null | head -n1 || true)
+        [ -n "$MAIN" ] && break
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+      done
+      if [ -n "$MAIN" ]; then
+        xdotool windowfocus --sync "$MAIN"
+        eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+        MAIN_X=$X
+        MAIN_Y=$Y
+        return 0
+      fi
+    fi
+    echo "attempt $attempt: the program did not come up" >&2
+    cat "$WORK/xvfb.log" "$WORK/app.log" >&2 2>/dev/null || true
+    stop_x
+  done
+  fail "the program's main window never showed"
 }
 
 # wait_window REGEX: the id of the first visible window whose title matches.
