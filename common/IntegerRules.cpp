@@ -1,19 +1,17 @@
 #include "common/IntegerRules.h"
 
 #include <cassert>
-#include <cfenv>
 #include <cmath>
 
 namespace velto {
 
 int nearest(double value) {
-  // nearbyint follows the current rounding mode; pin it so a caller that
-  // changed it cannot change our pixels.
-  const int saved = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(value);
-  std::fesetround(saved);
-  return static_cast<int>(rounded);
+  // Halves go to the even neighbour, whatever the floating-point rounding
+  // mode: this runs for every pixel sum of every redraw.
+  double whole = std::floor(value);
+  const double fraction = value - whole;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
+  return static_cast<int>(whole);
 }
 
 int div(int dividend, int divisor) {
