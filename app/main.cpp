@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLineEdit>
 #include <memory>
 
 #include "app/ClassicLook.h"
@@ -22,6 +21,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   mainWindow->show();
-  mainWindow->txtFileLength->setFocus();
   return app.exec();
 }

@@ -71,7 +71,6 @@ TEST(frmMainLayout, StartsWithDefaultSizeAndFocusInTheSizeBox) {
   w.show();
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.txtFileLength->setFocus();
   EXPECT_EQ(w.txtFileLength->text(), "1457644");
   EXPECT_EQ(w.txtFileName->text(), "");
   EXPECT_TRUE(w.txtFileLength->hasFocus());
