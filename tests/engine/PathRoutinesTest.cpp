@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -65,15 +68,6 @@ TEST(PieceLayoutTest, PieceNamesCountInPlainDecimal) {
   EXPECT_EQ(PiecePath(placeholder, 32767), placeholder + " Disk 32767");
 }
 
-TEST(PieceLayoutTest, BaseNames) {
-  EXPECT_EQ(BaseNameOf("archive.tar.gz"), "archive.tar");
-  EXPECT_EQ(BaseNameOf("report.doc"), "report");
-  EXPECT_EQ(BaseNameOf("notes."), "notes");
-  EXPECT_EQ(BaseNameOf(".profile"), "");
-  EXPECT_EQ(BaseNameOf("README"), "README");
-  EXPECT_EQ(BaseNameOf(""), "");
-}
-
 TEST(PathRoutinesTest, IsPathSeparator) {
   EXPECT_TRUE(IsPathSeparator("\\"));
   EXPECT_TRUE(IsPathSeparator("/"));
@@ -83,38 +77,62 @@ TEST(PathRoutinesTest, IsPathSeparator) {
   EXPECT_FALSE(IsPathSeparator("\\\\"));
 }
 
-TEST(PathRoutinesTest, WithTrailingBackslash) {
-  EXPECT_EQ(WithTrailingBackslash("C:"), "C:\\");
-  EXPECT_EQ(WithTrailingBackslash("C:\\"), "C:\\");
-  EXPECT_EQ(WithTrailingBackslash(""), "");
-  EXPECT_EQ(WithTrailingBackslash("\\"), "\\");
-  EXPECT_EQ(WithTrailingBackslash("C:\\Data"), "C:\\Data\\");
-  // Only a backslash counts as the trailing one.
-  EXPECT_EQ(WithTrailingBackslash("C:/Data/"), "C:/Data/\\");
-}
+// The routines of one text, input to result. BaseNameOf is no routine of the
+// module but is built from ExtensionOf, so it is tabled with them.
+struct TextRoutine {
+  const char* name;
+  QString (*apply)(const QString&);
+  std::vector<std::pair<QString, QString>> cases;
+};
 
-TEST(PathRoutinesTest, NameAfterBackslash) {
-  EXPECT_EQ(NameAfterBackslash("C:\\Data\\report.doc"), "report.doc");
-  EXPECT_EQ(NameAfterBackslash("C:\\Data\\"), "");
-  EXPECT_EQ(NameAfterBackslash("report.doc"), "report.doc");
-  EXPECT_EQ(NameAfterBackslash("\\\\server\\share\\x"), "x");
-  EXPECT_EQ(NameAfterBackslash(""), "");
-  // "/" is no separator here.
-  EXPECT_EQ(NameAfterBackslash("C:/Data/report.doc"), "C:/Data/report.doc");
-  EXPECT_EQ(NameAfterBackslash("C:\\a/b.doc"), "a/b.doc");
-}
-
-TEST(PathRoutinesTest, ExtensionOf) {
-  EXPECT_EQ(ExtensionOf("archive.tar.gz"), "gz");
-  EXPECT_EQ(ExtensionOf("notes."), "");
-  EXPECT_EQ(ExtensionOf("README"), "");
-  EXPECT_EQ(ExtensionOf(".profile"), "profile");
-  EXPECT_EQ(ExtensionOf(""), "");
-  // The separator is met before the dot.
-  EXPECT_EQ(ExtensionOf("a.b\\c"), "");
-  EXPECT_EQ(ExtensionOf("a.b/c"), "");
-  EXPECT_EQ(ExtensionOf("C:\\my.dir\\README"), "");
-  EXPECT_EQ(ExtensionOf("C:\\Data\\report.doc"), "doc");
+TEST(PathRoutinesTest, TextRoutines) {
+  const std::vector<TextRoutine> routines = {
+      {"WithTrailingBackslash",
+       WithTrailingBackslash,
+       {{"C:", "C:\\"},
+        {"C:\\", "C:\\"},
+        {"", ""},
+        {"\\", "\\"},
+        {"C:\\Data", "C:\\Data\\"},
+        // Only a backslash counts as the trailing one.
+        {"C:/Data/", "C:/Data/\\"}}},
+      {"NameAfterBackslash",
+       NameAfterBackslash,
+       {{"C:\\Data\\report.doc", "report.doc"},
+        {"C:\\Data\\", ""},
+        {"report.doc", "report.doc"},
+        {"\\\\server\\share\\x", "x"},
+        {"", ""},
+        // "/" is no separator here.
+        {"C:/Data/report.doc", "C:/Data/report.doc"},
+        {"C:\\a/b.doc", "a/b.doc"}}},
+      {"ExtensionOf",
+       ExtensionOf,
+       {{"archive.tar.gz", "gz"},
+        {"notes.", ""},
+        {"README", ""},
+        {".profile", "profile"},
+        {"", ""},
+        // The separator is met before the dot.
+        {"a.b\\c", ""},
+        {"a.b/c", ""},
+        {"C:\\my.dir\\README", ""},
+        {"C:\\Data\\report.doc", "doc"}}},
+      {"BaseNameOf",
+       BaseNameOf,
+       {{"archive.tar.gz", "archive.tar"},
+        {"report.doc", "report"},
+        {"notes.", "notes"},
+        {".profile", ""},
+        {"README", "README"},
+        {"", ""}}},
+  };
+  for (const TextRoutine& routine : routines) {
+    for (const auto& [input, result] : routine.cases) {
+      SCOPED_TRACE(std::string(routine.name) + "(" + input.toStdString() + ")");
+      EXPECT_EQ(routine.apply(input), result);
+    }
+  }
 }
 
 TEST(PathRoutinesTest, DirectoryAndNameSplitsAtTheLastSeparatorOfEitherKind) {
