@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 
 namespace {
 
-constexpr std::size_t kBuffer = 4 * 1024 * 1024;
+// The reference loops copy through a buffer as large as the engine's.
+constexpr auto kBuffer = static_cast<std::size_t>(kCopyBufferBytes);
 
 bool WriteAll(int fd, const char* bytes, std::size_t count) {
   while (count > 0) {

@@ -4,14 +4,13 @@
 
 #include <QDir>
 
+#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
 
 using namespace enginetest;
-
-constexpr std::int32_t kBuffer = 4 * 1024 * 1024;  // the engine's copy buffer
 
 struct RoundTripCase {
   const char* name;
@@ -56,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"LastPieceOfOneByte", 2001, 1000, 3},
                       RoundTripCase{"MorePiecesThanNineAndNinetyNine", 12345, 100, 124},
                       RoundTripCase{"DefaultPieceSize", 2 * 1457644 + 17, 1457644, 3},
-                      RoundTripCase{"PiecesAsLargeAsTheCopyBuffer", 3 * std::int64_t{kBuffer}, kBuffer, 3},
-                      RoundTripCase{"PiecesLargerThanTheCopyBuffer", 2 * (std::int64_t{kBuffer} + 1) + 1,
-                                    kBuffer + 1, 3}),
+                      RoundTripCase{"PiecesAsLargeAsTheCopyBuffer", 3 * std::int64_t{kCopyBufferBytes},
+                                    kCopyBufferBytes, 3},
+                      RoundTripCase{"PiecesLargerThanTheCopyBuffer",
+                                    2 * (std::int64_t{kCopyBufferBytes} + 1) + 1, kCopyBufferBytes + 1, 3}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
@@ -96,8 +97,6 @@ TEST_P(SplitCaseTest, Outcome) {
   EXPECT_EQ(workspace_.Read("data.bin").value_or(QByteArray()), source);
 }
 
-constexpr std::int32_t kBuffer = 4 * 1024 * 1024;  // the engine's copy buffer
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCaseTest,
     ::testing::Values(
@@ -107,8 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                   vbInformation, true, {1000, 1000, 1}},
         SplitCase{"PiecesOfOneByte", [](auto& w, auto&) { Source(w, 3); }, 1, "True", kSplitDone, vbInformation,
                   true, {1, 1, 1}},
-        SplitCase{"PiecesLargerThanTheCopyBuffer", [](auto& w, auto&) { Source(w, 2 * (kBuffer + 3) + 5); },
-                  kBuffer + 3, "True", kSplitDone, vbInformation, true, {kBuffer + 3, kBuffer + 3, 5}},
+        SplitCase{"PiecesLargerThanTheCopyBuffer",
+                  [](auto& w, auto&) { Source(w, 2 * (kCopyBufferBytes + 3) + 5); }, kCopyBufferBytes + 3, "True",
+                  kSplitDone, vbInformation, true, {kCopyBufferBytes + 3, kCopyBufferBytes + 3, 5}},
         SplitCase{"SourceOneByteShortOfAPiece", [](auto& w, auto&) { Source(w, 999); }, 1000, "", kTooShort,
                   vbInformation, false, {}},
         SplitCase{"EmptySource", [](auto& w, auto&) { Source(w, 0); }, 1000, "", kTooShort, vbInformation, false,
