@@ -53,7 +53,7 @@ void CalculatorEngine::DigitEntry(std::int16_t index) {
   const QString digit = view_.NumberCaption(index);
   // 1.
   if (!InputKindIs(u"NUMS")) {
-    view_.SetReadoutCaption(Separator());
+    view_.SetReadoutCaption(DecimalSeparator());
     state_.PointEntered = BooleanFalse;
   }
   // 2.
@@ -65,8 +65,8 @@ void CalculatorEngine::DigitEntry(std::int16_t index) {
     // ("0" then "5" is "05."). A readout without a separator (the size box's
     // "345" seeded while a number was half typed) takes the digit at its end
     // and gains the separator: "3456.".
-    const qsizetype separatorAt = readout.indexOf(Separator());
-    readout = (separatorAt < 0 ? readout : readout.left(separatorAt)) + digit + Separator();
+    const qsizetype separatorAt = readout.indexOf(DecimalSeparator());
+    readout = (separatorAt < 0 ? readout : readout.left(separatorAt)) + digit + DecimalSeparator();
   }
   view_.SetReadoutCaption(readout);
   // 3.

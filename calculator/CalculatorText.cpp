@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "common/NumberText.h"
+QString ZeroReadout() { return QStringLiteral("0") + DecimalSeparator(); }
 
-QString Separator() { return DecimalSeparator(); }
-
-QString ZeroReadout() { return QStringLiteral("0") + Separator(); }
-
-QString NegativeZeroReadout() { return QStringLiteral("-0") + Separator(); }
+QString NegativeZeroReadout() { return QStringLiteral("-0") + DecimalSeparator(); }
 
 QString WholeNumberPattern(const QString& text) {
   const std::optional<double> number = TextToNumber(text);
@@ -20,7 +16,7 @@ QString WholeNumberPattern(const QString& text) {
   // as the readout shows a negative number not typed yet.
   QString digits = QString::number(std::fabs(whole), 'f', 0);
   if (std::signbit(whole)) digits.prepend(u'-');
-  return digits + Separator();
+  return digits + DecimalSeparator();
 }
 
 QString RegisterText(const Variant& value) { return value.ToText().value_or(QString()); }

@@ -2,14 +2,12 @@
 
 #include <QString>
 
+#include "common/NumberText.h"
 #include "common/Variant.h"
 
 // The texts the calculator shows, under the user's number settings. The
 // readout is edited as text; these are the only places that turn numbers
-// into readout texts.
-
-// The user's decimal separator alone ("." or ",").
-QString Separator();
+// into readout texts. The separator alone is DecimalSeparator().
 
 // "0" and the separator: what the readout shows with nothing typed ("0.").
 QString ZeroReadout();

@@ -12,7 +12,6 @@ TEST(CalculatorText, ReadoutsFollowTheUsersSeparator) {
   for (const LocaleCase& localeCase : {kEnglish, kGerman}) {
     SCOPED_TRACE(localeCase.name);
     ScopedLocale locale(localeCase);
-    EXPECT_EQ(Separator(), Local("."));
     EXPECT_EQ(ZeroReadout(), Local("0."));
     EXPECT_EQ(NegativeZeroReadout(), Local("-0."));
   }
