@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <functional>
 
+#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
@@ -21,11 +22,6 @@ const QByteArray kPiece2 = "BB";
 const QByteArray kPiece3 = "C";
 
 QString Piece(int k) { return QStringLiteral("t.bin Disk ") + QString::number(k); }
-
-HANDLE Hold(const QString& windowsPath) {
-  return CreateFileA(windowsPath.toUtf8().constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
 
 // The target "t.bin" holding kOld, and its pieces 1 to 3.
 void Standard(const Workspace& w) {
@@ -125,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"TargetInUse",
                  [](auto& w, auto& held) {
                    Standard(w);
-                   held.emplace_back(Hold(w.Windows("t.bin")));
+                   held.emplace_back(OpenPieceMode(w.Windows("t.bin")));
                  },
                  false, kJoinFailed, vbExclamation, kOld},
         JoinCase{"GapAfterTheSecondPiece",
@@ -150,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"ThirdPieceInUse",
                  [](auto& w, auto& held) {
                    Standard(w);
-                   held.emplace_back(Hold(w.Windows(Piece(3))));
+                   held.emplace_back(OpenPieceMode(w.Windows(Piece(3))));
                  },
                  false, "", 0, kPiece1 + kPiece2},
         JoinCase{"EmptyPieceAddsNothing",

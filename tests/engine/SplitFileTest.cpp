@@ -23,11 +23,6 @@ const QString kFolder = QStringLiteral("data Splitted Files");
 const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
 QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 
-HANDLE Hold(const QString& windowsPath) {
-  return CreateFileA(windowsPath.toUtf8().constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                     FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
 class SplitFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -131,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"SourceInUse",
                   [](auto& w, auto& held) {
                     Source(w, 1000);
-                    held.emplace_back(Hold(w.Windows("data.bin")));
+                    held.emplace_back(OpenPieceMode(w.Windows("data.bin")));
                   },
                   100, "False", "", 0, true, {}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
@@ -211,8 +206,9 @@ TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
 INSTANTIATE_TEST_SUITE_P(
     Protections, OldPieceTest,
     ::testing::Values(OldPieceCase{"ReadOnly", [](auto& w, auto&) { w.MakeReadOnly(Piece(2)); }},
-                      OldPieceCase{"InUse",
-                                   [](auto& w, auto& held) { held.emplace_back(Hold(w.Windows(Piece(2)))); }}),
+                      OldPieceCase{"InUse", [](auto& w, auto& held) {
+                                     held.emplace_back(OpenPieceMode(w.Windows(Piece(2))));
+                                   }}),
     [](const ::testing::TestParamInfo<OldPieceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplitFileTest, SlashPathGivesTheSameLayoutAsBackslashPath) {
