@@ -6,13 +6,12 @@
 
 namespace {
 
+// The scans below test single characters; IsPathSeparator takes a text.
 bool IsSeparator(QChar c) { return c == u'\\' || c == u'/'; }
 
 }  // namespace
 
-bool IsPathSeparator(const QString& c) {
-  return c == QStringLiteral("\\") || c == QStringLiteral("/");
-}
+bool IsPathSeparator(const QString& c) { return c.size() == 1 && IsSeparator(c.at(0)); }
 
 QString WithTrailingBackslash(const QString& d) {
   if (d.isEmpty() || d.endsWith(u'\\')) return d;
