@@ -7,8 +7,8 @@
 #include <QPalette>
 #include <QWindow>
 
-#include "common/IntegerRules.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/StoredForm.h"
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 constexpr int BorderWidth = 1;  // the fixed single border, outside the client area
 constexpr int ClientWidthTwips = 1635;
 constexpr int ClientHeightTwips = 2415;
-
 
 template <typename Control>
 Control* Place(Control* control, int left, int top, int width, int height) {
@@ -78,25 +77,20 @@ void Calculator::CreateControls() {
   readoutColours.setColor(QPalette::Window, Qt::white);
   Readout->setPalette(readoutColours);
 
-  const auto button = [this, client] { return CreateCalculatorButton(client, &host_); };
-  Number[7] = Place(button(), 60, 405, 360, 375);
-  Number[8] = Place(button(), 450, 405, 360, 375);
-  Number[9] = Place(button(), 825, 405, 360, 375);
-  Operator[0] = Place(button(), 1200, 405, 360, 375);
-  Number[4] = Place(button(), 60, 810, 360, 375);
-  Number[5] = Place(button(), 450, 810, 360, 375);
-  Number[6] = Place(button(), 825, 810, 360, 375);
-  Operator[1] = Place(button(), 1200, 810, 360, 375);
-  Number[1] = Place(button(), 60, 1200, 360, 375);
-  Number[2] = Place(button(), 450, 1200, 360, 375);
-  Number[3] = Place(button(), 825, 1200, 360, 375);
-  Operator[2] = Place(button(), 1200, 1200, 360, 375);
-  Number[0] = Place(button(), 60, 1590, 750, 375);
-  Decimal = Place(button(), 825, 1590, 360, 375);
-  Operator[3] = Place(button(), 1200, 1590, 360, 375);
-  Cancel = Place(button(), 60, 1980, 360, 375);
-  ButtonEx1 = Place(button(), 450, 1980, 360, 375);
-  Operator[4] = Place(button(), 825, 1980, 735, 375);
+  // Left, top, width and height in twips, one line per row of keys.
+  const struct {
+    CalculatorButton*& button;
+    int left, top, width, height;
+  } layout[] = {
+      {Number[7], 60, 405, 360, 375},  {Number[8], 450, 405, 360, 375},  {Number[9], 825, 405, 360, 375},   {Operator[0], 1200, 405, 360, 375},
+      {Number[4], 60, 810, 360, 375},  {Number[5], 450, 810, 360, 375},  {Number[6], 825, 810, 360, 375},   {Operator[1], 1200, 810, 360, 375},
+      {Number[1], 60, 1200, 360, 375}, {Number[2], 450, 1200, 360, 375}, {Number[3], 825, 1200, 360, 375},  {Operator[2], 1200, 1200, 360, 375},
+      {Number[0], 60, 1590, 750, 375},                                   {Decimal, 825, 1590, 360, 375},    {Operator[3], 1200, 1590, 360, 375},
+      {Cancel, 60, 1980, 360, 375},    {ButtonEx1, 450, 1980, 360, 375}, {Operator[4], 825, 1980, 735, 375},
+  };
+  for (const auto& at : layout) {
+    at.button = Place(CreateCalculatorButton(client, &host_), at.left, at.top, at.width, at.height);
+  }
   LoadButtonSettings();
 
   Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
