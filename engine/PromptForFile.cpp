@@ -1,7 +1,7 @@
 // PromptForFile: one file-open request, the chosen path back as text.
 
 #include <QByteArray>
-#include <cstring>
+#include <algorithm>
 
 #include "engine/SplitModule.h"
 #include "platform/dialogs/GetOpenFileName.h"
@@ -50,6 +50,5 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
 
   // 3. Up to the first NUL: the rest of the buffer may still hold the tail of
   // the initial name.
-  return QString::fromUtf8(file.constData(),
-                           static_cast<qsizetype>(strnlen(file.constData(), static_cast<std::size_t>(file.size()))));
+  return FromAnsi(file.constData(), static_cast<std::size_t>(file.size()));
 }

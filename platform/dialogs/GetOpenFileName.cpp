@@ -68,8 +68,7 @@ std::optional<QString> ShowQtFileDialog(const OPENFILENAME& request) {
     dialog.setDefaultSuffix(defaultExtension);
   }
   if (request.lpstrFile && request.nMaxFile > 0) {
-    const QString initialName = QString::fromUtf8(request.lpstrFile,
-                                                  static_cast<qsizetype>(strnlen(request.lpstrFile, request.nMaxFile)));
+    const QString initialName = FromAnsi(request.lpstrFile, request.nMaxFile);
     if (!initialName.isEmpty()) dialog.selectFile(PosixForm(initialName));
   }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
