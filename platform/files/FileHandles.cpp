@@ -66,11 +66,6 @@ int DescriptorOrFail(HANDLE handle) {
   return fd;
 }
 
-BOOL FailWith(DWORD error) {
-  SetLastError(error);
-  return 0;
-}
-
 int OpenFlagsFor(DWORD access) {
   const bool reads = (access & GENERIC_READ) != 0;
   const bool writes = (access & GENERIC_WRITE) != 0;
@@ -108,12 +103,8 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   if ((dwDesiredAccess & GENERIC_WRITE) && !(status.st_mode & S_IWUSR)) {
     return refuse(ERROR_ACCESS_DENIED);
   }
-  const int lockMode = dwShareMode == 0 ? LOCK_EX : LOCK_SH;
-  int locked;
-  do {
-    locked = ::flock(fd, lockMode | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) return refuse(errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE);
+  const DWORD lockError = LockWithoutWaiting(fd, dwShareMode == 0 ? LOCK_EX : LOCK_SH);
+  if (lockError != ERROR_SUCCESS) return refuse(lockError);
   return Handles().Add(fd);
 }
 

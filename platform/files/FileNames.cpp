@@ -12,11 +12,6 @@
 
 namespace {
 
-BOOL FailWith(DWORD error) {
-  SetLastError(error);
-  return 0;
-}
-
 BOOL FailWithErrno() {
   SetLastErrorFromErrno(errno);
   return 0;
@@ -52,14 +47,10 @@ BOOL DeleteFileA(const char* lpFileName) {
   // left to unlink's own checks.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd >= 0) {
-    int locked;
-    do {
-      locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-      const DWORD error = errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE;
+    const DWORD lockError = LockWithoutWaiting(fd, LOCK_EX);
+    if (lockError != ERROR_SUCCESS) {
       ::close(fd);
-      return FailWith(error);
+      return FailWith(lockError);
     }
   }
   const int unlinked = ::unlink(path.c_str());

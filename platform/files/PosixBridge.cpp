@@ -1,5 +1,7 @@
 #include "platform/files/PosixBridge.h"
 
+#include <sys/file.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -44,3 +46,17 @@ void SetLastErrorFromErrno(int errorNumber) { lastError = WindowsErrorOf(errorNu
 DWORD GetLastError() { return lastError; }
 
 void SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
+
+BOOL FailWith(DWORD error) {
+  SetLastError(error);
+  return 0;
+}
+
+DWORD LockWithoutWaiting(int fd, int mode) {
+  int locked;
+  do {
+    locked = ::flock(fd, mode | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  if (locked == 0) return ERROR_SUCCESS;
+  return errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE;
+}

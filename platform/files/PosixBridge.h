@@ -11,3 +11,10 @@ std::string ToPosixPath(const char* windowsPath);
 
 // Records errno (an errno value) as this thread's last error.
 void SetLastErrorFromErrno(int errorNumber);
+
+// Records `error` as this thread's last error and gives 0, the failure result.
+BOOL FailWith(DWORD error);
+
+// flock(fd, mode) without waiting: ERROR_SUCCESS, ERROR_SHARING_VIOLATION when
+// someone else holds the file, or another error.
+DWORD LockWithoutWaiting(int fd, int mode);
