@@ -78,44 +78,10 @@ std::optional<double> Variant::ToDouble() const {
   return std::nullopt;
 }
 
-std::optional<std::int16_t> Variant::ToInteger() const {
-  switch (Type()) {
-    case VariantType::Empty:
-      return std::int16_t{0};
-    case VariantType::Integer:
-      return std::get<1>(value_);
-    case VariantType::Boolean:
-      return std::get<5>(value_).bits;
-    case VariantType::Long:
-    case VariantType::Single:
-    case VariantType::Double:
-    case VariantType::String:
-      return ToWhole<std::int16_t>(ToDouble());
-    case VariantType::Object:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::int32_t> Variant::ToLong() const {
-  switch (Type()) {
-    case VariantType::Empty:
-      return 0;
-    case VariantType::Integer:
-      return std::get<1>(value_);
-    case VariantType::Long:
-      return std::get<2>(value_);
-    case VariantType::Boolean:
-      return std::get<5>(value_).bits;
-    case VariantType::Single:
-    case VariantType::Double:
-    case VariantType::String:
-      return ToWhole<std::int32_t>(ToDouble());
-    case VariantType::Object:
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
+// Every kind but a text that is no number or an object has an exact double
+// (integers and Booleans widen exactly), so whole numbers come from it.
+std::optional<std::int16_t> Variant::ToInteger() const { return ToWhole<std::int16_t>(ToDouble()); }
+std::optional<std::int32_t> Variant::ToLong() const { return ToWhole<std::int32_t>(ToDouble()); }
 
 std::optional<float> Variant::ToSingle() const {
   if (Type() == VariantType::Single) return std::get<3>(value_);
@@ -127,28 +93,14 @@ std::optional<float> Variant::ToSingle() const {
 }
 
 std::optional<bool> Variant::ToBoolean() const {
-  switch (Type()) {
-    case VariantType::Empty:
-      return false;
-    case VariantType::Boolean:
-      return std::get<5>(value_).bits != 0;
-    case VariantType::String: {
-      const QString& text = std::get<6>(value_);
-      if (text.compare(u"True", Qt::CaseInsensitive) == 0) return true;
-      if (text.compare(u"False", Qt::CaseInsensitive) == 0) return false;
-      const std::optional<double> number = TextToNumber(text);
-      if (!number) return std::nullopt;
-      return *number != 0;
-    }
-    case VariantType::Integer:
-    case VariantType::Long:
-    case VariantType::Single:
-    case VariantType::Double:
-      return *ToDouble() != 0;
-    case VariantType::Object:
-      return std::nullopt;
+  if (Type() == VariantType::String) {
+    const QString& text = std::get<6>(value_);
+    if (text.compare(u"True", Qt::CaseInsensitive) == 0) return true;
+    if (text.compare(u"False", Qt::CaseInsensitive) == 0) return false;
   }
-  return std::nullopt;
+  const std::optional<double> number = ToDouble();
+  if (!number) return std::nullopt;
+  return *number != 0;
 }
 
 std::optional<QString> Variant::ToText() const {
