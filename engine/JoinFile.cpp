@@ -13,6 +13,8 @@
 #include "platform/files/UniqueHandle.h"
 
 bool JoinFile(const QString& targetPath) {
+  // Both close themselves on every road out; the warning closes them first,
+  // so that no file stays held while the box is up.
   UniqueHandle target;
   UniqueHandle piece;
   const auto failureWarning = [&] {
@@ -21,11 +23,6 @@ bool JoinFile(const QString& targetPath) {
     MsgBox(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
                QStringLiteral("You did not choose a file"),
            vbExclamation);
-    return false;
-  };
-  const auto stopSilently = [&] {
-    piece.Close();
-    target.Close();
     return false;
   };
 
@@ -45,7 +42,7 @@ bool JoinFile(const QString& targetPath) {
   // 4. A read-only target, or one in use, stays as it was.
   if (!DeleteNamedFile(targetPath)) return failureWarning();
   target = UniqueHandle(OpenPieceMode(targetPath));
-  if (!target.valid()) return stopSilently();
+  if (!target.valid()) return false;
 
   // 5.
   CopyBuffer buffer;
@@ -56,7 +53,7 @@ bool JoinFile(const QString& targetPath) {
     const std::int64_t chunk = std::min<std::int64_t>(*length, kCopyBufferBytes);
     if (!buffer.Reserve(chunk)) return failureWarning();
     piece = UniqueHandle(OpenPieceMode(piecePath));
-    if (!piece.valid()) return stopSilently();
+    if (!piece.valid()) return false;
 
     for (std::int64_t left = *length; left > 0;) {
       const auto count = static_cast<DWORD>(std::min(left, chunk));
@@ -67,7 +64,7 @@ bool JoinFile(const QString& targetPath) {
         return failureWarning();
       }
       DWORD written = 0;
-      if (!WriteFile(target.get(), buffer.data(), count, &written, nullptr)) return stopSilently();
+      if (!WriteFile(target.get(), buffer.data(), count, &written, nullptr)) return false;
       left -= count;
     }
     FlushFileBuffers(target.get());

@@ -41,6 +41,8 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
   // at backslashes only.
   const QString source = QString(sourcePath).replace(u'/', u'\\');
 
+  // Both close themselves on every road out; the warning closes them first,
+  // so that no file stays held while the box is up.
   UniqueHandle sourceFile;
   UniqueHandle piece;
   const auto failureWarning = [&] {
@@ -48,11 +50,6 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
     sourceFile.Close();
     ShowFailureWarning();
     return QString();
-  };
-  const auto stopSilently = [&] {
-    piece.Close();
-    sourceFile.Close();
-    return kFalse;
   };
 
   // 1. Size check. The quotient is taken in floating point, so a negative
@@ -82,7 +79,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
 
   // 6. A read-only source, or one held by another program, ends here.
   sourceFile = UniqueHandle(OpenPieceMode(source));
-  if (!sourceFile.valid()) return stopSilently();
+  if (!sourceFile.valid()) return kFalse;
 
   // 7. The first bytes are read before the first piece is made, so a source
   // that runs out exactly at a piece boundary leaves no empty piece after it.
@@ -97,22 +94,20 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
     const QString piecePath = PiecePath(layout.placeholder, b);
     if (FileExists(piecePath) && !DeleteNamedFile(piecePath)) return failureWarning();
     piece = UniqueHandle(OpenPieceMode(piecePath));
-    if (!piece.valid()) return stopSilently();
+    if (!piece.valid()) return kFalse;
 
     // Up to pieceSize bytes, chunk by chunk; the first chunk is in hand.
     std::int64_t left = pieceSize;
     while (true) {
       DWORD written = 0;
       if (!WriteFile(piece.get(), buffer.data(), n, &written, nullptr)) {
-        piece.Close();
         RemoveStalePieces(layout.placeholder, b + 1);
-        return stopSilently();
+        return kFalse;
       }
       left -= n;
       if (left == 0) break;
       if (!ReadFile(sourceFile.get(), buffer.data(),
                     static_cast<DWORD>(std::min<std::int64_t>(left, chunk)), &n, nullptr)) {
-        piece.Close();
         RemoveStalePieces(layout.placeholder, b + 1);
         return failureWarning();
       }
