@@ -78,7 +78,6 @@ TEST(PromptForFileTest, BrowseRequestIsFilledAsTheDialogExpects) {
   EXPECT_FALSE(dialog.seen.initialDir.has_value());
   EXPECT_EQ(dialog.seen.defExt, QByteArray("*.*"));
   EXPECT_EQ(dialog.seen.flags, 6148u);
-  EXPECT_EQ(dialog.seen.flags, OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
 }
 
 TEST(PromptForFileTest, InitialNameIsFollowedByNulsAndTheInitialFolderIsPassed) {
