@@ -162,6 +162,23 @@ TEST_F(CalculatorWindow, DigitMovesTheFocusToTheOnePixelStripAndButtonsNeverTake
   for (CalculatorButton* button : calculator.Number) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(CalculatorWindow, SecondMinusAfterASignAddsNoSignAndKeepsThePendingOperator) {
+  const struct {
+    const char* inputs;
+    const char* readout;
+    const char* pending;
+  } rows[] = {{"C--", "-0.", " "}, {"C5+--", "-", "+"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.inputs);
+    StandInMainWindow main;
+    main.calculator().show();
+    PressAll(main, row.inputs);
+    EXPECT_EQ(main.calculator().Readout->text(), row.readout);
+    EXPECT_EQ(main.calculator().State().InputKind.ToText(), "NEG");
+    EXPECT_EQ(main.calculator().State().PendingOperator.ToText(), row.pending);
+  }
+}
+
 // --- Keyboard -----------------------------------------------------------------
 
 // Everything a user or the main window can observe of the calculator.
