@@ -44,6 +44,19 @@ struct TransparentCase {
   Rows expected;
 };
 
+// Both transparent copies agree when the colour is given explicitly.
+TransparentCase ExplicitBlueIsLeftOut() {
+  return {"ExplicitBlueIsLeftOut",
+          {"......", "......", "......", "......"},
+          {"rbr", "bgb", "rbr"},
+          {1, 1},
+          {0, 0},
+          3,
+          3,
+          Ole('b'),
+          {"......", ".r.r..", "..g...", ".r.r.."}};
+}
+
 class BlitTransparentToDCTest : public PictureFixture,
                                 public ::testing::WithParamInterface<TransparentCase> {};
 
@@ -60,15 +73,7 @@ TEST_P(BlitTransparentToDCTest, KeepsTheSurfaceWhereTheSourceHasTheTransparentCo
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlitTransparentToDCTest,
     ::testing::Values(
-        TransparentCase{"ExplicitBlueIsLeftOut",
-                        {"......", "......", "......", "......"},
-                        {"rbr", "bgb", "rbr"},
-                        {1, 1},
-                        {0, 0},
-                        3,
-                        3,
-                        Ole('b'),
-                        {"......", ".r.r..", "..g...", ".r.r.."}},
+        ExplicitBlueIsLeftOut(),
         TransparentCase{"MinusOneTakesTheColourAtOneOneNotZeroZero",
                         {"......", "......", "......", "......"},
                         {"rrr", "rgr", "rrr"},
@@ -134,15 +139,7 @@ TEST_P(BlitTransparentToSurfaceTest, KeepsTheDestinationWhereTheSourceHasTheTran
 INSTANTIATE_TEST_SUITE_P(
     Cases, BlitTransparentToSurfaceTest,
     ::testing::Values(
-        TransparentCase{"ExplicitBlueIsLeftOut",
-                        {"......", "......", "......", "......"},
-                        {"rbr", "bgb", "rbr"},
-                        {1, 1},
-                        {0, 0},
-                        3,
-                        3,
-                        Ole('b'),
-                        {"......", ".r.r..", "..g...", ".r.r.."}},
+        ExplicitBlueIsLeftOut(),
         TransparentCase{"MinusOneTakesTheColourAtZeroZeroNotOneOne",
                         {"......", "......", "......", "......"},
                         {"rrr", "rgr", "rrr"},
