@@ -7,6 +7,12 @@
 // redraw the property calls for, and the announcement last. None compares
 // with the old value or checks a range.
 
+// One name serves the redraw rule and the announcement (the stored key too).
+void ButtonEx::RedrawAndAnnounce(const char* PropertyName) {
+  RedrawAfter(PropertyName);
+  PropertyChanged(QString::fromLatin1(PropertyName));
+}
+
 ButtonEx::ButtonEx(QWidget* parent) : UserControl(parent) {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(false);
@@ -22,24 +28,21 @@ bool ButtonEx::AllowDefault() const { return m_AllowDefault; }
 
 void ButtonEx::SetAllowDefault(bool NewValue) {
   m_AllowDefault = NewValue;
-  RedrawAfter("AllowDefault");
-  PropertyChanged(QStringLiteral("AllowDefault"));
+  RedrawAndAnnounce("AllowDefault");
 }
 
 bool ButtonEx::AllowFocus() const { return m_AllowFocus; }
 
 void ButtonEx::SetAllowFocus(bool NewValue) {
   m_AllowFocus = NewValue;
-  RedrawAfter("AllowFocus");
-  PropertyChanged(QStringLiteral("AllowFocus"));
+  RedrawAndAnnounce("AllowFocus");
 }
 
 std::int32_t ButtonEx::Appearance() const { return m_Appearance; }
 
 void ButtonEx::SetAppearance(std::int32_t NewValue) {
   m_Appearance = NewValue;
-  RedrawAfter("Appearance");
-  PropertyChanged(QStringLiteral("Appearance"));
+  RedrawAndAnnounce("Appearance");
 }
 
 OLE_COLOR ButtonEx::BackColor() const { return m_BackColor; }
@@ -48,16 +51,14 @@ void ButtonEx::SetBackColor(OLE_COLOR NewValue) {
   m_BackColor = NewValue;
   UserControl::SetBackColor(NewValue);
   imgPicture.SetBackColor(NewValue);
-  RedrawAfter("BackColor");
-  PropertyChanged(QStringLiteral("BackColor"));
+  RedrawAndAnnounce("BackColor");
 }
 
 std::int32_t ButtonEx::BorderStyle() const { return m_BorderStyle; }
 
 void ButtonEx::SetBorderStyle(std::int32_t NewValue) {
   m_BorderStyle = NewValue;
-  RedrawAfter("BorderStyle");
-  PropertyChanged(QStringLiteral("BorderStyle"));
+  RedrawAndAnnounce("BorderStyle");
 }
 
 QString ButtonEx::Caption() const { return m_Caption; }
@@ -65,24 +66,21 @@ QString ButtonEx::Caption() const { return m_Caption; }
 void ButtonEx::SetCaption(const QString& NewValue) {
   m_Caption = NewValue;
   UpdateAccessKey(NewValue);
-  RedrawAfter("Caption");
-  PropertyChanged(QStringLiteral("Caption"));
+  RedrawAndAnnounce("Caption");
 }
 
 std::int32_t ButtonEx::CaptionOffsetX() const { return m_CaptionOffsetX; }
 
 void ButtonEx::SetCaptionOffsetX(std::int32_t NewValue) {
   m_CaptionOffsetX = NewValue;
-  RedrawAfter("CaptionOffsetX");
-  PropertyChanged(QStringLiteral("CaptionOffsetX"));
+  RedrawAndAnnounce("CaptionOffsetX");
 }
 
 std::int32_t ButtonEx::CaptionOffsetY() const { return m_CaptionOffsetY; }
 
 void ButtonEx::SetCaptionOffsetY(std::int32_t NewValue) {
   m_CaptionOffsetY = NewValue;
-  RedrawAfter("CaptionOffsetY");
-  PropertyChanged(QStringLiteral("CaptionOffsetY"));
+  RedrawAndAnnounce("CaptionOffsetY");
 }
 
 bool ButtonEx::Enabled() const { return m_Enabled; }
@@ -92,8 +90,7 @@ void ButtonEx::SetEnabled(bool NewValue) {
   UserControl::SetEnabled(NewValue);
   imgPicture.SetEnabled(NewValue);
   if (NewValue) DrawnState = 1;
-  RedrawAfter("Enabled");
-  PropertyChanged(QStringLiteral("Enabled"));
+  RedrawAndAnnounce("Enabled");
 }
 
 OLE_COLOR ButtonEx::ForeColor() const { return m_ForeColor; }
@@ -102,8 +99,7 @@ void ButtonEx::SetForeColor(OLE_COLOR NewValue) {
   m_ForeColor = NewValue;
   UserControl::SetForeColor(NewValue);
   imgPicture.SetForeColor(NewValue);
-  RedrawAfter("ForeColor");
-  PropertyChanged(QStringLiteral("ForeColor"));
+  RedrawAndAnnounce("ForeColor");
 }
 
 StdFontRef ButtonEx::Font() const { return m_Font; }
@@ -112,24 +108,21 @@ void ButtonEx::SetFont(const StdFontRef& NewValue) {
   m_Font = NewValue;
   UserControl::SetFont(NewValue);
   imgPicture.SetFont(NewValue);
-  RedrawAfter("Font");
-  PropertyChanged(QStringLiteral("Font"));
+  RedrawAndAnnounce("Font");
 }
 
 OLE_COLOR ButtonEx::HighlightColor() const { return m_HighlightColor; }
 
 void ButtonEx::SetHighlightColor(OLE_COLOR NewValue) {
   m_HighlightColor = NewValue;
-  RedrawAfter("HighlightColor");
-  PropertyChanged(QStringLiteral("HighlightColor"));
+  RedrawAndAnnounce("HighlightColor");
 }
 
 bool ButtonEx::HighlightPicture() const { return m_HighlightPicture; }
 
 void ButtonEx::SetHighlightPicture(bool NewValue) {
   m_HighlightPicture = NewValue;
-  RedrawAfter("HighlightPicture");
-  PropertyChanged(QStringLiteral("HighlightPicture"));
+  RedrawAndAnnounce("HighlightPicture");
 }
 
 OLE_HANDLE ButtonEx::hDC() const { return UserControl::hDC(); }
@@ -142,8 +135,7 @@ void ButtonEx::SetMouseIcon(const StdPictureRef& NewValue) {
   m_MouseIcon = NewValue;
   UserControl::SetMouseIcon(NewValue);
   imgPicture.SetMouseIcon(NewValue);
-  RedrawAfter("MouseIcon");
-  PropertyChanged(QStringLiteral("MouseIcon"));
+  RedrawAndAnnounce("MouseIcon");
 }
 
 std::int32_t ButtonEx::MousePointer() const { return m_MousePointer; }
@@ -152,16 +144,14 @@ void ButtonEx::SetMousePointer(std::int32_t NewValue) {
   m_MousePointer = NewValue;
   UserControl::SetMousePointer(NarrowToInt16(NewValue));
   imgPicture.SetMousePointer(NarrowToInt16(NewValue));
-  RedrawAfter("MousePointer");
-  PropertyChanged(QStringLiteral("MousePointer"));
+  RedrawAndAnnounce("MousePointer");
 }
 
 std::int32_t ButtonEx::OLEDropMode() const { return m_OLEDropMode; }
 
 void ButtonEx::SetOLEDropMode(std::int32_t NewValue) {
   m_OLEDropMode = NewValue;
-  RedrawAfter("OLEDropMode");
-  PropertyChanged(QStringLiteral("OLEDropMode"));
+  RedrawAndAnnounce("OLEDropMode");
 }
 
 StdPictureRef ButtonEx::Picture() const { return m_Picture; }
@@ -169,56 +159,49 @@ StdPictureRef ButtonEx::Picture() const { return m_Picture; }
 void ButtonEx::SetPicture(const StdPictureRef& NewValue) {
   m_Picture = NewValue;
   imgPicture.SetPicture(NewValue);
-  RedrawAfter("Picture");
-  PropertyChanged(QStringLiteral("Picture"));
+  RedrawAndAnnounce("Picture");
 }
 
 StdPictureRef ButtonEx::PictureDisabled() const { return m_PictureDisabled; }
 
 void ButtonEx::SetPictureDisabled(const StdPictureRef& NewValue) {
   m_PictureDisabled = NewValue;
-  RedrawAfter("PictureDisabled");
-  PropertyChanged(QStringLiteral("PictureDisabled"));
+  RedrawAndAnnounce("PictureDisabled");
 }
 
 StdPictureRef ButtonEx::PictureDown() const { return m_PictureDown; }
 
 void ButtonEx::SetPictureDown(const StdPictureRef& NewValue) {
   m_PictureDown = NewValue;
-  RedrawAfter("PictureDown");
-  PropertyChanged(QStringLiteral("PictureDown"));
+  RedrawAndAnnounce("PictureDown");
 }
 
 StdPictureRef ButtonEx::PictureFocus() const { return m_PictureFocus; }
 
 void ButtonEx::SetPictureFocus(const StdPictureRef& New_PictureFocus) {
   m_PictureFocus = New_PictureFocus;
-  RedrawAfter("PictureFocus");
-  PropertyChanged(QStringLiteral("PictureFocus"));
+  RedrawAndAnnounce("PictureFocus");
 }
 
 std::int32_t ButtonEx::PictureOffsetX() const { return m_PictureOffsetX; }
 
 void ButtonEx::SetPictureOffsetX(std::int32_t NewValue) {
   m_PictureOffsetX = NewValue;
-  RedrawAfter("PictureOffsetX");
-  PropertyChanged(QStringLiteral("PictureOffsetX"));
+  RedrawAndAnnounce("PictureOffsetX");
 }
 
 std::int32_t ButtonEx::PictureOffsetY() const { return m_PictureOffsetY; }
 
 void ButtonEx::SetPictureOffsetY(std::int32_t NewValue) {
   m_PictureOffsetY = NewValue;
-  RedrawAfter("PictureOffsetY");
-  PropertyChanged(QStringLiteral("PictureOffsetY"));
+  RedrawAndAnnounce("PictureOffsetY");
 }
 
 StdPictureRef ButtonEx::PictureOver() const { return m_PictureOver; }
 
 void ButtonEx::SetPictureOver(const StdPictureRef& New_PictureOver) {
   m_PictureOver = New_PictureOver;
-  RedrawAfter("PictureOver");
-  PropertyChanged(QStringLiteral("PictureOver"));
+  RedrawAndAnnounce("PictureOver");
 }
 
 bool ButtonEx::RightToLeft() const { return m_RightToLeft; }
@@ -227,56 +210,49 @@ void ButtonEx::SetRightToLeft(bool NewValue) {
   m_RightToLeft = NewValue;
   UserControl::SetRightToLeft(NewValue);
   imgPicture.SetRightToLeft(NewValue);
-  RedrawAfter("RightToLeft");
-  PropertyChanged(QStringLiteral("RightToLeft"));
+  RedrawAndAnnounce("RightToLeft");
 }
 
 StdPictureRef ButtonEx::SkinDisabled() const { return m_SkinDisabled; }
 
 void ButtonEx::SetSkinDisabled(const StdPictureRef& NewValue) {
   m_SkinDisabled = NewValue;
-  RedrawAfter("SkinDisabled");
-  PropertyChanged(QStringLiteral("SkinDisabled"));
+  RedrawAndAnnounce("SkinDisabled");
 }
 
 StdPictureRef ButtonEx::SkinDown() const { return m_SkinDown; }
 
 void ButtonEx::SetSkinDown(const StdPictureRef& NewValue) {
   m_SkinDown = NewValue;
-  RedrawAfter("SkinDown");
-  PropertyChanged(QStringLiteral("SkinDown"));
+  RedrawAndAnnounce("SkinDown");
 }
 
 StdPictureRef ButtonEx::SkinFocus() const { return m_SkinFocus; }
 
 void ButtonEx::SetSkinFocus(const StdPictureRef& NewValue) {
   m_SkinFocus = NewValue;
-  RedrawAfter("SkinFocus");
-  PropertyChanged(QStringLiteral("SkinFocus"));
+  RedrawAndAnnounce("SkinFocus");
 }
 
 StdPictureRef ButtonEx::SkinOver() const { return m_SkinOver; }
 
 void ButtonEx::SetSkinOver(const StdPictureRef& NewValue) {
   m_SkinOver = NewValue;
-  RedrawAfter("SkinOver");
-  PropertyChanged(QStringLiteral("SkinOver"));
+  RedrawAndAnnounce("SkinOver");
 }
 
 StdPictureRef ButtonEx::SkinUp() const { return m_SkinUp; }
 
 void ButtonEx::SetSkinUp(const StdPictureRef& NewValue) {
   m_SkinUp = NewValue;
-  RedrawAfter("SkinUp");
-  PropertyChanged(QStringLiteral("SkinUp"));
+  RedrawAndAnnounce("SkinUp");
 }
 
 std::int32_t ButtonEx::Style() const { return m_Style; }
 
 void ButtonEx::SetStyle(std::int32_t NewValue) {
   m_Style = NewValue;
-  RedrawAfter("Style");
-  PropertyChanged(QStringLiteral("Style"));
+  RedrawAndAnnounce("Style");
 }
 
 QString ButtonEx::ToolTipText() const { return m_ToolTipText; }
@@ -284,8 +260,7 @@ QString ButtonEx::ToolTipText() const { return m_ToolTipText; }
 void ButtonEx::SetToolTipText(const QString& NewValue) {
   m_ToolTipText = NewValue;
   imgPicture.SetToolTipText(NewValue);
-  RedrawAfter("ToolTipText");
-  PropertyChanged(QStringLiteral("ToolTipText"));
+  RedrawAndAnnounce("ToolTipText");
 }
 
 OLE_COLOR ButtonEx::TransparentColor() const { return m_TransparentColor; }
@@ -293,16 +268,14 @@ OLE_COLOR ButtonEx::TransparentColor() const { return m_TransparentColor; }
 void ButtonEx::SetTransparentColor(OLE_COLOR NewValue) {
   m_TransparentColor = NewValue;
   UserControl::SetMaskColor(NewValue);
-  RedrawAfter("TransparentColor");
-  PropertyChanged(QStringLiteral("TransparentColor"));
+  RedrawAndAnnounce("TransparentColor");
 }
 
 std::int32_t ButtonEx::Value() const { return m_Value; }
 
 void ButtonEx::SetValue(std::int32_t NewValue) {
   m_Value = NewValue;
-  RedrawAfter("Value");
-  PropertyChanged(QStringLiteral("Value"));
+  RedrawAndAnnounce("Value");
 }
 
 std::int32_t ButtonEx::WhatsThisHelpID() const { return m_WhatsThisHelpID; }
@@ -310,8 +283,7 @@ std::int32_t ButtonEx::WhatsThisHelpID() const { return m_WhatsThisHelpID; }
 void ButtonEx::SetWhatsThisHelpID(std::int32_t NewValue) {
   m_WhatsThisHelpID = NewValue;
   imgPicture.SetWhatsThisHelpID(NewValue);
-  RedrawAfter("WhatsThisHelpID");
-  PropertyChanged(QStringLiteral("WhatsThisHelpID"));
+  RedrawAndAnnounce("WhatsThisHelpID");
 }
 
 void ButtonEx::UpdateAccessKey(const QString& caption) {

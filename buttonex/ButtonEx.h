@@ -215,6 +215,9 @@ class ButtonEx : public UserControl {
   PictureBox pictTempDestination{1800, 960, 1215, 495};
   Timer Timer1;  // 1 ms, stopped until the pointer comes over the control
 
+  // Every setter's last two steps: the redraw the property calls for, then
+  // the announcement under the same name.
+  void RedrawAndAnnounce(const char* PropertyName);
   // Sets the surface's access key from the first "&" not doubled.
   void UpdateAccessKey(const QString& caption);
   // The host's font, or a fresh default when there is no host.
