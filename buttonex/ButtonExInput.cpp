@@ -33,14 +33,6 @@ std::int16_t ButtonCode(Qt::MouseButtons buttons) {
   return code;
 }
 
-std::int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-  std::int16_t code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= buttonex_keys::ShiftMask;
-  if (modifiers & Qt::ControlModifier) code |= buttonex_keys::CtrlMask;
-  if (modifiers & Qt::AltModifier) code |= buttonex_keys::AltMask;
-  return code;
-}
-
 Variant FromQVariant(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::Short: return Variant::FromInteger(value.value<std::int16_t>());
@@ -71,7 +63,8 @@ float SingleArgument(const QVariantList& arguments, qsizetype index) {
 
 QVariantList MouseArguments(std::int16_t button, const QMouseEvent& event) {
   const QPointF pixels = event.position();
-  return {QVariant::fromValue(button), QVariant::fromValue(ShiftCode(event.modifiers())),
+  return {QVariant::fromValue(button),
+          QVariant::fromValue(buttonex_keys::ShiftMaskOf(event.modifiers())),
           QVariant::fromValue(static_cast<float>(PixelsToTwips(pixels.x()))),
           QVariant::fromValue(static_cast<float>(PixelsToTwips(pixels.y())))};
 }
@@ -325,7 +318,7 @@ std::int32_t ButtonEx::RaiseOLEDragOver(std::int16_t State) {
   // Each notification starts from what the source offers.
   std::int32_t Effect = dragOverOffered;
   std::int16_t Button = ButtonCode(dragOverButtons);
-  std::int16_t Shift = ShiftCode(dragOverModifiers);
+  std::int16_t Shift = buttonex_keys::ShiftMaskOf(dragOverModifiers);
   // Pixels of the surface, as the host reports them for drags.
   float X = static_cast<float>(dragOverPosition.x());
   float Y = static_cast<float>(dragOverPosition.y());
@@ -390,7 +383,7 @@ void ButtonEx::dropEvent(QDropEvent* event) {
   DataObject Data(event->mimeData());
   std::int32_t Effect = offered;
   std::int16_t Button = ButtonCode(event->buttons());
-  std::int16_t Shift = ShiftCode(event->modifiers());
+  std::int16_t Shift = buttonex_keys::ShiftMaskOf(event->modifiers());
   float X = static_cast<float>(event->position().x());
   float Y = static_cast<float>(event->position().y());
   emit OLEDragDrop(Data, Effect, Button, Shift, X, Y);

@@ -16,14 +16,19 @@ inline constexpr std::int16_t ShiftMask = 1;
 inline constexpr std::int16_t CtrlMask = 2;
 inline constexpr std::int16_t AltMask = 4;
 
-// The shift mask of the event. A modifier key counts itself while it goes
-// down and no longer once it is up, as Windows reports it.
-inline std::int16_t ShiftState(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers();
+// The shift mask of the modifiers held, for key, mouse and drag events alike.
+inline std::int16_t ShiftMaskOf(Qt::KeyboardModifiers modifiers) {
   std::int16_t shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= ShiftMask;
   if (modifiers & Qt::ControlModifier) shift |= CtrlMask;
   if (modifiers & Qt::AltModifier) shift |= AltMask;
+  return shift;
+}
+
+// The shift mask of the event. A modifier key counts itself while it goes
+// down and no longer once it is up, as Windows reports it.
+inline std::int16_t ShiftState(const QKeyEvent& event) {
+  const std::int16_t shift = ShiftMaskOf(event.modifiers());
   std::int16_t own = 0;
   switch (event.key()) {
     case Qt::Key_Shift: own = ShiftMask; break;
