@@ -218,9 +218,9 @@ void ButtonEx::mouseMoveEvent(QMouseEvent* event) {
   QVariant Result;
   const std::int16_t Button = ButtonCode(event->buttons());
   CursorLeft = false;
-  if (Timer1.Enabled()) PaceTimer1(Timer1Pace.Wake());
+  // A moving pointer wants the fast poll, whether the timer runs or starts now.
+  PaceTimer1(Timer1Pace.Wake());
   if (UserMode() && !Timer1.Enabled()) {
-    PaceTimer1(Timer1Pace.Wake());
     Timer1.SetEnabled(true);
   } else if (Button == 0 && DrawnState != 2) {
     RequestState(2);
@@ -302,8 +302,6 @@ void ButtonEx::resizeEvent(QResizeEvent* event) {
   QVariant Result;
   RaiseNamedEvent(QStringLiteral("Resize"), {}, Result);
 }
-
-void ButtonEx::changeEvent(QEvent* event) { UserControl::changeEvent(event); }
 
 void ButtonEx::KeepDragOver(const QDragMoveEvent& event) {
   dragOverData = event.mimeData();
