@@ -1,7 +1,6 @@
 #include "platform/toolkit/UserControl.h"
 
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -146,17 +145,6 @@ void UserControl::Line(int x1, int y1, int x2, int y2) {
     }
   }
   update();
-}
-
-double UserControl::TextWidth(const QString& text) const {
-  const QFont font = font_ ? font_->ToQFont() : QWidget::font();
-  return QFontMetricsF(font).horizontalAdvance(text);
-}
-
-double UserControl::TextHeight(const QString& text) const {
-  const QFont font = font_ ? font_->ToQFont() : QWidget::font();
-  const int lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-  return QFontMetricsF(font).height() * lines;
 }
 
 void UserControl::Refresh() { repaint(); }

@@ -98,8 +98,6 @@ class UserControl : public QWidget, public DrawingSurface {
   void Cls();
   // A one-pixel line in the fore colour, without its end point.
   void Line(int x1, int y1, int x2, int y2);
-  double TextWidth(const QString& text) const;
-  double TextHeight(const QString& text) const;
   // Shows the persistent image on screen now.
   void Refresh();
 

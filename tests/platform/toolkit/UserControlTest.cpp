@@ -230,10 +230,3 @@ TEST(UserControl, ErrorInAnEventHandlerStopsAtTheControl) {
   SetUncaughtErrorHandler(previous);
   EXPECT_EQ(reported, QStringList{QStringLiteral("thrown in a press")});
 }
-
-TEST(UserControl, TextIsMeasuredInTheControlFont) {
-  RecordingControl control;
-  control.SetFont(std::make_shared<StdFont>(QStringLiteral("Tahoma"), 8.25));
-  EXPECT_GT(control.TextWidth(QStringLiteral("Split")), 10);
-  EXPECT_GE(control.TextHeight(QStringLiteral("Split")), 11);
-}
