@@ -180,34 +180,42 @@ INSTANTIATE_TEST_SUITE_P(
                                                   {"class": "Test.Note", "name": "A", "_extentx": 1, "_extenty": 1}])", "A", "name"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StoredForm, UnknownPropertyKeyIsReportedAfterTheKnownOnesLoad) {
-  StoredForm form = ParseStoredForm(INSTANCE(R"({"text": "Split", "colour": 3})"));
-  NoteControl control;
-  try {
-    LoadInstance(control, form.at(0));
-    FAIL() << "no error";
-  } catch (const SettingsError& error) {
-    EXPECT_EQ(error.Instance(), QStringLiteral("cmdSplit"));
-    EXPECT_EQ(error.Key(), QStringLiteral("colour"));
-    EXPECT_TRUE(error.Problem().contains(QStringLiteral("unknown key")));
-  }
-  EXPECT_EQ(control.text, QStringLiteral("Split"));
-}
+struct LoadFailureCase {
+  const char* name;
+  const char* text;
+  const char* key;
+  const char* problem;  // a word the problem text holds
+};
 
-TEST(StoredForm, WrongTypeStopsTheLoadAndSaysHowFarItWent) {
-  StoredForm form = ParseStoredForm(INSTANCE(R"({"text": "Split", "count": "three", "flag": true})"));
+class StoredFormLoadFailure : public ::testing::TestWithParam<LoadFailureCase> {};
+
+// The error names the instance and the key; "Text", read first, keeps its
+// loaded value, and a "Flag" stored after a value that stops the load stays
+// unloaded.
+TEST_P(StoredFormLoadFailure, NamesTheKeyAndKeepsWhatLoadedBeforeIt) {
+  StoredForm form = ParseStoredForm(GetParam().text);
   NoteControl control;
   try {
     LoadInstance(control, form.at(0));
     FAIL() << "no error";
   } catch (const SettingsError& error) {
     EXPECT_EQ(error.Instance(), QStringLiteral("cmdSplit"));
-    EXPECT_EQ(error.Key(), QStringLiteral("Count"));
-    EXPECT_TRUE(error.Problem().contains(QStringLiteral("stopped"))) << error.what();
+    EXPECT_EQ(error.Key(), QString::fromUtf8(GetParam().key));
+    EXPECT_TRUE(error.Problem().contains(QString::fromUtf8(GetParam().problem))) << error.what();
   }
   EXPECT_EQ(control.text, QStringLiteral("Split"));
   EXPECT_FALSE(control.flag);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredFormLoadFailure,
+    ::testing::Values(
+        LoadFailureCase{"UnknownKeyIsReportedAfterTheKnownOnesLoad",
+                        INSTANCE(R"({"text": "Split", "colour": 3})"), "colour", "unknown key"},
+        LoadFailureCase{"WrongTypeStopsTheLoadAndSaysHowFarItWent",
+                        INSTANCE(R"({"text": "Split", "count": "three", "flag": true})"), "Count",
+                        "stopped"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredForm, SettingsOfAnotherClassLoadNothing) {
   StoredInstance stored{QStringLiteral("Other.Button"), QStringLiteral("cmdSplit"), 661, 503, {}};
