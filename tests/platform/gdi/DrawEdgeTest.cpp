@@ -87,25 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {"......", "......", "......", "......", "......"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DrawEdge, ClassicRaisedButtonLooksClassic) {
+// In the classic scheme the 3-D light is the face colour, so a button edge
+// over a face shows only highlight, shadow and dark shadow.
+class ClassicEdgeOnFace : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ClassicEdgeOnFace, LooksClassic) {
   PinnedSysColors classic;
   MemoryCanvas canvas(6, 5, false);
   Paint(canvas.dc(), {"ffffff", "ffffff", "ffffff", "ffffff", "ffffff"});
   RECT rect{0, 0, 6, 5};
-  DrawEdge(canvas.dc(), &rect, EDGE_RAISED, BF_RECT);
-  EXPECT_EQ(Picture(canvas.dc(), 6, 5),
-            (Rows{"fffffk", "fwwwsk", "fwffsk", "fssssk", "kkkkkk"}));
+  DrawEdge(canvas.dc(), &rect, GetParam().edge, GetParam().flags);
+  EXPECT_EQ(Picture(canvas.dc(), 6, 5), GetParam().expected);
 }
 
-TEST(DrawEdge, ClassicSunkenButtonLooksClassic) {
-  PinnedSysColors classic;
-  MemoryCanvas canvas(6, 5, false);
-  Paint(canvas.dc(), {"ffffff", "ffffff", "ffffff", "ffffff", "ffffff"});
-  RECT rect{0, 0, 6, 5};
-  DrawEdge(canvas.dc(), &rect, EDGE_SUNKEN, BF_RECT);
-  EXPECT_EQ(Picture(canvas.dc(), 6, 5),
-            (Rows{"sssssw", "skkkfw", "skfffw", "sffffw", "wwwwww"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClassicEdgeOnFace,
+    ::testing::Values(EdgeCase{"RaisedButton", EDGE_RAISED, BF_RECT,
+                               {"fffffk", "fwwwsk", "fwffsk", "fssssk", "kkkkkk"}},
+                      EdgeCase{"SunkenButton", EDGE_SUNKEN, BF_RECT,
+                               {"sssssw", "skkkfw", "skfffw", "sffffw", "wwwwww"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawEdge, DefaultFrameThenRaisedEdgeInsideIt) {
   PinnedSysColors distinct(DistinctScheme());
