@@ -18,9 +18,11 @@ void PrintTo(const ClassicColour& row, std::ostream* os) { *os << row.name; }
 
 class ClassicScheme : public ::testing::TestWithParam<ClassicColour> {};
 
-TEST_P(ClassicScheme, HoldsTheWindowsStandardColour) {
+TEST_P(ClassicScheme, HoldsTheWindowsStandardColourAndTranslatesToIt) {
   PinnedSysColors classic;
   EXPECT_EQ(GetSysColor(GetParam().index), GetParam().colour);
+  EXPECT_EQ(TranslateColor(0x80000000u | static_cast<std::uint32_t>(GetParam().index)),
+            GetParam().colour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,18 +54,15 @@ void PrintTo(const Translation& row, std::ostream* os) { *os << row.name; }
 
 class TranslateColorClassic : public ::testing::TestWithParam<Translation> {};
 
-TEST_P(TranslateColorClassic, ResolvesSystemColoursAndKeepsExplicitOnes) {
+// System colours in range are covered by the classic table above.
+TEST_P(TranslateColorClassic, KeepsExplicitColoursAndRejectsMalformedSystemOnes) {
   PinnedSysColors classic;
   EXPECT_EQ(TranslateColor(GetParam().given), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslateColorClassic,
-    ::testing::Values(Translation{"ButtonFaceSystemColour", 0x8000000F, 0xC0C0C0},
-                      Translation{"ButtonTextSystemColour", 0x80000012, 0x000000},
-                      Translation{"HighlightSystemColour", 0x8000000D, 0x800000},
-                      Translation{"GrayTextSystemColour", 0x80000011, 0x808080},
-                      Translation{"ExplicitRedKept", 0x000000FF, 0x0000FF},
+    ::testing::Values(Translation{"ExplicitRedKept", 0x000000FF, 0x0000FF},
                       Translation{"ExplicitPurpleKept", 0x00800080, 0x800080},
                       Translation{"OtherHighByteDropped", 0x02FF0000, 0xFF0000},
                       Translation{"SystemIndexPastTableIsBlack", 0x800000FF, 0x000000},
