@@ -260,10 +260,10 @@ void ButtonEx::DrawCaption(std::int32_t state) {
 
   // Measured through the same device context and font that draw it, as the
   // surface's own text measurement does on the platform.
-  const QByteArray measured = MeasuredCaption(m_Caption).toUtf8();
+  const QString measured = MeasuredCaption(m_Caption);
+  const QByteArray measuredText = measured.toUtf8();
   SIZE extent{0, 0};
-  GetTextExtentPoint32A(dc, measured.constData(),
-                        static_cast<int>(MeasuredCaption(m_Caption).size()), &extent);
+  GetTextExtentPoint32A(dc, measuredText.constData(), static_cast<int>(measured.size()), &extent);
   const int tw = extent.cx;
   const int th = extent.cy;
 
