@@ -69,7 +69,7 @@ void ButtonEx::DrawHighlight() {
   const OLE_COLOR foreColor = UserControl::ForeColor();
   UserControl::SetForeColor(kBlack);
   {
-    SurfaceDC dc(hDC());
+    SurfaceDC dc(*this);
     DrawFocusRect(dc, &rect);
   }
   UserControl::SetForeColor(foreColor);
