@@ -51,10 +51,10 @@ std::optional<double> TextToNumber(const QString& text) {
   return value;
 }
 
-QString NumberToText(double value) {
+QString NumberToText(double value, int significantDigits) {
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::snprintf(buffer, sizeof buffer, "%.*G", significantDigits, value);
   QString text = QString::fromLatin1(buffer);
 
   // %G keeps no trailing zeros already; what is left is the separator.

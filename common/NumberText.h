@@ -19,5 +19,6 @@ std::optional<double> TextToNumber(const QString& text);
 // The general number-to-text conversion: at most 15 significant digits, no
 // trailing zeros, no separator for whole numbers, a leading minus for
 // negatives, and exponent form ("1.23456789012346E+15", "1E-05") where the
-// plain form would need more digits than that.
-QString NumberToText(double value);
+// plain form would need more digits than that. Single-precision values are
+// written with 7 significant digits.
+QString NumberToText(double value, int significantDigits = 15);

@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "common/NumberText.h"
@@ -31,12 +30,7 @@ std::optional<Whole> ToWhole(std::optional<double> value) {
 
 // A 32-bit float carries about 7 significant digits; writing it with 15
 // would show its binary noise (0.1f as 0.100000001490116).
-QString SingleToText(float value) {
-  if (value == 0) value = 0;  // no "-0"
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-  return QString::fromLatin1(buffer).replace(u'.', DecimalSeparator());
-}
+QString SingleToText(float value) { return NumberToText(static_cast<double>(value), 7); }
 
 QString BooleanToText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
