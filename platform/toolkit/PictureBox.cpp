@@ -1,6 +1,5 @@
 #include "platform/toolkit/PictureBox.h"
 
-#include <QPainter>
 #include <algorithm>
 
 #include "common/IntegerRules.h"
@@ -44,27 +43,13 @@ void PictureBox::SetHeight(double pixels) {
   ResizeImage();
 }
 
-void PictureBox::Cls() {
-  image_.fill(OleColorToRgb(backColor_));
-  if (picture_ && picture_->Handle() != 0) {
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, picture_->Image());
-  }
-}
+void PictureBox::Cls() { PaintBackground(image_, backColor_, picture_); }
 
 OLE_HANDLE PictureBox::hDC() const {
   return reinterpret_cast<OLE_HANDLE>(static_cast<const DrawingSurface*>(this));
 }
 
 void PictureBox::ResizeImage() {
-  const int w = std::max(1, velto::nearest(width_));
-  const int h = std::max(1, velto::nearest(height_));
-  if (image_.width() == w && image_.height() == h) return;
-  QImage resized(w, h, QImage::Format_RGB32);
-  resized.fill(OleColorToRgb(backColor_));
-  if (!image_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-  }
-  image_ = resized;
+  const QSize size(std::max(1, velto::nearest(width_)), std::max(1, velto::nearest(height_)));
+  ResizeSurfaceImage(image_, size, backColor_);
 }

@@ -113,11 +113,7 @@ double UserControl::ScaleHeight() const { return height(); }
 
 void UserControl::Cls() {
   ResizeImage();
-  image_.fill(OleColorToRgb(backColor_));
-  if (picture_ && picture_->Handle() != 0) {
-    QPainter painter(&image_);
-    painter.drawImage(0, 0, picture_->Image());
-  }
+  PaintBackground(image_, backColor_, picture_);
   update();
 }
 
@@ -248,13 +244,5 @@ void UserControl::ApplyMask() {
 }
 
 void UserControl::ResizeImage() const {
-  const QSize wanted(std::max(1, width()), std::max(1, height()));
-  if (image_.size() == wanted) return;
-  QImage resized(wanted, QImage::Format_RGB32);
-  resized.fill(OleColorToRgb(backColor_));
-  if (!image_.isNull()) {
-    QPainter painter(&resized);
-    painter.drawImage(0, 0, image_);
-  }
-  image_ = resized;
+  ResizeSurfaceImage(image_, QSize(std::max(1, width()), std::max(1, height())), backColor_);
 }
