@@ -6,28 +6,25 @@
 
 #include "app/frmMain.h"
 #include "buttonex/ButtonEx.h"
+#include "common/NumberText.h"
+#include "tests/support/Locales.h"
 #include "tests/support/RecordedMessages.h"
 
 namespace {
 
 const QString kNotInteger = QStringLiteral("It must have to be integer.");
 
-class SizeBox : public ::testing::TestWithParam<QLocale::Language> {
+class SizeBox : public ::testing::TestWithParam<LocaleCase> {
  protected:
-  void SetUp() override {
-    QLocale::setDefault(QLocale(GetParam()));
-    separator_ = QLocale().decimalPoint();
-  }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
   // Replaces the box's text through the program, as a paste does.
   void Write(const QString& text) { window_.txtFileLength->setText(text); }
   QString Text() const { return window_.txtFileLength->text(); }
-  QString Sep(const char* text) const { return QString::fromUtf8(text).replace(u'.', separator_); }
 
+  ScopedLocale locale_{GetParam()};
+  const QString separator_ = DecimalSeparator();
   frmMain window_;
   RecordedMessages boxes_;
-  QString separator_;
 };
 
 TEST_P(SizeBox, TypedPointAfterDigitsVanishesAtOnce) {
@@ -46,7 +43,7 @@ TEST_P(SizeBox, FractionsAreCutTowardZero) {
   } rows[] = {{"12.9", "12"}, {"-3.9", "-3"}, {"1457644.", "1457644"}, {"0.5", "0"}, {"-0.5", "0"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.pasted);
-    Write(Sep(row.pasted));
+    Write(Local(row.pasted));
     EXPECT_EQ(Text(), row.kept);
   }
   EXPECT_TRUE(boxes_.messages.empty());
@@ -83,7 +80,7 @@ TEST_P(SizeBox, LettersWarnAndStay) {
 
 TEST_P(SizeBox, HugeNumbersAreWrittenInExponentForm) {
   Write(QStringLiteral("123456789012345678"));
-  EXPECT_EQ(Text(), Sep("1.23456789012346E+17"));
+  EXPECT_EQ(Text(), Local("1.23456789012346E+17"));
   EXPECT_TRUE(boxes_.messages.empty());
 }
 
@@ -95,20 +92,16 @@ TEST_P(SizeBox, AWholeNumberIsNotWrittenAgainSoTheCaretStays) {
   EXPECT_EQ(window_.txtFileLength->cursorPosition(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, SizeBox, ::testing::Values(QLocale::English, QLocale::German),
-                         [](const auto& info) {
-                           return info.param == QLocale::English ? std::string("FullStop")
-                                                                 : std::string("Comma");
-                         });
+INSTANTIATE_TEST_SUITE_P(Separators, SizeBox, ::testing::Values(kEnglish, kGerman),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizeBoxUnderComma, AFullStopIsNotTheSeparatorThere) {
-  QLocale::setDefault(QLocale(QLocale::German));
+  ScopedLocale german(kGerman);
   frmMain window;
   RecordedMessages boxes;
   window.txtFileLength->setText(QStringLiteral("12.9"));
   EXPECT_EQ(window.txtFileLength->text(), "12.9");
   EXPECT_EQ(boxes.messages.size(), 1u);
-  QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace

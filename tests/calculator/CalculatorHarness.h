@@ -16,16 +16,13 @@
 #include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
 #include "common/Variant.h"
+#include "tests/support/Locales.h"
 
 // What the calculator tests share: texts under the locale in force, a short
 // description of a register, and a main window of real widgets laid out like
 // the program's whose size box does no checking of its own, so a test sees
 // exactly what the calculator writes into it.
 
-// A test text written with "." as separator, read with the locale's.
-inline QString Local(const char* text) {
-  return QString::fromUtf8(text).replace(u'.', DecimalSeparator());
-}
 
 // "empty", "number 8" or "text 5." (numbers written as the program writes them).
 inline QString Describe(const Variant& value) {
@@ -45,27 +42,6 @@ inline QString Describe(const Variant& value) {
   }
   return QStringLiteral("unexpected kind");
 }
-
-struct LocaleCase {
-  const char* name;
-  QLocale::Language language;
-  QLocale::Territory territory;
-};
-
-inline const LocaleCase kEnglish{"English", QLocale::English, QLocale::UnitedStates};
-inline const LocaleCase kGerman{"German", QLocale::German, QLocale::Germany};
-
-// Sets the default locale for its lifetime.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const LocaleCase& locale) { QLocale::setDefault(QLocale(locale.language, locale.territory)); }
-  ~ScopedLocale() { QLocale::setDefault(saved_); }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-
- private:
-  QLocale saved_;
-};
 
 // Frame1 at 120, 113 twips in the client area, Command4 at 2160, 600 in the
 // frame with a height of 285, the size box beside it: the main window's

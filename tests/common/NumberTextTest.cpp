@@ -4,17 +4,13 @@
 
 #include "common/IntegerRules.h"
 #include "common/NumberText.h"
+#include "tests/support/Locales.h"
 
 namespace {
 
-class NumberTextUnder : public ::testing::TestWithParam<QLocale::Language> {
+class NumberTextUnder : public ::testing::TestWithParam<LocaleCase> {
  protected:
-  void SetUp() override { QLocale::setDefault(QLocale(GetParam())); }
-  void TearDown() override { QLocale::setDefault(QLocale::c()); }
-  // Writes a test text with the locale's separator in place of ".".
-  static QString Local(const char* text) {
-    return QString::fromUtf8(text).replace(u'.', DecimalSeparator());
-  }
+  ScopedLocale locale_{GetParam()};
 };
 
 TEST_P(NumberTextUnder, ReadsNumbersWithTheUsersSeparator) {
@@ -59,18 +55,13 @@ TEST_P(NumberTextUnder, WritesAtMostFifteenSignificantDigits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Separators, NumberTextUnder,
-                         ::testing::Values(QLocale::English, QLocale::German),
-                         [](const auto& info) {
-                           return info.param == QLocale::English ? std::string("FullStop")
-                                                                 : std::string("Comma");
-                         });
+INSTANTIATE_TEST_SUITE_P(Separators, NumberTextUnder, ::testing::Values(kEnglish, kGerman),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberText, AFullStopIsNoSeparatorUnderAComma) {
-  QLocale::setDefault(QLocale(QLocale::German));
+  ScopedLocale german(kGerman);
   EXPECT_EQ(DecimalSeparator(), ",");
   EXPECT_FALSE(TextToNumber("12.5").has_value());
-  QLocale::setDefault(QLocale::c());
 }
 
 TEST(IntegerRules, NearestTakesHalvesToTheEvenNeighbour) {

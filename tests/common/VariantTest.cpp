@@ -10,11 +10,10 @@
 
 #include "common/NumberText.h"
 #include "common/Variant.h"
+#include "tests/support/Locales.h"
 
 namespace {
 
-// Texts below are written with "." and read with the locale's separator.
-QString Local(const char* text) { return QString::fromUtf8(text).replace(u'.', DecimalSeparator()); }
 
 struct ConversionRow {
   const char* name;
@@ -80,14 +79,7 @@ const ConversionRow kRows[] = {
     {"TextFalseIsFalse", VariantType::String, 0, "False", no, no, no, no, false, "False"},
 };
 
-struct LocaleCase {
-  const char* name;
-  QLocale::Language language;
-  QLocale::Territory territory;
-};
-
-const LocaleCase kLocales[] = {{"English", QLocale::English, QLocale::UnitedStates},
-                               {"German", QLocale::German, QLocale::Germany}};
+const LocaleCase kLocales[] = {kEnglish, kGerman};
 
 class VariantConversion : public ::testing::TestWithParam<std::tuple<LocaleCase, ConversionRow>> {
  protected:
