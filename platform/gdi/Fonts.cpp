@@ -35,8 +35,8 @@ Font::Font(const QFont& face, int charSet) : GdiObject(Kind::Font), face(face), 
 
 int FontPixelSize(double points) { return std::max(1, velto::nearest(points * 96.0 / 72.0)); }
 
-HFONT CreateFontForPoints(const QString& faceName, double points, int weight, bool italic,
-                          bool underline, bool strikeOut, int charSet) {
+QFont QFontForPoints(const QString& faceName, double points, int weight, bool italic, bool underline,
+                     bool strikeOut, int charSet) {
   QFont face(charSet == SYMBOL_CHARSET ? QStringLiteral("DejaVu Sans") : faceName);
   face.setPixelSize(FontPixelSize(points));
   face.setWeight(static_cast<QFont::Weight>(weight <= 0 ? FW_NORMAL : std::min(weight, 1000)));
@@ -47,7 +47,13 @@ HFONT CreateFontForPoints(const QString& faceName, double points, int weight, bo
   face.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferNoShaping));
   face.setHintingPreference(QFont::PreferFullHinting);
   face.setKerning(false);
-  return new Font(face, charSet);
+  return face;
+}
+
+HFONT CreateFontForPoints(const QString& faceName, double points, int weight, bool italic,
+                          bool underline, bool strikeOut, int charSet) {
+  return new Font(QFontForPoints(faceName, points, weight, italic, underline, strikeOut, charSet),
+                  charSet);
 }
 
 QFont ToQFont(HFONT font) {

@@ -44,8 +44,14 @@ class Font : public GdiObject {
 // at least 1.
 int FontPixelSize(double points);
 
-// A font from the attributes a standard font object carries. weight 0 is
-// FW_NORMAL; weights run up to 1000.
+// The Qt font for the attributes a standard font object carries, set up as
+// every text of the windows is drawn (96 dpi, no anti-aliasing, no
+// ligatures, Symbol-charset faces drawn in a face that has their glyphs).
+// weight 0 is FW_NORMAL; weights run up to 1000.
+QFont QFontForPoints(const QString& faceName, double points, int weight, bool italic, bool underline,
+                     bool strikeOut, int charSet);
+
+// A font object with those attributes, to select into a device context.
 HFONT CreateFontForPoints(const QString& faceName, double points, int weight, bool italic,
                           bool underline, bool strikeOut, int charSet);
 
