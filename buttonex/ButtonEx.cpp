@@ -17,6 +17,9 @@ ButtonEx::ButtonEx(QWidget* parent) : UserControl(parent) {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(false);
   connect(&Timer1, &Timer::Tick, this, &ButtonEx::Timer1_Timer);
+  // The holder takes the size of each picture it is given, so the picture
+  // region is the picture itself.
+  imgPicture.SetAutoSize(true);
   Initialize();
 }
 

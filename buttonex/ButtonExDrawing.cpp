@@ -120,8 +120,7 @@ void ButtonEx::DrawButton(std::int32_t state) {
   UserControl::SetMaskPicture(nullptr);
   Cls();
 
-  // A host without ambient properties counts as a designer.
-  const bool userMode = Ambient() != nullptr && Ambient()->UserMode();
+  const bool userMode = UserMode();
 
   // Toggle rule; the Value test comes first, so a latched toggle shows
   // pressed even when the hot state is asked for.

@@ -77,9 +77,6 @@ void ButtonEx::DrawHighlight() {
 }
 
 void ButtonEx::DrawPicture(std::int32_t state) {
-  // The holder takes the size of each picture it is given, so the picture
-  // region is the picture itself.
-  if (!imgPicture.AutoSize()) imgPicture.SetAutoSize(true);
   imgPicture.SetPicture(m_Picture);
 
   if (!m_Enabled) state = 3;
