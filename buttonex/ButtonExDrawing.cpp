@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr OLE_COLOR kGreyText = 0x80000011;
-constexpr OLE_COLOR kBlack = 0x00000000;
 constexpr UINT kDefaultFrameFlags = BF_RECT | BF_ADJUST | BF_MONO;  // 0xA00F
 constexpr UINT kPressedDefaultFlags = BF_RECT | BF_FLAT;            // 0x400F
 
@@ -73,8 +71,6 @@ Redraw RedrawFor(const char* property) {
   assert(!"a setter without a redraw rule");
   return Redraw::None;
 }
-
-bool HasImage(const StdPictureRef& picture) { return picture && picture->Handle() != 0; }
 
 // The caption as it is measured: without its first "&" ("&Total&" is
 // measured as "Total&", "A&&B" as "A&B").
@@ -206,7 +202,7 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
       } else if (m_Appearance == 0 && m_BorderStyle == 4) {
         defaultFrame();
         const OLE_COLOR foreColor = UserControl::ForeColor();
-        UserControl::SetForeColor(kGreyText);
+        UserControl::SetForeColor(vbGrayText);
         const int R = rect.right;
         const int B = rect.bottom;
         Line(0, 0, R - 1, 0);
@@ -240,7 +236,7 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
   if (m_AllowFocus && focus) {
     const RECT focusRect{4, 4, velto::nearest(ScaleWidth() - 4), velto::nearest(ScaleHeight() - 4)};
     const OLE_COLOR foreColor = UserControl::ForeColor();
-    UserControl::SetForeColor(kBlack);
+    UserControl::SetForeColor(vbBlack);
     DrawFocusRect(dc, &focusRect);
     UserControl::SetForeColor(foreColor);
   }
@@ -249,7 +245,7 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
 }
 
 void ButtonEx::DrawCaption(std::int32_t state) {
-  OLE_COLOR foreColor = m_BorderStyle == 4 ? kGreyText : m_ForeColor;
+  OLE_COLOR foreColor = m_BorderStyle == 4 ? vbGrayText : m_ForeColor;
   if (state == 2) foreColor = m_HighlightColor;
   if (state == 0 && LastHoverEvent != QLatin1String("MouseExit")) foreColor = m_HighlightColor;
   UserControl::SetForeColor(foreColor);

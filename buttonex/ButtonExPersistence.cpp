@@ -12,14 +12,14 @@ namespace {
 constexpr bool kDefaultAllowDefault = true;
 constexpr bool kDefaultAllowFocus = true;
 constexpr std::int32_t kDefaultAppearance = 1;
-constexpr OLE_COLOR kDefaultBackColor = 0x8000000F;
+constexpr OLE_COLOR kDefaultBackColor = vbButtonFace;
 constexpr std::int32_t kDefaultBorderStyle = 1;
 constexpr const char* kDefaultCaption = "ButtonEx1";
 constexpr std::int32_t kDefaultCaptionOffsetX = 0;
 constexpr std::int32_t kDefaultCaptionOffsetY = 0;
 constexpr bool kDefaultEnabled = true;
-constexpr OLE_COLOR kDefaultForeColor = 0x80000012;
-constexpr OLE_COLOR kDefaultHighlightColor = 0x80000012;
+constexpr OLE_COLOR kDefaultForeColor = vbButtonText;
+constexpr OLE_COLOR kDefaultHighlightColor = vbButtonText;
 constexpr bool kDefaultHighlightPicture = false;
 constexpr std::int32_t kDefaultMousePointer = 0;
 constexpr std::int32_t kDefaultOLEDropMode = 0;

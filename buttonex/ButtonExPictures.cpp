@@ -16,10 +16,6 @@ namespace {
 
 // A transparent colour of -1 takes the colour from a pixel of the source.
 constexpr OLE_COLOR kColourOfSource = static_cast<OLE_COLOR>(-1);
-constexpr OLE_COLOR kGreyText = 0x80000011;
-constexpr OLE_COLOR kBlack = 0x00000000;
-
-bool HasImage(const StdPictureRef& picture) { return picture && picture->Handle() != 0; }
 
 // The four memory contexts of a transparent copy, each with its bitmap:
 // two two-colour (mask, inverse) and two in the colours of `like`
@@ -67,7 +63,7 @@ void GrowToFit(PictureBox& box, int w, int h) {
 void ButtonEx::DrawHighlight() {
   const RECT rect{0, 0, velto::nearest(ScaleWidth()), velto::nearest(ScaleHeight())};
   const OLE_COLOR foreColor = UserControl::ForeColor();
-  UserControl::SetForeColor(kBlack);
+  UserControl::SetForeColor(vbBlack);
   {
     SurfaceDC dc(*this);
     DrawFocusRect(dc, &rect);
@@ -125,7 +121,7 @@ void ButtonEx::DrawPicture(std::int32_t state) {
                     destination.x(), destination.y(), source.x(), source.y(), w, h);
   } else if (m_HighlightPicture && !m_Enabled) {
     // The disabled picture as a grey shape.
-    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, kGreyText,
+    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, vbGrayText,
                     destination.x(), destination.y(), source.x(), source.y(), w, h);
   } else {
     BlitTransparentToDC(hDC(), imgPicture, destination, source, w, h, m_TransparentColor);

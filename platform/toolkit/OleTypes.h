@@ -15,6 +15,12 @@
 // 0x00BBGGRR for an explicit colour, 0x800000NN for the system colour NN.
 using OLE_COLOR = std::uint32_t;
 
+// The colours the drawing code names.
+inline constexpr OLE_COLOR vbButtonFace = 0x8000000F;
+inline constexpr OLE_COLOR vbGrayText = 0x80000011;
+inline constexpr OLE_COLOR vbButtonText = 0x80000012;
+inline constexpr OLE_COLOR vbBlack = 0x00000000;
+
 // An opaque handle (device context, window) as controls report it.
 using OLE_HANDLE = std::intptr_t;
 

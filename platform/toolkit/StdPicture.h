@@ -37,5 +37,8 @@ class StdPicture {
 
 using StdPictureRef = std::shared_ptr<StdPicture>;
 
+// Whether a picture property holds an image: not null and not empty.
+inline bool HasImage(const StdPictureRef& picture) { return picture && picture->Handle() != 0; }
+
 // A new empty picture object (the "no image yet" state of a new control).
 StdPictureRef NewEmptyPicture();
