@@ -83,15 +83,7 @@ const LocaleCase kLocales[] = {kEnglish, kGerman};
 
 class VariantConversion : public ::testing::TestWithParam<std::tuple<LocaleCase, ConversionRow>> {
  protected:
-  void SetUp() override {
-    saved_ = QLocale();
-    const LocaleCase& locale = std::get<0>(GetParam());
-    QLocale::setDefault(QLocale(locale.language, locale.territory));
-  }
-  void TearDown() override { QLocale::setDefault(saved_); }
-
- private:
-  QLocale saved_;
+  ScopedLocale locale_{std::get<0>(GetParam())};
 };
 
 TEST_P(VariantConversion, ConvertsToEveryKindOrReportsThatItCannot) {

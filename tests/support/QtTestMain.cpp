@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Where the build put the comma locale that ScopedLocale switches to.
+  setenv("LOCPATH", VELTO_TEST_LOCPATH, 0);
   QApplication app(argc, argv);
   LoadWindowFonts();
   ::testing::InitGoogleTest(&argc, argv);
