@@ -131,7 +131,7 @@ void frmMain::cmdSplit_Click() {
   const std::optional<double> size = TextToNumber(txtFileLength->text());
   if (!size || *size != std::trunc(*size) || *size < std::numeric_limits<int32_t>::min() ||
       *size > std::numeric_limits<int32_t>::max()) {
-    MsgBox(QStringLiteral("The split size must be a whole number of bytes, at most 2147483647."),
+    MsgBox(QStringLiteral("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
            vbExclamation);
     return;
   }

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QWindow>
 
+#include "calculator/X11WindowName.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/StoredForm.h"
@@ -160,6 +161,8 @@ void Calculator::showEvent(QShowEvent* event) {
   // exactly once. The platform window may be new on every showing;
   // installing again on the same one only moves the filter to the front.
   if (QWindow* window = windowHandle()) window->installEventFilter(this);
+  // The platform window may be new: give it the empty caption again.
+  ClearX11WindowName(*this);
   QFrame::showEvent(event);
 }
 

@@ -10,11 +10,9 @@ QString WholeNumberPattern(const QString& text) {
   const std::optional<double> number = TextToNumber(text);
   if (!number) return text;
   const double whole = std::round(*number);  // halves away from zero
-  // The digits of the whole number itself, not 15 significant ones: cutting
-  // a digit off a long typed number must not turn its other digits to zeros.
   // The sign stays with a negative text that rounds to zero ("-0.4" -> "-0."),
   // as the readout shows a negative number not typed yet.
-  QString digits = QString::number(std::fabs(whole), 'f', 0);
+  QString digits = WholeNumberDigits(whole);
   if (std::signbit(whole)) digits.prepend(u'-');
   return digits + DecimalSeparator();
 }

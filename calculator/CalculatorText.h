@@ -17,7 +17,8 @@ QString NegativeZeroReadout();
 
 // A text that reads as a number, rounded to a whole number with halves away
 // from zero and written as its digits and the separator ("2.5" -> "3.",
-// "-2.5" -> "-3.", "12" -> "12."). A text that is no number ("-") comes back
+// "-2.5" -> "-3.", "12" -> "12."), with at most 15 significant digits and
+// zeros for the rest. A text that is no number ("-") comes back
 // unchanged, the empty text stays empty.
 QString WholeNumberPattern(const QString& text);
 

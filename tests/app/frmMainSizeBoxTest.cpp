@@ -84,6 +84,22 @@ TEST_P(SizeBox, HugeNumbersAreWrittenInExponentForm) {
   EXPECT_TRUE(boxes_.messages.empty());
 }
 
+TEST_P(SizeBox, WhatTheBoxWritesReadsBackAsItself) {
+  const struct {
+    const char* pasted;
+    const char* kept;
+  } rows[] = {{"1.7976931348623157E+308", "1.79769313486231E+308"},
+              {"-1.7976931348623157E+308", "-1.79769313486231E+308"},
+              {"1234567890123456", "1.23456789012346E+15"},
+              {"1E-400", "0"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.pasted);
+    Write(Local(row.pasted));
+    EXPECT_EQ(Text(), Local(row.kept));
+  }
+  EXPECT_TRUE(boxes_.messages.empty());
+}
+
 TEST_P(SizeBox, AWholeNumberIsNotWrittenAgainSoTheCaretStays) {
   Write(QStringLiteral("123"));
   window_.txtFileLength->setCursorPosition(1);

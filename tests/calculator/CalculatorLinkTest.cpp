@@ -162,6 +162,8 @@ const HandOffRow kHandOffs[] = {
     {"FractionIsCutToAWholeNumber", "C2.5=", "2", {}},
     {"DividendKeptAfterDivisionByZeroArrivesWhole", "C9/0=", "9", {"Can't divide by zero"}},
     {"NegativeResultArrives", "C2-5=", "-3", {}},
+    {"FractionalProductArrivesWhole", "C2.5*4=", "10", {}},
+    {"SixteenDigitsArriveInExponentForm", "C1234567890123456=", "1.23456789012346E+15", {}},
 };
 
 class CalculatorHandOff : public CalculatorLinkTest,

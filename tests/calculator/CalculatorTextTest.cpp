@@ -34,7 +34,10 @@ const PatternRow kPatternRows[] = {
     {"NegativeHalfGoesAwayFromZero", "-2.5", "-3."},
     {"LessThanHalfGoesDown", "2.49", "2."},
     {"NegativeTextThatRoundsToZeroKeepsItsSign", "-0.4", "-0."},
-    {"LongNumberKeepsAllItsDigits", "1E+20", "100000000000000000000."},
+    {"LongNumberIsWrittenOutInFull", "1E+20", "100000000000000000000."},
+    // Digits below the fifteenth would be the double's, never typed ones.
+    {"LongNumberHasFifteenSignificantDigitsThenZeros", "123456789012345678", "123456789012346000."},
+    {"FifteenDigitsStayExact", "999999999999999", "999999999999999."},
 };
 
 class WholeNumberPatternRow : public ::testing::TestWithParam<std::tuple<LocaleCase, PatternRow>> {};
@@ -50,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WholeNumberPatternRow::ParamType>& info) {
       return std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
     });
+
+TEST(CalculatorText, WholeNumberPatternOfTheLargestDoubleReadsBack) {
+  for (const LocaleCase& localeCase : {kEnglish, kGerman}) {
+    SCOPED_TRACE(localeCase.name);
+    ScopedLocale locale(localeCase);
+    const QString whole = WholeNumberPattern(Local("1.7976931348623157E+308"));
+    EXPECT_EQ(whole, QStringLiteral("179769313486231") + QString(294, u'0') + DecimalSeparator());
+    EXPECT_TRUE(TextToNumber(whole).has_value());
+  }
+}
 
 TEST(CalculatorText, RegisterShowsATextUnchangedAndANumberWithFifteenDigits) {
   ScopedLocale locale(kGerman);
