@@ -23,6 +23,14 @@ calc=$(calculator_window) || fail "calculator did not show"
 eval "$(xdotool getwindowgeometry --shell "$calc")"
 # Just under the calculator button: 2325 and 1328 twips from the main window.
 [ "$X" = $((MAIN_X + 155)) ] && [ "$Y" = $((MAIN_Y + 89)) ] || fail "calculator at $X,$Y"
+# Its names on X11 are as empty as its caption, so no task list shows one.
+for name in _NET_WM_NAME WM_NAME; do
+  value=$(xprop -id "$calc" "$name")
+  case "$value" in
+    *'= ' | *'= ""') ;;
+    *) fail "calculator's $name: $value" ;;
+  esac
+done
 xdotool type --delay 40 -- "12*3"
 xdotool key Return
 sleep 0.3

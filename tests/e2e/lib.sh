@@ -55,7 +55,8 @@ stop_x() {
 start_program() {
   for attempt in 1 2 3; do
     if start_x; then
-      (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$APP") >"$WORK/app.log" 2>&1 &
+      # APP_LOCALE (and LOCPATH, passed on) start it under other number settings.
+      (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL="${APP_LOCALE:-C.UTF-8}" "$APP") >"$WORK/app.log" 2>&1 &
       APP_PID=$!
       for _ in $(seq 100); do
         MAIN=$(xdotool search --onlyvisible --name '^Velto Splitter r1\.0$' 2>/dev/null | head -n1 || true)
