@@ -6,6 +6,7 @@
 #include <QString>
 #include <clocale>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "common/NumberText.h"
@@ -21,6 +22,9 @@ struct LocaleCase {
   const char* cLocale;
   const char* separator;
 };
+
+// A failing case names its locale rather than dump its bytes.
+inline void PrintTo(const LocaleCase& locale, std::ostream* out) { *out << locale.name; }
 
 inline const LocaleCase kEnglish{"English", QLocale::English, QLocale::UnitedStates, "C", "."};
 inline const LocaleCase kGerman{"German", QLocale::German, QLocale::Germany, "de_DE.UTF-8", ","};
