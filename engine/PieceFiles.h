@@ -12,9 +12,25 @@
 // piece size: a 1 GiB piece must not need 1 GiB of memory.
 constexpr std::int32_t kCopyBufferBytes = 4 * 1024 * 1024;
 
-// The one open mode of both: read and write, no sharing, open or create
-// empty, never truncate.
+// The split's source: read and write, no sharing, open or create empty,
+// never truncate. Tests also hold files with it, as another program would.
 HANDLE OpenPieceMode(const QString& path);
+
+// The placeholder: as OpenPieceMode, but never through a link. `created`
+// tells whether this call made it.
+HANDLE OpenPlaceholder(const QString& path, bool& created);
+
+// A piece or the join's work file: a new file, ours alone. Fails if anything
+// of that name appeared meanwhile, so nobody else's bytes mix with ours.
+HANDLE CreateOwnFile(const QString& path);
+
+// A piece to join: read only, sharing reads, so pieces on write-protected
+// media join, while one held exclusively by another program does not.
+HANDLE OpenPieceForReading(const QString& path);
+
+// The join's target, held while it is rebuilt: fails when the target is
+// read-only or held by another program.
+HANDLE OpenTargetToReplace(const QString& path);
 
 bool DeleteNamedFile(const QString& path);
 

@@ -1,10 +1,13 @@
 // PromptForFile: one file-open request, the chosen path back as text.
 
+#include <climits>
+
 #include <QByteArray>
 #include <algorithm>
 
 #include "engine/SplitModule.h"
 #include "platform/dialogs/GetOpenFileName.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
 
 namespace {
@@ -12,7 +15,9 @@ namespace {
 // The size of the request's older layout, the one the program was built
 // against (it ends with lpTemplateName in a 32-bit build).
 constexpr std::uint32_t kRequestSize = 76;
-constexpr int kFileBufferSize = 255;
+// Room for any path the file system takes (a deep folder, or a few hundred
+// CJK characters at three bytes each), with its NUL.
+constexpr int kFileBufferSize = PATH_MAX;
 
 }  // namespace
 
@@ -46,7 +51,14 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
   request.lpstrInitialDir = initialDirectory ? directoryText.constData() : nullptr;
   request.lpstrDefExt = extensionText.constData();
   request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-  if (GetOpenFileNameA(&request) == 0) return {};  // 4. cancelled or failed
+  if (GetOpenFileNameA(&request) == 0) {
+    // 4. Cancelled, or failed. A path too long even for this buffer could
+    // not be opened anyway; the user hears why nothing happened.
+    if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
+      MsgBox(QStringLiteral("The path of the chosen file is too long."), vbExclamation);
+    }
+    return {};
+  }
 
   // 3. Up to the first NUL: the rest of the buffer may still hold the tail of
   // the initial name.

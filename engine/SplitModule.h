@@ -27,7 +27,8 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize);
 bool JoinFile(const QString& targetPath);
 
 // Shows the file-open dialog; the chosen path, or the empty text on cancel
-// (or when the path does not fit in 254 bytes). The filter is pairs of a
+// (or, after a box that says so, when the path is longer than any the file
+// system takes). The filter is pairs of a
 // description and a pattern, each ended by a NUL: "All Files" + QChar(0) +
 // "*.*" + QChar(0); the NUL that ends the list is added here.
 QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,

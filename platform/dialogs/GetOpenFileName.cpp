@@ -77,6 +77,8 @@ std::optional<QString> ShowQtFileDialog(const OPENFILENAME& request) {
   return chosen.first();
 }
 
+thread_local std::uint32_t lastDialogError = 0;
+
 OpenFileDialogHandler& CurrentHandler() {
   static OpenFileDialogHandler handler;
   return handler;
@@ -84,13 +86,19 @@ OpenFileDialogHandler& CurrentHandler() {
 
 }  // namespace
 
+std::uint32_t CommDlgExtendedError() { return lastDialogError; }
+
 int GetOpenFileNameA(OPENFILENAME* request) {
+  lastDialogError = 0;
   const OpenFileDialogHandler& handler = CurrentHandler();
   const std::optional<QString> chosen = handler ? handler(*request) : ShowQtFileDialog(*request);
   if (!chosen) return 0;
   const QByteArray path = ToAnsi(*chosen);
   // The path and its NUL must fit, or the call fails as a too-small buffer.
-  if (!request->lpstrFile || static_cast<std::uint64_t>(path.size()) + 1 > request->nMaxFile) return 0;
+  if (!request->lpstrFile || static_cast<std::uint64_t>(path.size()) + 1 > request->nMaxFile) {
+    lastDialogError = FNERR_BUFFERTOOSMALL;
+    return 0;
+  }
   std::memcpy(request->lpstrFile, path.constData(), static_cast<std::size_t>(path.size()) + 1);
   return 1;
 }

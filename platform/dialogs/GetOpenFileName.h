@@ -30,6 +30,11 @@ constexpr std::uint32_t OFN_HIDEREADONLY = 0x4;
 constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x800;
 constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x1000;
 
+// Why the last GetOpenFileNameA on this thread gave zero: 0 when the user
+// cancelled, FNERR_BUFFERTOOSMALL when the chosen path did not fit.
+constexpr std::uint32_t FNERR_BUFFERTOOSMALL = 0x3003;
+std::uint32_t CommDlgExtendedError();
+
 // Shows the dialog, modal to the owner, and blocks until it closes. Non-zero
 // with the chosen path copied, NUL-terminated, into lpstrFile; zero when the
 // user cancels or the path and its NUL do not fit in nMaxFile bytes (the

@@ -22,8 +22,15 @@ inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(std::intptr_
 
 constexpr DWORD GENERIC_READ = 0x80000000;
 constexpr DWORD GENERIC_WRITE = 0x40000000;
-constexpr DWORD OPEN_ALWAYS = 4;  // the only disposition used: open, or create empty
+constexpr DWORD FILE_SHARE_READ = 0x1;
+constexpr DWORD CREATE_NEW = 1;     // create; fail if anything of that name is there
+constexpr DWORD OPEN_EXISTING = 3;  // open; fail if there is no such file
+constexpr DWORD OPEN_ALWAYS = 4;    // open, or create empty; never truncate
 constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+// Never through a link in the last path component: a link there fails the
+// open (Windows would open the link itself; we cannot write to one).
+constexpr DWORD FILE_FLAG_OPEN_REPARSE_POINT = 0x00200000;
+constexpr DWORD REPLACEFILE_WRITE_THROUGH = 0x1;
 
 // The error codes GetLastError reports.
 constexpr DWORD ERROR_SUCCESS = 0;
@@ -37,12 +44,18 @@ constexpr DWORD ERROR_GEN_FAILURE = 31;
 constexpr DWORD ERROR_SHARING_VIOLATION = 32;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_DISK_FULL = 112;
+constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
 constexpr DWORD ERROR_ALREADY_EXISTS = 183;
 constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
+constexpr DWORD ERROR_CANT_RESOLVE_FILENAME = 1921;
 
-// Opens (OPEN_ALWAYS: creates empty when absent, never truncates) a file for
-// GENERIC_READ and/or GENERIC_WRITE. Security attributes, flags and template
-// are accepted and ignored. INVALID_HANDLE_VALUE on failure.
+// Opens or creates a file for GENERIC_READ and/or GENERIC_WRITE, by
+// CREATE_NEW, OPEN_EXISTING or OPEN_ALWAYS. After an OPEN_ALWAYS that opened
+// an existing file GetLastError gives ERROR_ALREADY_EXISTS, after one that
+// created it ERROR_SUCCESS. Of the flags only FILE_FLAG_OPEN_REPARSE_POINT
+// counts; security attributes and template are ignored. CREATE_NEW never
+// follows a link either: a link of that name, even a dangling one, is "there".
+// INVALID_HANDLE_VALUE on failure.
 HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                    void* lpSecurityAttributes, DWORD dwCreationDisposition,
                    DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);
@@ -66,6 +79,20 @@ BOOL CreateDirectoryA(const char* lpPathName, void* lpSecurityAttributes);
 
 // Fails for a folder, a read-only file and a file held open by anyone.
 BOOL DeleteFileA(const char* lpFileName);
+
+// Removes an empty folder; ERROR_DIR_NOT_EMPTY when something is in it.
+BOOL RemoveDirectoryA(const char* lpPathName);
+
+// Puts the replacement file in the place of the replaced one, in one step,
+// keeping the replaced file's permissions; the replaced file's bytes are gone
+// only once the replacement bears its name. Fails, changing nothing, when the
+// replaced file is missing, a folder, read-only or held open by anyone. A link
+// as the replaced file is itself replaced, never what it points to.
+// REPLACEFILE_WRITE_THROUGH also puts the change of name on the disk before
+// returning. No backup file is supported: pass nullptr, and nullptr for the
+// two reserved arguments.
+BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileName,
+                  const char* lpBackupFileName, DWORD dwReplaceFlags, void* lpExclude, void* lpReserved);
 
 // The error of the last failed call on this thread.
 DWORD GetLastError();

@@ -74,23 +74,57 @@ int OpenFlagsFor(DWORD access) {
   return O_RDONLY;
 }
 
+// Opens `path` by the disposition: the descriptor, or -1 with errno set.
+// `created` tells whether this open made the file.
+int OpenByDisposition(const std::string& path, int flags, DWORD disposition, bool& created) {
+  created = false;
+  switch (disposition) {
+    case CREATE_NEW: {
+      const int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+      created = fd >= 0;
+      return fd;
+    }
+    case OPEN_EXISTING:
+      return ::open(path.c_str(), flags);
+    case OPEN_ALWAYS:
+      // Create-new first, so that we know whether the file was there; a
+      // file that vanishes between the two tries gets another round.
+      for (int round = 0; round < 3; ++round) {
+        int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0) {
+          created = true;
+          return fd;
+        }
+        if (errno != EEXIST) return -1;
+        fd = ::open(path.c_str(), flags);
+        if (fd >= 0 || errno != ENOENT) return fd;
+      }
+      return -1;
+    default:
+      errno = EINVAL;
+      return -1;
+  }
+}
+
 }  // namespace
 
 HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                    void* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
-                   DWORD /*dwFlagsAndAttributes*/, HANDLE /*hTemplateFile*/) {
-  if (dwCreationDisposition != OPEN_ALWAYS) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return INVALID_HANDLE_VALUE;
-  }
+                   DWORD dwFlagsAndAttributes, HANDLE /*hTemplateFile*/) {
   const std::string path = ToPosixPath(lpFileName);
-  const int fd = ::open(path.c_str(), OpenFlagsFor(dwDesiredAccess) | O_CREAT | O_CLOEXEC, 0666);
+  int flags = OpenFlagsFor(dwDesiredAccess) | O_CLOEXEC;
+  if (dwFlagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) flags |= O_NOFOLLOW;
+  bool created = false;
+  const int fd = OpenByDisposition(path, flags, dwCreationDisposition, created);
   if (fd < 0) {
-    // With O_CREAT a missing name can only be a missing folder.
-    SetLastErrorFromErrno(errno == ENOENT ? ENOTDIR : errno);
+    // Where the open may create, a missing name can only be a missing folder.
+    const bool mayCreate = dwCreationDisposition != OPEN_EXISTING;
+    SetLastErrorFromErrno(mayCreate && errno == ENOENT ? ENOTDIR : errno);
     return INVALID_HANDLE_VALUE;
   }
-  const auto refuse = [fd](DWORD error) {
+  const auto refuse = [&](DWORD error) {
+    // What this open created it takes back, so a refused open changes nothing.
+    if (created) ::unlink(path.c_str());
     ::close(fd);
     SetLastError(error);
     return INVALID_HANDLE_VALUE;
@@ -105,6 +139,7 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   }
   const DWORD lockError = LockWithoutWaiting(fd, dwShareMode == 0 ? LOCK_EX : LOCK_SH);
   if (lockError != ERROR_SUCCESS) return refuse(lockError);
+  SetLastError(dwCreationDisposition == OPEN_ALWAYS && !created ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return Handles().Add(fd);
 }
 

@@ -62,3 +62,59 @@ BOOL DeleteFileA(const char* lpFileName) {
   }
   return 1;
 }
+
+BOOL RemoveDirectoryA(const char* lpPathName) {
+  const std::string path = ToPosixPath(lpPathName);
+  if (::rmdir(path.c_str()) != 0) return FailWithErrno();
+  return 1;
+}
+
+BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileName,
+                  const char* lpBackupFileName, DWORD dwReplaceFlags, void* /*lpExclude*/,
+                  void* /*lpReserved*/) {
+  if (lpBackupFileName != nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  const std::string replaced = ToPosixPath(lpReplacedFileName);
+  const std::string replacement = ToPosixPath(lpReplacementFileName);
+  struct stat status {};
+  if (::lstat(replaced.c_str(), &status) != 0) return FailWithErrno();
+  if (S_ISDIR(status.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  struct stat incoming {};
+  if (::lstat(replacement.c_str(), &incoming) != 0) return FailWithErrno();
+  if (!S_ISREG(incoming.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  // As for deleting: a read-only file stays, and one held open without
+  // sharing is locked here until its name has moved on.
+  int held = -1;
+  if (S_ISREG(status.st_mode)) {
+    if (!(status.st_mode & S_IWUSR)) return FailWith(ERROR_ACCESS_DENIED);
+    held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (held >= 0) {
+      const DWORD lockError = LockWithoutWaiting(held, LOCK_EX);
+      if (lockError != ERROR_SUCCESS) {
+        ::close(held);
+        return FailWith(lockError);
+      }
+    }
+    ::chmod(replacement.c_str(), status.st_mode & 07777);
+  }
+  const int renamed = ::rename(replacement.c_str(), replaced.c_str());
+  const int renameError = errno;
+  if (held >= 0) ::close(held);
+  if (renamed != 0) {
+    SetLastErrorFromErrno(renameError);
+    return 0;
+  }
+  if (dwReplaceFlags & REPLACEFILE_WRITE_THROUGH) {
+    // The new name is on the disk once the folder that holds it is.
+    const std::string::size_type slash = replaced.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : replaced.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+      const int error = errno;
+      if (fd >= 0) ::close(fd);
+      SetLastErrorFromErrno(error);
+      return 0;
+    }
+    ::close(fd);
+  }
+  return 1;
+}

@@ -31,6 +31,12 @@ bool FileExists(const QString& path) {
   return StatOf(path, status) && !S_ISDIR(status.st_mode);
 }
 
+bool EntryExists(const QString& path) {
+  struct stat status {};
+  const std::string posix = ToPosixPath(ToAnsi(path).constData());
+  return ::lstat(posix.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
 bool OrdinaryFileExists(const QString& path) {
   struct stat status {};
   return StatOf(path, status) && S_ISREG(status.st_mode);

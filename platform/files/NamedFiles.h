@@ -15,6 +15,10 @@ std::optional<std::int64_t> FileLength(const QString& path);
 // Any file of that name, whatever its kind, except a folder.
 bool FileExists(const QString& path);
 
+// Anything of that name but a folder, a link counted as itself: a dangling
+// link is there, and so is a link to a folder.
+bool EntryExists(const QString& path);
+
 // A regular file after following links. Linux has no hidden or system
 // attribute, so ".profile" is an ordinary file.
 bool OrdinaryFileExists(const QString& path);

@@ -29,6 +29,8 @@ DWORD WindowsErrorOf(int errorNumber) {
     case EDQUOT: return ERROR_DISK_FULL;
     case EEXIST: return ERROR_ALREADY_EXISTS;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
+    case ELOOP: return ERROR_CANT_RESOLVE_FILENAME;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
     default: return ERROR_GEN_FAILURE;
   }
 }

@@ -16,6 +16,7 @@
 #include <cerrno>
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace enginetest {
 
@@ -143,6 +144,24 @@ std::optional<std::string> RunInChild(const std::function<void()>& limit,
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return answer;
+}
+
+std::optional<Recorded> RunRecordedInChild(const std::function<void()>& limit,
+                                           const std::function<QString()>& work) {
+  const QChar separator(0x1f);
+  const std::optional<std::string> answer = RunInChild(limit, [&] {
+    MessageRecorder recorder;
+    QStringList parts{work()};
+    for (const Box& box : recorder.boxes) parts << box.prompt << QString::number(box.style) << box.title;
+    return parts.join(separator).toStdString();
+  });
+  if (!answer) return std::nullopt;
+  const QStringList parts = QString::fromStdString(*answer).split(separator);
+  Recorded recorded{parts.value(0), {}};
+  for (qsizetype i = 1; i + 2 < parts.size(); i += 3) {
+    recorded.boxes.push_back(Box{parts[i], parts[i + 1].toInt(), parts[i + 2]});
+  }
+  return recorded;
 }
 
 std::function<void()> FileSizeLimit(std::int64_t bytes) {

@@ -96,6 +96,16 @@ QByteArray Pattern(std::int64_t size, std::uint32_t seed = 1);
 std::optional<std::string> RunInChild(const std::function<void()>& limit,
                                       const std::function<std::string()>& work);
 
+// What an engine call gave and the boxes it showed.
+struct Recorded {
+  QString result;
+  std::vector<Box> boxes;
+};
+// Runs `work` in a forked child after `limit`, recording its boxes there;
+// nothing if the child did not exit normally.
+std::optional<Recorded> RunRecordedInChild(const std::function<void()>& limit,
+                                           const std::function<QString()>& work);
+
 // A full disk: files may not grow past `bytes`; the write that would fails.
 std::function<void()> FileSizeLimit(std::int64_t bytes);
 // No further file can be opened.

@@ -52,6 +52,16 @@ class JoinFileTest : public ::testing::Test {
   std::size_t handlesBefore_ = 0;
 };
 
+// Runs the join in a child under `limit` and checks that it failed with the
+// warning.
+void ExpectJoinFailsInChild(const std::function<void()>& limit, const QString& target) {
+  const std::optional<Recorded> outcome =
+      RunRecordedInChild(limit, [&] { return JoinFile(target) ? QString("true") : QString("false"); });
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->result, "false");
+  EXPECT_EQ(outcome->boxes, Boxes(kJoinFailed, vbExclamation));
+}
+
 struct JoinCase {
   const char* name;
   std::function<void(const Workspace&, std::vector<UniqueHandle>& held)> arrange;
@@ -137,18 +147,46 @@ INSTANTIATE_TEST_SUITE_P(
                    w.MakeFolder(Piece(2));
                  },
                  true, kJoinDone, vbInformation, kPiece1},
-        JoinCase{"ReadOnlyThirdPiece",
+        // Pieces copied from write-protected media.
+        JoinCase{"ReadOnlyPieces",
                  [](auto& w, auto&) {
                    Standard(w);
-                   w.MakeReadOnly(Piece(3));
+                   for (int k = 1; k <= 3; ++k) w.MakeReadOnly(Piece(k));
                  },
-                 false, "", 0, kPiece1 + kPiece2},
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
+        // Another program reading a piece while sharing reads does not stop
+        // the join; one holding it exclusively does, and the target keeps its
+        // old bytes.
+        JoinCase{"ThirdPieceSharedForReading",
+                 [](auto& w, auto& held) {
+                   Standard(w);
+                   held.emplace_back(CreateFileA(w.Windows(Piece(3)).toUtf8().constData(), GENERIC_READ,
+                                                 FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
         JoinCase{"ThirdPieceInUse",
                  [](auto& w, auto& held) {
                    Standard(w);
                    held.emplace_back(OpenPieceMode(w.Windows(Piece(3))));
                  },
-                 false, "", 0, kPiece1 + kPiece2},
+                 false, kJoinFailed, vbExclamation, kOld},
+        // The rebuilt file takes the link's place; where it pointed is
+        // left alone.
+        JoinCase{"TargetIsALink",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   w.Write("elsewhere.bin", kOld);
+                   QFile::remove(w.Native("t.bin"));
+                   QFile::link(w.Native("elsewhere.bin"), w.Native("t.bin"));
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
+        // Left by a join that was killed: not in the way, and not touched.
+        JoinCase{"WorkFileOfAnEarlierJoin",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   w.Write("t.bin.joining", "killed");
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
         JoinCase{"EmptyPieceAddsNothing",
                  [](auto& w, auto&) {
                    Standard(w);
@@ -174,30 +212,21 @@ TEST_F(JoinFileTest, DotNamePlaceholderFindsAllItsPieces) {
   EXPECT_EQ(workspace_.Read(".profile"), QByteArray("dot names count"));
 }
 
-TEST_F(JoinFileTest, TargetThatCannotBeOpenedAfterItsDeletionIsGone) {
+// Failures only a process limit can make: the target keeps its old bytes
+// and the work file is gone.
+TEST_F(JoinFileTest, NoFileCanBeOpened) {
   Standard(workspace_);
-  const QString target = workspace_.Windows("t.bin");
-  const std::optional<std::string> outcome = RunInChild(NoMoreOpenFiles(), [&] {
-    const bool result = JoinFile(target);
-    return std::string(result ? "true" : "false") + '|' + std::to_string(messages_.boxes.size());
-  });
-  ASSERT_TRUE(outcome.has_value());
-  EXPECT_EQ(*outcome, "false|0");
-  EXPECT_FALSE(workspace_.Exists("t.bin"));
-  EXPECT_EQ(workspace_.Read(Piece(1)), kPiece1);
+  const auto before = workspace_.Snapshot();
+  ExpectJoinFailsInChild(NoMoreOpenFiles(), workspace_.Windows("t.bin"));
+  EXPECT_EQ(workspace_.Snapshot(), before);
 }
 
-TEST_F(JoinFileTest, DiskThatFillsStopsTheJoinWithoutAMessage) {
+TEST_F(JoinFileTest, DiskThatFillsLeavesTheTargetAsItWas) {
   Standard(workspace_);
-  const QString target = workspace_.Windows("t.bin");
-  // The target may grow to 5 bytes: piece 1 and the first byte of piece 2.
-  const std::optional<std::string> outcome = RunInChild(FileSizeLimit(5), [&] {
-    const bool result = JoinFile(target);
-    return std::string(result ? "true" : "false") + '|' + std::to_string(messages_.boxes.size());
-  });
-  ASSERT_TRUE(outcome.has_value());
-  EXPECT_EQ(*outcome, "false|0");
-  EXPECT_EQ(workspace_.Read("t.bin"), QByteArray("AAAAB"));
+  const auto before = workspace_.Snapshot();
+  // The rebuilt file may grow to 5 bytes: piece 1 and the first byte of piece 2.
+  ExpectJoinFailsInChild(FileSizeLimit(5), workspace_.Windows("t.bin"));
+  EXPECT_EQ(workspace_.Snapshot(), before);
 }
 
 TEST_F(JoinFileTest, PieceThatFailsToReadGivesTheFailureWarning) {
@@ -210,7 +239,8 @@ TEST_F(JoinFileTest, PieceThatFailsToReadGivesTheFailureWarning) {
   EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
 
   EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
-  EXPECT_EQ(workspace_.Read("t.bin"), kPiece1);
+  EXPECT_EQ(workspace_.Read("t.bin"), kOld);
+  EXPECT_FALSE(workspace_.Exists("t.bin.joining"));
 }
 
 TEST_F(JoinFileTest, PieceShorterThanItsLengthGivesTheFailureWarning) {
@@ -224,7 +254,8 @@ TEST_F(JoinFileTest, PieceShorterThanItsLengthGivesTheFailureWarning) {
 
   // Nothing of the piece that came up short reaches the target.
   EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
-  EXPECT_EQ(workspace_.Read("t.bin"), kPiece1);
+  EXPECT_EQ(workspace_.Read("t.bin"), kOld);
+  EXPECT_FALSE(workspace_.Exists("t.bin.joining"));
 }
 
 }  // namespace

@@ -37,12 +37,13 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     EXPECT_EQ(workspace.Read(fitsPlaceholder + " Disk 32766"), fits.right(1));
   }
   {
-    // The counter passes 32767 after the last piece is written.
+    // The counter passes 32767 after the last piece is written; the split
+    // then takes every piece back.
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
     EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
-    EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 32767 + 1);
-    EXPECT_EQ(workspace.Read(overPlaceholder + " Disk 32767"), over.right(1));
+    EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 1);
+    EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
   }
   {
     MessageRecorder messages;
@@ -52,10 +53,11 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
   }
   {
     // 32767 consecutive pieces: the count fails, the target is untouched.
+    workspace.Write(fitsPlaceholder + " Disk 32767", "x");
     MessageRecorder messages;
-    EXPECT_FALSE(JoinFile(workspace.Windows(overPlaceholder)));
+    EXPECT_FALSE(JoinFile(workspace.Windows(fitsPlaceholder)));
     EXPECT_EQ(messages.boxes, Boxes(kJoinFailed, vbExclamation));
-    EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
+    EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <climits>
 #include <cstring>
 #include <optional>
 
@@ -71,8 +72,8 @@ TEST(PromptForFileTest, BrowseRequestIsFilledAsTheDialogExpects) {
   EXPECT_EQ(dialog.seen.lStructSize, 76u);
   EXPECT_EQ(dialog.seen.owner, &owner);
   EXPECT_EQ(dialog.seen.title, QByteArray("Open File For Splitting And Joinning"));
-  EXPECT_EQ(dialog.seen.nMaxFile, 255u);
-  EXPECT_EQ(dialog.seen.file, QByteArray(255, '\0'));
+  EXPECT_EQ(dialog.seen.nMaxFile, static_cast<std::uint32_t>(PATH_MAX));
+  EXPECT_EQ(dialog.seen.file, QByteArray(PATH_MAX, '\0'));
   EXPECT_EQ(dialog.seen.filter, QByteArray("All Files\0*.*\0\0", 15));
   EXPECT_EQ(dialog.seen.nFilterIndex, 1u);
   EXPECT_FALSE(dialog.seen.initialDir.has_value());
@@ -83,7 +84,7 @@ TEST(PromptForFileTest, BrowseRequestIsFilledAsTheDialogExpects) {
 TEST(PromptForFileTest, InitialNameIsFollowedByNulsAndTheInitialFolderIsPassed) {
   ScriptedDialog dialog(std::nullopt);
   PromptForFile(nullptr, "Title", "draft.txt", kAllFiles, QStringLiteral("\\home\\ann"), "txt");
-  EXPECT_EQ(dialog.seen.file, QByteArray("draft.txt") + QByteArray(246, '\0'));
+  EXPECT_EQ(dialog.seen.file, QByteArray("draft.txt") + QByteArray(PATH_MAX - 9, '\0'));
   EXPECT_EQ(dialog.seen.initialDir, QByteArray("\\home\\ann"));
   EXPECT_EQ(dialog.seen.defExt, QByteArray("txt"));
 }
@@ -100,6 +101,7 @@ struct AnswerCase {
   QString initialName;
   std::optional<QString> answer;
   QString result;
+  QString box = {};  // the one warning shown, if any
 };
 
 // Names the row in test listings instead of dumping its bytes.
@@ -108,14 +110,21 @@ void PrintTo(const AnswerCase& row, std::ostream* out) { *out << row.name; }
 class AnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTest, ResultIsTheBufferUpToItsFirstNul) {
+  using namespace enginetest;
   ScriptedDialog dialog(GetParam().answer);
+  MessageRecorder messages;
   EXPECT_EQ(PromptForFile(nullptr, "Title", GetParam().initialName, kAllFiles, std::nullopt, "*.*"),
             GetParam().result);
   EXPECT_EQ(dialog.calls, 1);
+  EXPECT_EQ(messages.boxes, Boxes(GetParam().box, vbExclamation));
 }
 
-const QString k254 = "/" + QString(253, u'x');
-const QString k255 = "/" + QString(254, u'x');
+// A deep folder; and about 100 CJK characters, three bytes each.
+const QString k300 = "/" + QString(299, u'x');
+const QString kCjk = "/" + QString(100, QChar(0x65e5));
+// The longest path the file system takes, and one byte more.
+const QString kLongest = "/" + QString(PATH_MAX - 2, u'x');
+const QString kTooLong = "/" + QString(PATH_MAX - 1, u'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerTest,
@@ -126,8 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The tail of the longer initial name stays in the buffer after the NUL.
         AnswerCase{"ShorterThanTheInitialName", "a-much-longer-initial-name.txt", QStringLiteral("/x"),
                    QStringLiteral("/x")},
-        AnswerCase{"PathOf254BytesFits", "", k254, k254},
-        AnswerCase{"PathOf255BytesDoesNotFitWithItsNul", "", k255, ""},
+        AnswerCase{"PathOf300Bytes", "", k300, k300},
+        AnswerCase{"PathOfCjkCharacters", "", kCjk, kCjk},
+        AnswerCase{"LongestPath", "", kLongest, kLongest},
+        AnswerCase{"PathLongerThanAnyTheFileSystemTakes", "", kTooLong, "",
+                   QStringLiteral("The path of the chosen file is too long.")},
         AnswerCase{"NonAsciiPath", "", QStringLiteral("/tmp/caf\u00e9/r\u00e9sum\u00e9.doc"),
                    QStringLiteral("/tmp/caf\u00e9/r\u00e9sum\u00e9.doc")}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });

@@ -116,19 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false, {}, true},
         SplitCase{"NoSuchFile", [](auto&, auto&) {}, 1000, "", kSplitFailed, vbExclamation, false, {}},
         SplitCase{"FolderAsSource", [](auto& w, auto&) { w.MakeFolder("data.bin"); }, 1, "", kSplitFailed,
-                  vbExclamation, false, {}},
-        SplitCase{"ReadOnlySource",
-                  [](auto& w, auto&) {
-                    Source(w, 1000);
-                    w.MakeReadOnly("data.bin");
-                  },
-                  100, "False", "", 0, true, {}},
-        SplitCase{"SourceInUse",
-                  [](auto& w, auto& held) {
-                    Source(w, 1000);
-                    held.emplace_back(OpenPieceMode(w.Windows("data.bin")));
-                  },
-                  100, "False", "", 0, true, {}}),
+                  vbExclamation, false, {}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplitFileTest, SplittingAgainReplacesThePiecesAndKeepsThePlaceholder) {
@@ -162,17 +150,20 @@ TEST_F(SplitFileTest, SplittingIntoFewerPiecesRemovesTheStaleOnesThatFollow) {
   EXPECT_EQ(messages_.boxes, (std::vector<Box>{{kSplitDone, vbInformation, kTitle}, {kSplitDone, vbInformation, kTitle}}));
 }
 
+// The split cannot clear a stale piece after its own: it takes its own
+// pieces back and clears what it can of the rest.
 TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
   const QByteArray source = Pattern(300);
   workspace_.Write("data.bin", source);
   workspace_.MakeFolder(kFolder);
   workspace_.Write(Piece(4), "stale");
   workspace_.MakeReadOnly(Piece(4));
+  workspace_.Write(Piece(5), "stale too");
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(workspace_.Read(Piece(k)), source.mid((k - 1) * 100, 100));
+  for (int k : {1, 2, 3, 5}) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
   EXPECT_EQ(workspace_.Read(Piece(4)), QByteArray("stale"));
 }
 
@@ -187,7 +178,7 @@ void PrintTo(const OldPieceCase& row, std::ostream* out) { *out << row.name; }
 class OldPieceTest : public SplitFileTest, public ::testing::WithParamInterface<OldPieceCase> {};
 
 // Piece 2 is there from before and cannot be deleted: piece 1 is written,
-// then the split stops.
+// then the split stops and takes piece 1 back.
 TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
   const QByteArray source = Pattern(300);
   workspace_.Write("data.bin", source);
@@ -198,7 +189,7 @@ TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
-  EXPECT_EQ(workspace_.Read(Piece(1)), source.left(100));
+  EXPECT_FALSE(workspace_.Exists(Piece(1)));
   EXPECT_EQ(workspace_.Read(Piece(2)), QByteArray("old piece"));
   EXPECT_FALSE(workspace_.Exists(Piece(3)));
 }
@@ -240,19 +231,26 @@ TEST_F(SplitFileTest, DotNameSourceGetsAFolderWithAnEmptyBaseName) {
   EXPECT_EQ(workspace_.Read(" Splitted Files/.profile Disk 2"), source.mid(20));
 }
 
-TEST_F(SplitFileTest, DiskThatFillsStopsTheSplitWithoutAMessage) {
-  const QByteArray source = Pattern(10000);
+// A link where a piece must go is replaced by the piece; nothing is written
+// where it points, whether that exists or not. A link as the placeholder is
+// left alone.
+TEST_F(SplitFileTest, LinksInThePlaceOfPiecesAreReplacedNotFollowed) {
+  const QByteArray source = Pattern(300);
   workspace_.Write("data.bin", source);
-  const QString path = workspace_.Windows("data.bin");
-  // Piece 1 may grow to 2500 of its 4000 bytes.
-  const std::optional<std::string> outcome = RunInChild(FileSizeLimit(2500), [&] {
-    const QString result = SplitFile(path, 4000);
-    return (result + u'|' + QString::number(messages_.boxes.size())).toStdString();
-  });
-  ASSERT_TRUE(outcome.has_value());
-  EXPECT_EQ(*outcome, "False|0");
-  EXPECT_EQ(workspace_.Read(Piece(1)), source.left(2500));
-  EXPECT_FALSE(workspace_.Exists(Piece(2)));
+  workspace_.MakeFolder(kFolder);
+  workspace_.MakeFolder("outside");
+  workspace_.Write("outside/existing.bin", "not ours");
+  ASSERT_TRUE(QFile::link(workspace_.Native("outside/placeholder.bin"), workspace_.Native(kPlaceholder)));
+  ASSERT_TRUE(QFile::link(workspace_.Native("outside/dangling.bin"), workspace_.Native(Piece(2))));
+  ASSERT_TRUE(QFile::link(workspace_.Native("outside/existing.bin"), workspace_.Native(Piece(3))));
+
+  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "True");
+
+  EXPECT_FALSE(workspace_.Exists("outside/dangling.bin"));
+  EXPECT_FALSE(workspace_.Exists("outside/placeholder.bin"));
+  EXPECT_EQ(workspace_.Read("outside/existing.bin"), QByteArray("not ours"));
+  for (int k : {2, 3}) EXPECT_FALSE(QFileInfo(workspace_.Native(Piece(k))).isSymLink()) << k;
+  ExpectPieces(source, {100, 100, 100});
 }
 
 TEST_F(SplitFileTest, SourceThatFailsToReadGivesTheFailureWarning) {

@@ -64,6 +64,7 @@ TEST(GetOpenFileNameTest, CancelReturnsZeroAndLeavesTheBuffer) {
   request.nMaxFile = 8;
   EXPECT_EQ(GetOpenFileNameA(&request), 0);
   EXPECT_EQ(buffer.bytes, "xxxxxxxx");
+  EXPECT_EQ(CommDlgExtendedError(), 0u);
 }
 
 struct FitCase {
@@ -89,9 +90,11 @@ TEST_P(FitTest, PathMustFitWithItsNul) {
   if (GetParam().fits) {
     EXPECT_NE(result, 0);
     EXPECT_EQ(QString::fromUtf8(buffer.bytes.c_str()), GetParam().path);
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
   } else {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(buffer.bytes, "xxxxxxxxxx");
+    EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
   }
 }
 

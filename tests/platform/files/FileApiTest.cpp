@@ -39,8 +39,13 @@ class FileApiTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
 
-  static HANDLE Open(const std::string& path, DWORD access = GENERIC_READ | GENERIC_WRITE, DWORD share = 0) {
-    return CreateFileA(path.c_str(), access, share, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  static HANDLE Open(const std::string& path, DWORD access = GENERIC_READ | GENERIC_WRITE, DWORD share = 0,
+                     DWORD disposition = OPEN_ALWAYS, DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+    return CreateFileA(path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+  }
+  bool IsLink(const QString& name) const {
+    struct stat status {};
+    return ::lstat(Posix(name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
   }
 
   QTemporaryDir dir_;
@@ -57,6 +62,68 @@ TEST_F(FileApiTest, OpenAlwaysCreatesAnEmptyFileAndNeverTruncatesOne) {
   ASSERT_TRUE(opened.valid());
   opened.Close();
   EXPECT_EQ(ReadBytes("old.bin"), QByteArray("kept"));
+}
+
+// What each disposition does with an existing file, a missing one and a
+// dangling link, and what GetLastError says after it.
+TEST_F(FileApiTest, DispositionsOpenOrCreateAsAsked) {
+  struct Case {
+    const char* name;
+    DWORD disposition;
+    DWORD flags;
+    const char* arrange;  // "file", "none" or "dangling link"
+    bool opens;
+    DWORD error;
+  };
+  const Case cases[] = {
+      {"OpenAlwaysOnAFile", OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, "file", true, ERROR_ALREADY_EXISTS},
+      {"OpenAlwaysCreating", OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, "none", true, ERROR_SUCCESS},
+      {"OpenAlwaysNoFollowOnALink", OPEN_ALWAYS, FILE_FLAG_OPEN_REPARSE_POINT, "dangling link", false,
+       ERROR_CANT_RESOLVE_FILENAME},
+      {"CreateNewOnAFile", CREATE_NEW, FILE_ATTRIBUTE_NORMAL, "file", false, ERROR_ALREADY_EXISTS},
+      {"CreateNewOnADanglingLink", CREATE_NEW, FILE_ATTRIBUTE_NORMAL, "dangling link", false, ERROR_ALREADY_EXISTS},
+      {"CreateNewCreating", CREATE_NEW, FILE_ATTRIBUTE_NORMAL, "none", true, ERROR_SUCCESS},
+      {"OpenExistingOnAFile", OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, "file", true, ERROR_SUCCESS},
+      {"OpenExistingOnNothing", OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, "none", false, ERROR_FILE_NOT_FOUND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    const std::string arrange = c.arrange;
+    if (arrange == "file") WriteBytes(name, "kept");
+    if (arrange == "dangling link") {
+      ASSERT_EQ(::symlink(Posix(name + ".nowhere").c_str(), Posix(name).c_str()), 0);
+    }
+    SetLastError(ERROR_GEN_FAILURE);
+    UniqueHandle file(Open(Windows(name), GENERIC_READ | GENERIC_WRITE, 0, c.disposition, c.flags));
+    EXPECT_EQ(file.valid(), c.opens);
+    EXPECT_EQ(GetLastError(), c.error);
+    file.Close();
+    // Nothing is ever truncated, and a link's target is never made.
+    if (arrange == "file") {
+      EXPECT_EQ(ReadBytes(name), QByteArray("kept"));
+    }
+    if (arrange == "none") {
+      EXPECT_EQ(ReadBytes(name), c.opens ? QByteArray() : QByteArray("<missing>"));
+    }
+    if (arrange == "dangling link") {
+      EXPECT_TRUE(IsLink(name));
+      EXPECT_FALSE(QFile::exists(QString::fromStdString(Posix(name + ".nowhere"))));
+    }
+  }
+}
+
+TEST_F(FileApiTest, NoFollowOpensAFileButNotALinkToOne) {
+  WriteBytes("real.txt", "real");
+  ASSERT_EQ(::symlink(Posix("real.txt").c_str(), Posix("link.txt").c_str()), 0);
+  UniqueHandle real(Open(Windows("real.txt"), GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
+                         FILE_FLAG_OPEN_REPARSE_POINT));
+  EXPECT_TRUE(real.valid());
+  real.Close();
+  UniqueHandle link(Open(Windows("link.txt"), GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
+                         FILE_FLAG_OPEN_REPARSE_POINT));
+  EXPECT_FALSE(link.valid());
+  EXPECT_EQ(ReadBytes("real.txt"), QByteArray("real"));
 }
 
 TEST_F(FileApiTest, BackslashAndSlashBothSeparateFolders) {
@@ -116,9 +183,11 @@ TEST_F(FileApiTest, ReadOnlyFileRefusesWritingAndDeletionEvenToRoot) {
   EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
   EXPECT_EQ(ReadBytes("locked.txt"), QByteArray("original"));
 
-  // Reading alone is allowed.
-  UniqueHandle reader(Open(Windows("locked.txt"), GENERIC_READ));
+  // Reading alone is allowed, also by several readers that share reading.
+  UniqueHandle reader(Open(Windows("locked.txt"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
   EXPECT_TRUE(reader.valid());
+  UniqueHandle second(Open(Windows("locked.txt"), GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+  EXPECT_TRUE(second.valid());
 }
 
 TEST_F(FileApiTest, FileHeldWithoutSharingCannotBeOpenedOrDeletedUntilClosed) {
@@ -196,6 +265,69 @@ TEST_F(FileApiTest, DeletingALinkRemovesTheLinkOnly) {
 TEST_F(FileApiTest, DeletingAMissingFileFailsWithFileNotFound) {
   EXPECT_FALSE(DeleteFileA(Windows("absent.txt").c_str()));
   EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+}
+
+TEST_F(FileApiTest, ReplaceFilePutsTheNewFileInTheOldOnesPlaceWithItsPermissions) {
+  WriteBytes("old.bin", "old");
+  ASSERT_EQ(::chmod(Posix("old.bin").c_str(), 0600), 0);
+  WriteBytes("new.bin", "new");
+  ASSERT_EQ(::chmod(Posix("new.bin").c_str(), 0644), 0);
+
+  EXPECT_TRUE(ReplaceFileA(Windows("old.bin").c_str(), Windows("new.bin").c_str(), nullptr,
+                           REPLACEFILE_WRITE_THROUGH, nullptr, nullptr));
+
+  EXPECT_EQ(ReadBytes("old.bin"), QByteArray("new"));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(Posix("new.bin"))));
+  struct stat status {};
+  ASSERT_EQ(::stat(Posix("old.bin").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+TEST_F(FileApiTest, ReplaceFileReplacesALinkAndNotWhatItPointsTo) {
+  WriteBytes("elsewhere.bin", "elsewhere");
+  ASSERT_EQ(::symlink(Posix("elsewhere.bin").c_str(), Posix("link.bin").c_str()), 0);
+  WriteBytes("new.bin", "new");
+  EXPECT_TRUE(ReplaceFileA(Windows("link.bin").c_str(), Windows("new.bin").c_str(), nullptr, 0, nullptr, nullptr));
+  EXPECT_FALSE(IsLink("link.bin"));
+  EXPECT_EQ(ReadBytes("link.bin"), QByteArray("new"));
+  EXPECT_EQ(ReadBytes("elsewhere.bin"), QByteArray("elsewhere"));
+}
+
+TEST_F(FileApiTest, ReplaceFileRefusesAProtectedOrMissingFileAndChangesNothing) {
+  WriteBytes("readonly.bin", "readonly");
+  ASSERT_EQ(::chmod(Posix("readonly.bin").c_str(), 0444), 0);
+  WriteBytes("held.bin", "held");
+  UniqueHandle holder(Open(Windows("held.bin")));
+  ASSERT_TRUE(holder.valid());
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  WriteBytes("new.bin", "new");
+  const struct {
+    const char* replaced;
+    DWORD error;
+  } cases[] = {{"readonly.bin", ERROR_ACCESS_DENIED},
+               {"held.bin", ERROR_SHARING_VIOLATION},
+               {"folder", ERROR_ACCESS_DENIED},
+               {"absent.bin", ERROR_FILE_NOT_FOUND}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.replaced);
+    EXPECT_FALSE(ReplaceFileA(Windows(c.replaced).c_str(), Windows("new.bin").c_str(), nullptr, 0, nullptr,
+                              nullptr));
+    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(ReadBytes("new.bin"), QByteArray("new"));
+  }
+  EXPECT_EQ(ReadBytes("readonly.bin"), QByteArray("readonly"));
+  EXPECT_EQ(ReadBytes("held.bin"), QByteArray("held"));
+}
+
+TEST_F(FileApiTest, RemoveDirectoryRemovesOnlyAnEmptyFolder) {
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("full"));
+  WriteBytes("full/file.bin", "x");
+  ASSERT_TRUE(QDir(dir_.path()).mkpath("empty"));
+  EXPECT_FALSE(RemoveDirectoryA(Windows("full").c_str()));
+  EXPECT_EQ(GetLastError(), ERROR_DIR_NOT_EMPTY);
+  EXPECT_TRUE(RemoveDirectoryA(Windows("empty").c_str()));
+  EXPECT_FALSE(QDir(dir_.path()).exists("empty"));
+  EXPECT_TRUE(QDir(dir_.path()).exists("full"));
 }
 
 TEST_F(FileApiTest, HandlesCloseExactlyOnce) {

@@ -22,6 +22,7 @@ struct ExistenceCase {
   std::function<void(const QString& folder)> make;
   bool exists;
   bool ordinary;
+  bool entry;  // EntryExists: links seen as themselves
 };
 
 // Names the row in test listings instead of dumping its bytes.
@@ -35,45 +36,46 @@ void MakeFile(const QString& path, const QByteArray& bytes = "data") {
 
 class ExistenceTest : public ::testing::TestWithParam<ExistenceCase> {};
 
-TEST_P(ExistenceTest, FileExistsAndOrdinaryFileExists) {
+TEST_P(ExistenceTest, FileExistsOrdinaryFileExistsAndEntryExists) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   GetParam().make(dir.path());
   const QString probe = WindowsForm(dir.path() + QStringLiteral("/probe"));
   EXPECT_EQ(FileExists(probe), GetParam().exists);
   EXPECT_EQ(OrdinaryFileExists(probe), GetParam().ordinary);
+  EXPECT_EQ(EntryExists(probe), GetParam().entry);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ExistenceTest,
     ::testing::Values(
-        ExistenceCase{"RegularFile", [](const QString& d) { MakeFile(d + "/probe"); }, true, true},
-        ExistenceCase{"EmptyRegularFile", [](const QString& d) { MakeFile(d + "/probe", ""); }, true, true},
+        ExistenceCase{"RegularFile", [](const QString& d) { MakeFile(d + "/probe"); }, true, true, true},
+        ExistenceCase{"EmptyRegularFile", [](const QString& d) { MakeFile(d + "/probe", ""); }, true, true, true},
         ExistenceCase{"ReadOnlyFile",
                       [](const QString& d) {
                         MakeFile(d + "/probe");
                         ::chmod(QFile::encodeName(d + "/probe").constData(), 0444);
                       },
-                      true, true},
+                      true, true, true},
         ExistenceCase{"LinkToRegularFile",
                       [](const QString& d) {
                         MakeFile(d + "/real");
                         QFile::link(d + "/real", d + "/probe");
                       },
-                      true, true},
+                      true, true, true},
         ExistenceCase{"Fifo",
                       [](const QString& d) { ::mkfifo(QFile::encodeName(d + "/probe").constData(), 0644); },
-                      true, false},
-        ExistenceCase{"Folder", [](const QString& d) { QDir(d).mkdir("probe"); }, false, false},
+                      true, false, true},
+        ExistenceCase{"Folder", [](const QString& d) { QDir(d).mkdir("probe"); }, false, false, false},
         ExistenceCase{"LinkToFolder",
                       [](const QString& d) {
                         QDir(d).mkdir("real");
                         QFile::link(d + "/real", d + "/probe");
                       },
-                      false, false},
+                      false, false, true},
         ExistenceCase{"DanglingLink", [](const QString& d) { QFile::link(d + "/gone", d + "/probe"); }, false,
-                      false},
-        ExistenceCase{"Missing", [](const QString&) {}, false, false}),
+                      false, true},
+        ExistenceCase{"Missing", [](const QString&) {}, false, false, false}),
     [](const ::testing::TestParamInfo<ExistenceCase>& info) { return std::string(info.param.name); });
 
 TEST(NamedFilesTest, DotNamesAreOrdinaryFiles) {

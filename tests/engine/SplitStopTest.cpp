@@ -1,0 +1,122 @@
+// Splits that stop part way: each says so, keeps the source, takes back the
+// pieces it wrote, and leaves nothing from which a join could rebuild a
+// truncated file.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+#include "engine/PieceFiles.h"
+#include "engine/SplitModule.h"
+#include "platform/files/FileApi.h"
+#include "platform/files/UniqueHandle.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace {
+
+using namespace enginetest;
+
+// A name whose pieces 1 to 9 fit in a file name of 255 bytes and whose piece
+// 10 does not: "a.xxx...x Disk 9" is 255 bytes long.
+const QString kLongName = QStringLiteral("a.") + QString(246, u'x');
+
+struct StopCase {
+  const char* name;
+  QString source;
+  qsizetype sourceSize;
+  std::int32_t pieceSize;
+  std::function<void(const Workspace&, std::vector<UniqueHandle>& held)> arrange;
+  std::optional<std::int64_t> fileSizeLimit;  // a disk that fills up
+  QString result;
+  QString placeholder;  // where a join would be pointed
+  QStringList left;     // every name in the folder afterwards but the source
+};
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const StopCase& row, std::ostream* out) { *out << row.name; }
+
+class SplitStopTest : public ::testing::TestWithParam<StopCase> {};
+
+QStringList NamesBut(const Workspace& workspace, const QString& source) {
+  QStringList names;
+  for (const auto& [name, bytes] : workspace.Snapshot()) {
+    if (name != source) names << name;
+  }
+  return names;
+}
+
+TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
+  const StopCase& c = GetParam();
+  Workspace workspace;
+  ASSERT_TRUE(workspace.valid());
+  const QByteArray source = Pattern(c.sourceSize);
+  workspace.Write(c.source, source);
+  std::vector<UniqueHandle> held;
+  c.arrange(workspace, held);
+  const auto before = workspace.Snapshot();
+  const QString path = workspace.Windows(c.source);
+
+  std::optional<Recorded> outcome;
+  if (c.fileSizeLimit) {
+    outcome = RunRecordedInChild(FileSizeLimit(*c.fileSizeLimit), [&] { return SplitFile(path, c.pieceSize); });
+  } else {
+    MessageRecorder messages;
+    outcome = Recorded{SplitFile(path, c.pieceSize), messages.boxes};
+  }
+
+  ASSERT_TRUE(outcome.has_value());
+  EXPECT_EQ(outcome->result, c.result);
+  EXPECT_EQ(outcome->boxes, Boxes(kSplitFailed, vbExclamation));
+  EXPECT_EQ(workspace.Read(c.source), source);
+  EXPECT_EQ(NamesBut(workspace, c.source), c.left);
+  // What was there before and is still there is unchanged.
+  const auto after = workspace.Snapshot();
+  for (const auto& file : before) {
+    if (c.left.contains(file.first)) {
+      EXPECT_TRUE(std::find(after.begin(), after.end(), file) != after.end()) << file.first.toStdString();
+    }
+  }
+
+  // A join of what is left fails, and changes nothing.
+  held.clear();
+  MessageRecorder joinMessages;
+  EXPECT_FALSE(JoinFile(workspace.Windows(c.placeholder)));
+  EXPECT_EQ(joinMessages.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(workspace.Snapshot(), after);
+}
+
+const QString kFolder = QStringLiteral("data Splitted Files");
+const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
+QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SplitStopTest,
+    ::testing::Values(
+        // The limit is per file: piece 1 gets 2500 of its 3000 bytes.
+        StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder,
+                 {kFolder, kPlaceholder}},
+        StopCase{"PieceNameTooLong", kLongName, 12, 1, [](auto&, auto&) {}, std::nullopt, "False",
+                 "a Splitted Files/" + kLongName, {"a Splitted Files", "a Splitted Files/" + kLongName}},
+        StopCase{"FileInPlaceOfTheFolder", "data.bin", 300, 100,
+                 [](auto& w, auto&) { w.Write(kFolder, "in the way"); }, std::nullopt, "False", kPlaceholder,
+                 {kFolder}},
+        StopCase{"ReadOnlySource", "data.bin", 300, 100, [](auto& w, auto&) { w.MakeReadOnly("data.bin"); },
+                 std::nullopt, "False", kPlaceholder, {kFolder, kPlaceholder}},
+        StopCase{"SourceInUse", "data.bin", 300, 100,
+                 [](auto& w, auto& held) { held.emplace_back(OpenPieceMode(w.Windows("data.bin"))); },
+                 std::nullopt, "False", kPlaceholder, {kFolder, kPlaceholder}},
+        // An earlier split into eight pieces; this one stops at piece 4,
+        // held by another program. Its own pieces and the earlier ones it
+        // had not reached go; the held one stays.
+        StopCase{"EarlierPiecesAfterTheStop", "data.bin", 500, 100,
+                 [](auto& w, auto& held) {
+                   w.MakeFolder(kFolder);
+                   for (int k = 1; k <= 8; ++k) w.Write(Piece(k), "earlier");
+                   held.emplace_back(OpenPieceMode(w.Windows(Piece(4))));
+                 },
+                 std::nullopt, "", kPlaceholder, {kFolder, kPlaceholder, Piece(4)}}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
