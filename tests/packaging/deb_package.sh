@@ -48,8 +48,10 @@ for field in Package Version Architecture Maintainer Section Description Depends
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+sed 's/, /\n/g; s/ ([^)]*)//g' <<<"$depends" >"$WORK/needs"
+# The X11 platform plugin lives in libqt6gui6.
 for need in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-wine fonts-dejavu-core; do
-  grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need"
+  grep -qxF "$need" "$WORK/needs" || fail "Depends lacks $need"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "section"
 
