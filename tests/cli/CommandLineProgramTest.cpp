@@ -8,6 +8,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <ostream>
+
+// Failures show the bytes as text.
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -144,11 +151,64 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageOnOneLine) {
 TEST_F(CommandLineProgramTest, VerifyWithoutAChecksumListFails) {
   Write(QStringLiteral("a.bin"), 3000);
   ASSERT_EQ(RunProgram({QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("1000")}).status, 0);
+  QFile::remove(Path(QStringLiteral("a Splitted Files/a.bin.sha256")));
   const Outcome verify = RunProgram({QStringLiteral("verify"), QStringLiteral("a Splitted Files/a.bin")});
   EXPECT_EQ(verify.status, 1);
   EXPECT_TRUE(verify.err.startsWith("velto-splitter: ")) << verify.err.toStdString();
   EXPECT_TRUE(verify.err.endsWith("\n"));
   EXPECT_EQ(verify.err.count('\n'), 1);
+}
+
+// Needs the split's checksum list.
+TEST_F(CommandLineProgramTest, DISABLED_VerifyFindsDamagedAndMissingDisks) {
+  Write(QStringLiteral("a.bin"), 3000);
+  ASSERT_EQ(RunProgram({QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("1000")}).status, 0);
+  const QString placeholder = QStringLiteral("a Splitted Files/a.bin");
+  const Outcome whole = RunProgram({QStringLiteral("verify"), placeholder});
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.out, "a.bin Disk 1: OK\na.bin Disk 2: OK\na.bin Disk 3: OK\n");
+  EXPECT_EQ(whole.err, "");
+
+  QFile disk2(Path(placeholder + QStringLiteral(" Disk 2")));
+  ASSERT_TRUE(disk2.open(QIODevice::ReadWrite));
+  const QByteArray bytes = disk2.readAll();
+  disk2.seek(500);
+  disk2.write(QByteArray(1, static_cast<char>(bytes.at(500) ^ 0x01)));
+  disk2.close();
+  QFile::remove(Path(placeholder + QStringLiteral(" Disk 3")));
+  const Outcome damaged = RunProgram({QStringLiteral("verify"), placeholder});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.out, "a.bin Disk 1: OK\na.bin Disk 2: DAMAGED\na.bin Disk 3: MISSING\n");
+  EXPECT_EQ(damaged.err, "velto-splitter: 2 of 3 disks are not OK\n");
+}
+
+// Needs the engine's cancel: Ctrl+C must clean up as the window's Cancel.
+TEST_F(CommandLineProgramTest, DISABLED_CtrlCDuringALongSplitLeavesNothing) {
+  const QString source = Path(QStringLiteral("big.bin"));
+  {
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{512} << 20));  // sparse: made at once
+  }
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(Path({}));
+  process.start(QStringLiteral(VELTO_PROGRAM),
+                {QStringLiteral("split"), QStringLiteral("big.bin"), QStringLiteral("--size"), QStringLiteral("32K")});
+  ASSERT_TRUE(process.waitForStarted());
+  const QString firstPiece = Path(QStringLiteral("big Splitted Files/big.bin Disk 1"));
+  for (int i = 0; i < 3000 && !QFile::exists(firstPiece); ++i) QThread::msleep(5);
+  ASSERT_TRUE(QFile::exists(firstPiece)) << "the split did not start";
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_EQ(process.readAllStandardError(), "velto-splitter: The split was cancelled; nothing was kept.\n");
+  EXPECT_EQ(Entries(), QStringList(QStringLiteral("big.bin")));
+  EXPECT_EQ(QFileInfo(source).size(), qint64{512} << 20);
 }
 
 TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {
