@@ -3,11 +3,15 @@
 
 #include "app/ClassicLook.h"
 #include "app/frmMain.h"
+#include "cli/RunCommandLine.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/gdi/WindowFonts.h"
 #include "platform/toolkit/ToolkitError.h"
 
 int main(int argc, char** argv) {
+  // Any argument is a command for the shell, which must not need a display.
+  if (argc > 1) return RunCommandLine(argc, argv);
+
   QApplication app(argc, argv);
   LoadWindowFonts();
   ApplyClassicLook(app);

@@ -12,6 +12,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   time coreutils
+  dpkg-dev desktop-file-utils file man-db groff-base
 )
 
 missing=()

@@ -1,0 +1,79 @@
+#include "cli/CommandLine.h"
+
+namespace {
+
+ParsedCommand UsageError(const QString& text) { return {std::nullopt, text}; }
+
+ParsedCommand Only(CommandKind kind) {
+  Command command;
+  command.kind = kind;
+  return {command, {}};
+}
+
+std::optional<CommandKind> JobKindNamed(const QString& name) {
+  if (name == u"split") return CommandKind::Split;
+  if (name == u"join") return CommandKind::Join;
+  if (name == u"verify") return CommandKind::Verify;
+  return std::nullopt;
+}
+
+QString OperandName(CommandKind kind) {
+  return kind == CommandKind::Split ? QStringLiteral("FILE") : QStringLiteral("PLACEHOLDER");
+}
+
+}  // namespace
+
+ParsedCommand ParseCommandLine(const QStringList& arguments) {
+  for (const QString& argument : arguments) {
+    if (argument == u"--") break;
+    if (argument == u"--help" || argument == u"-h") return Only(CommandKind::Help);
+    if (argument == u"--version" || argument == u"-V") return Only(CommandKind::Version);
+  }
+
+  QStringList operands;
+  std::optional<QString> sizeText;
+  bool optionsEnded = false;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments.at(i);
+    if (optionsEnded || argument == u"-" || !argument.startsWith(u'-')) {
+      operands.append(argument);
+    } else if (argument == u"--") {
+      optionsEnded = true;
+    } else if (argument.startsWith(u"--size=")) {
+      sizeText = argument.mid(7);
+    } else if (argument == u"--size" || argument == u"-s") {
+      if (i + 1 == arguments.size()) {
+        return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
+      }
+      sizeText = arguments.at(++i);
+    } else {
+      return UsageError(QStringLiteral("unrecognized option '%1'").arg(argument));
+    }
+  }
+
+  if (operands.isEmpty()) return UsageError(QStringLiteral("missing command"));
+  const std::optional<CommandKind> kind = JobKindNamed(operands.first());
+  if (!kind) return UsageError(QStringLiteral("unknown command '%1'").arg(operands.first()));
+  if (operands.size() < 2) {
+    return UsageError(
+        QStringLiteral("%1: missing %2").arg(operands.first(), OperandName(*kind)));
+  }
+  if (operands.size() > 2) return UsageError(QStringLiteral("extra operand '%1'").arg(operands.at(2)));
+
+  Command command;
+  command.kind = *kind;
+  command.path = operands.at(1);
+  if (sizeText) {
+    if (*kind != CommandKind::Split) {
+      return UsageError(QStringLiteral("%1: the piece size is only for split").arg(operands.first()));
+    }
+    const std::optional<std::int32_t> size = PieceSizeFromText(*sizeText);
+    if (!size) {
+      return UsageError(QStringLiteral("invalid piece size '%1': give 1 to 2147483647 bytes, "
+                                       "a number with K, M or G, 'floppy' or 'cd'")
+                            .arg(*sizeText));
+    }
+    command.pieceSize = *size;
+  }
+  return {command, {}};
+}

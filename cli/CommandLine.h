@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "cli/PieceSizeText.h"
+
+// The commands of the program's command line and their parsing; running them
+// is RunCommandLine's.
+
+enum class CommandKind { Help, Version, Split, Join, Verify };
+
+struct Command {
+  CommandKind kind = CommandKind::Help;
+  QString path;  // the file to split, or the placeholder to join or verify
+  std::int32_t pieceSize = kDefaultPieceSize;
+};
+
+// A command, or what is wrong with the arguments (one line, without the
+// program's name).
+struct ParsedCommand {
+  std::optional<Command> command;
+  QString usageError;
+};
+
+// The arguments after the program's name. "--help" or "--version" anywhere
+// before "--" wins over everything else, as in coreutils.
+ParsedCommand ParseCommandLine(const QStringList& arguments);

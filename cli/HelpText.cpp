@@ -1,0 +1,37 @@
+#include "cli/HelpText.h"
+
+QString HelpText() {
+  return QStringLiteral(
+      "Usage: velto-splitter\n"
+      "  or:  velto-splitter split FILE [--size SIZE]\n"
+      "  or:  velto-splitter join PLACEHOLDER\n"
+      "  or:  velto-splitter verify PLACEHOLDER\n"
+      "Cut a file into numbered pieces, one per disk, and join them back.\n"
+      "With no arguments the window opens.\n"
+      "\n"
+      "  split FILE          write the pieces of FILE into the folder\n"
+      "                      'BASE Splitted Files' beside it (BASE is FILE's name\n"
+      "                      without its extension), with an empty placeholder\n"
+      "                      named like FILE and the pieces 'NAME Disk 1',\n"
+      "                      'NAME Disk 2', ...\n"
+      "  join PLACEHOLDER    rebuild the file in the placeholder's place from the\n"
+      "                      pieces beside it; the pieces are kept\n"
+      "  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256\n"
+      "                      beside the placeholder, without joining\n"
+      "\n"
+      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default 1457644);\n"
+      "                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;\n"
+      "                      'floppy' is 1457644 and 'cd' is 734003200\n"
+      "  -h, --help          display this help and exit\n"
+      "  -V, --version       output version information and exit\n"
+      "\n"
+      "Messages go to standard error; on a terminal a progress line is shown there\n"
+      "too. Ctrl+C stops a split or join and removes what it wrote.\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the job was done\n"
+      "  1  the job failed or was cancelled, or a disk did not pass the check\n"
+      "  2  the command line was wrong\n");
+}
+
+QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }
