@@ -37,8 +37,8 @@ JoinChecks::State JoinChecks::Load(const QString& targetPath) {
   loaded_ = LoadChecksumList(targetPath);
   totalBytes_ = 0;
   disk_ = 0;
-  piece_.Finish();
-  whole_.Finish();
+  hash_.FinishPiece();
+  hash_.FinishWhole();
   return loaded_.state;
 }
 
@@ -59,18 +59,13 @@ QString JoinChecks::PreCheck() {
 
 void JoinChecks::BeginPiece(int disk) {
   disk_ = disk;
-  piece_.Finish();  // drops whatever an unfinished piece fed
-}
-
-void JoinChecks::Update(const void* data, std::size_t size) {
-  piece_.Update(data, size);
-  whole_.Update(data, size);
+  hash_.FinishPiece();  // drops whatever an unfinished piece fed
 }
 
 QString JoinChecks::EndPiece() {
   const int count = DiskCount();
   const bool listed = disk_ >= 1 && disk_ <= count;
-  const QString hash = piece_.Finish();
+  const QString hash = hash_.FinishPiece();
   // A hash that could not be computed proves nothing: the disk is not taken.
   if (!listed || hash.isEmpty() || hash != loaded_.list.pieceHashes[static_cast<std::size_t>(disk_ - 1)]) {
     return DamagedDiskText(disk_, count);
@@ -79,7 +74,7 @@ QString JoinChecks::EndPiece() {
 }
 
 QString JoinChecks::EndWhole() {
-  const QString hash = whole_.Finish();
+  const QString hash = hash_.FinishWhole();
   if (hash.isEmpty() || hash != loaded_.list.wholeHash) return WholeDiffersText();
   return {};
 }

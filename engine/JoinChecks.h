@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/ChecksumListFile.h"
-#include "engine/Sha256.h"
+#include "engine/PieceAndWholeHash.h"
 
 // What a join checks against the checksum list beside its target. Without a
 // list the join goes on unchecked; with one it joins exactly the listed
@@ -37,9 +37,13 @@ class JoinChecks {
   // The sum of the listed pieces' lengths, once PreCheck has passed.
   std::int64_t TotalBytes() const { return totalBytes_; }
 
-  // The data of disk `disk` (from 1), in order, as it is read.
+  // The data of disk `disk` (from 1), in order, as it is read. Start and
+  // Settle in place of Update hash a buffer on a helper thread meanwhile;
+  // the buffer must stay unchanged until Settle or EndPiece.
   void BeginPiece(int disk);
-  void Update(const void* data, std::size_t size);
+  void Update(const void* data, std::size_t size) { hash_.Update(data, size); }
+  void Start(const void* data, std::size_t size) { hash_.Start(data, size); }
+  void Settle() { hash_.Settle(); }
   // At the piece's last byte: the damaged-disk text, or the empty text.
   QString EndPiece();
   // After the last piece: the text for a joined whole that differs from the
@@ -54,8 +58,7 @@ class JoinChecks {
   LoadedChecksumList loaded_;
   std::int64_t totalBytes_ = 0;
   int disk_ = 0;
-  Sha256 piece_;
-  Sha256 whole_;
+  PieceAndWholeHash hash_;
 };
 
 QString MissingDiskText(int disk, int diskCount);

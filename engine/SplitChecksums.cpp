@@ -8,17 +8,12 @@ bool SplitChecksums::RemoveOldList(const QString& placeholderPath) {
   return RemoveChecksumList(placeholderPath);
 }
 
-void SplitChecksums::BeginPiece() { piece_.Finish(); }
+void SplitChecksums::BeginPiece() { hash_.FinishPiece(); }
 
-void SplitChecksums::Update(const void* data, std::size_t size) {
-  piece_.Update(data, size);
-  whole_.Update(data, size);
-}
-
-void SplitChecksums::EndPiece() { list_.pieceHashes.push_back(piece_.Finish()); }
+void SplitChecksums::EndPiece() { list_.pieceHashes.push_back(hash_.FinishPiece()); }
 
 bool SplitChecksums::WriteList(const QString& placeholderPath) {
-  list_.wholeHash = whole_.Finish();
+  list_.wholeHash = hash_.FinishWhole();
   const auto failed = [](const QString& hash) { return hash.isEmpty(); };
   if (list_.pieceHashes.empty() || failed(list_.wholeHash) ||
       std::any_of(list_.pieceHashes.begin(), list_.pieceHashes.end(), failed)) {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <new>
 
-#include "engine/Sha256.h"
+#include "engine/PieceAndWholeHash.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/PosixBridge.h"
 
@@ -17,12 +17,14 @@ namespace {
 
 constexpr std::int64_t kBufferBytes = 1024 * 1024;
 
+// Two buffers: one is hashed on the helper thread while the next is read.
 struct Reading {
   JobObserver* observer = nullptr;
   JobProgress progress;
-  std::unique_ptr<char[]> buffer{new (std::nothrow) char[kBufferBytes]};
-  Sha256 piece;
-  Sha256 whole;
+  std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new (std::nothrow) char[kBufferBytes]),
+                                        std::unique_ptr<char[]>(new (std::nothrow) char[kBufferBytes])};
+  int next = 0;
+  PieceAndWholeHash hash;
 };
 
 // Reads one piece of `length` bytes into both hashes. Unreadable when it
@@ -36,11 +38,12 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
     ::close(fd);
     return DiskStatus::Unreadable;
   }
-  reading.piece.Finish();
+  reading.hash.FinishPiece();
   DiskStatus status = DiskStatus::Ok;
   std::int64_t left = length;
   while (left > 0) {
-    const ssize_t moved = ::read(fd, reading.buffer.get(), static_cast<std::size_t>(std::min(left, kBufferBytes)));
+    char* buffer = reading.buffers[reading.next].get();
+    const ssize_t moved = ::read(fd, buffer, static_cast<std::size_t>(std::min(left, kBufferBytes)));
     if (moved < 0 && errno == EINTR) continue;
     if (moved < 0) {
       status = DiskStatus::Unreadable;
@@ -50,8 +53,9 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
       status = DiskStatus::Damaged;  // shorter than it was a moment ago
       break;
     }
-    reading.piece.Update(reading.buffer.get(), static_cast<std::size_t>(moved));
-    reading.whole.Update(reading.buffer.get(), static_cast<std::size_t>(moved));
+    // Waits for the other buffer's hash, then hashes this one meanwhile.
+    reading.hash.Start(buffer, static_cast<std::size_t>(moved));
+    reading.next ^= 1;
     left -= moved;
     reading.progress.bytesDone += moved;
     if (reading.observer) {
@@ -66,7 +70,7 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   if (status == DiskStatus::Ok && ::read(fd, &extra, 1) != 0) status = DiskStatus::Damaged;
   ::close(fd);
   if (status == DiskStatus::Ok) {
-    const QString hash = reading.piece.Finish();
+    const QString hash = reading.hash.FinishPiece();
     if (hash.isEmpty()) return DiskStatus::Unreadable;
     if (hash != listedHash) return DiskStatus::Damaged;
   }
@@ -102,7 +106,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     DiskStatus& status = result.disks[static_cast<std::size_t>(k - 1)];
     if (result.cancelled) status = DiskStatus::Unchecked;
     if (status != DiskStatus::Ok) continue;
-    if (!reading.buffer) {
+    if (!reading.buffers[0] || !reading.buffers[1]) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
       continue;
     }
@@ -113,7 +117,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   }
   // A disk that is not OK already tells the whole apart, or left it unread.
   if (std::all_of(result.disks.begin(), result.disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; })) {
-    const QString hash = reading.whole.Finish();
+    const QString hash = reading.hash.FinishWhole();
     result.whole = hash.isEmpty() ? VerifyResult::Whole::Unchecked
                    : hash == loaded.list.wholeHash ? VerifyResult::Whole::Matches
                                                    : VerifyResult::Whole::Differs;
