@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/ChecksumListFile.h"
+#include "engine/JobObserver.h"
+#include "engine/ListedPieces.h"
+
+// Checks the pieces of a placeholder against its checksum list without
+// joining them: each piece is read once, through a buffer of a fixed size
+// whatever the piece size, and only read.
+
+struct VerifyResult {
+  enum class Whole { Matches, Differs, Unchecked };
+
+  LoadedChecksumList::State list = LoadedChecksumList::State::Absent;
+  std::vector<DiskStatus> disks;  // disk k at [k - 1]; empty unless the list is Present
+  // The pieces joined in order against the list's whole-file line; checked
+  // only when every disk was read.
+  Whole whole = Whole::Unchecked;
+  bool cancelled = false;
+
+  // A present list, every disk OK and the whole as listed.
+  bool AllGood() const;
+};
+
+// Progress goes to `observer` (when given) as the pieces are read; a cancel
+// it requests stops the reading, and the disks not yet read are Unchecked.
+VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer = nullptr);
