@@ -116,11 +116,19 @@ replace_text() {
 }
 
 # read_text LEFT TOP WIDTH HEIGHT: a text box's text through the clipboard.
+# The clipboard is primed with a marker first and polled until the program
+# has taken it over: on a busy machine the copy can take longer than a fixed
+# pause. An empty box copies nothing, so the marker stays and reads as "".
 read_text() {
+  local marker="velto-e2e-no-copy-$$" got i
+  printf %s "$marker" | xclip -selection clipboard
   click_frame_control "$1" "$2" "$3" "$4"
   xdotool key ctrl+a ctrl+c
-  sleep 0.2
-  xclip -o -selection clipboard 2>/dev/null || true
+  for i in $(seq 30); do
+    sleep 0.1
+    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$got" != "$marker" ] && { printf %s "$got"; return; }
+  done
 }
 
 # read_box REGEX: the text of a message box, as a person reads it.
