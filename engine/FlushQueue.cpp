@@ -1,0 +1,71 @@
+#include "engine/FlushQueue.h"
+
+#include <algorithm>
+
+FlushQueue::FlushQueue(std::size_t depth) : depth_(std::max<std::size_t>(depth, 1)), thread_([this] { Serve(); }) {}
+
+FlushQueue::~FlushQueue() {
+  Abandon();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void FlushQueue::FlushAndClose(UniqueHandle file) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.size() < depth_; });
+  waiting_.push_back(Work{file.Release(), true});
+  changed_.notify_all();
+}
+
+void FlushQueue::Flush(HANDLE file) {
+  std::lock_guard lock(mutex_);
+  const bool alreadyWaiting = std::any_of(waiting_.begin(), waiting_.end(),
+                                          [file](const Work& work) { return work.file == file; });
+  if (alreadyWaiting) return;
+  waiting_.push_back(Work{file, false});
+  changed_.notify_all();
+}
+
+bool FlushQueue::Failed() const {
+  std::lock_guard lock(mutex_);
+  return failed_;
+}
+
+bool FlushQueue::Finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+  return !failed_;
+}
+
+void FlushQueue::Abandon() {
+  std::unique_lock lock(mutex_);
+  for (const Work& work : waiting_) {
+    if (work.close) CloseHandle(work.file);
+  }
+  waiting_.clear();
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return !busy_; });
+}
+
+void FlushQueue::Serve() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;  // stopping, and nothing left
+    const Work work = waiting_.front();
+    waiting_.pop_front();
+    busy_ = true;
+    changed_.notify_all();  // room for one more
+    lock.unlock();
+    bool ok = FlushFileBuffers(work.file) != 0;
+    if (work.close) ok = CloseHandle(work.file) != 0 && ok;
+    lock.lock();
+    busy_ = false;
+    if (!ok) failed_ = true;
+    changed_.notify_all();
+  }
+}

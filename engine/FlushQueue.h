@@ -1,0 +1,53 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/files/FileApi.h"
+#include "platform/files/UniqueHandle.h"
+
+// Flushes written files on a thread of its own, so that the disk writes piece
+// k while we copy piece k + 1. Every flush's result counts: one that fails
+// makes Finish() false. At most `depth` files wait at a time, so that
+// a slow disk slows the copy rather than piling up open files.
+class FlushQueue {
+ public:
+  explicit FlushQueue(std::size_t depth = 4);
+  ~FlushQueue();  // abandons whatever is left
+  FlushQueue(const FlushQueue&) = delete;
+  FlushQueue& operator=(const FlushQueue&) = delete;
+
+  // A piece that is complete: flushed, then closed.
+  void FlushAndClose(UniqueHandle file);
+  // A file that stays open and grows (the join's work file): flushed once
+  // more. A flush of it still waiting covers this one too. The caller keeps
+  // the handle open until Finish() or Abandon() has returned.
+  void Flush(HANDLE file);
+
+  // True once a flush or close has failed.
+  bool Failed() const;
+  // Waits for every flush and close handed over; false if any failed.
+  bool Finish();
+  // Closes what is still waiting without flushing it, and waits for the one
+  // in hand: for a job that stops, whose files are about to be deleted.
+  void Abandon();
+
+ private:
+  struct Work {
+    HANDLE file;
+    bool close;
+  };
+  void Serve();
+
+  const std::size_t depth_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Work> waiting_;
+  bool busy_ = false;
+  bool failed_ = false;
+  bool stopping_ = false;
+  std::thread thread_;
+};
