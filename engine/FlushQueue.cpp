@@ -22,10 +22,8 @@ void FlushQueue::FlushAndClose(UniqueHandle file) {
 }
 
 void FlushQueue::Flush(HANDLE file) {
-  std::lock_guard lock(mutex_);
-  const bool alreadyWaiting = std::any_of(waiting_.begin(), waiting_.end(),
-                                          [file](const Work& work) { return work.file == file; });
-  if (alreadyWaiting) return;
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.size() < depth_; });
   waiting_.push_back(Work{file, false});
   changed_.notify_all();
 }

@@ -23,8 +23,8 @@ class FlushQueue {
   // A piece that is complete: flushed, then closed.
   void FlushAndClose(UniqueHandle file);
   // A file that stays open and grows (the join's work file): flushed once
-  // more. A flush of it still waiting covers this one too. The caller keeps
-  // the handle open until Finish() or Abandon() has returned.
+  // more. The caller keeps the handle open until Finish() or Abandon() has
+  // returned.
   void Flush(HANDLE file);
 
   // True once a flush or close has failed.
