@@ -1,6 +1,22 @@
 #include "engine/FlushQueue.h"
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+// How often a wait asks whether to give up: well within a cancel's 100 ms.
+constexpr std::chrono::milliseconds kGiveUpPoll(20);
+
+}  // namespace
+
+template <typename Ready>
+bool FlushQueue::WaitFor(std::unique_lock<std::mutex>& lock, const GiveUp& giveUp, Ready ready) {
+  while (!changed_.wait_for(lock, kGiveUpPoll, ready)) {
+    if (giveUp()) return false;
+  }
+  return true;
+}
 
 FlushQueue::FlushQueue(std::size_t depth) : depth_(std::max<std::size_t>(depth, 1)), thread_([this] { Serve(); }) {}
 
@@ -14,18 +30,20 @@ FlushQueue::~FlushQueue() {
   thread_.join();
 }
 
-void FlushQueue::FlushAndClose(UniqueHandle file) {
+bool FlushQueue::FlushAndClose(UniqueHandle file, const GiveUp& giveUp) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.size() < depth_; });
+  if (!WaitFor(lock, giveUp, [this] { return waiting_.size() < depth_; })) return false;
   waiting_.push_back(Work{file.Release(), true});
   changed_.notify_all();
+  return true;
 }
 
-void FlushQueue::Flush(HANDLE file) {
+bool FlushQueue::Flush(HANDLE file, const GiveUp& giveUp) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.size() < depth_; });
+  if (!WaitFor(lock, giveUp, [this] { return waiting_.size() < depth_; })) return false;
   waiting_.push_back(Work{file, false});
   changed_.notify_all();
+  return true;
 }
 
 bool FlushQueue::Failed() const {
@@ -33,9 +51,9 @@ bool FlushQueue::Failed() const {
   return failed_;
 }
 
-bool FlushQueue::Finish() {
+std::optional<bool> FlushQueue::Finish(const GiveUp& giveUp) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+  if (!WaitFor(lock, giveUp, [this] { return waiting_.empty() && !busy_; })) return std::nullopt;
   return !failed_;
 }
 

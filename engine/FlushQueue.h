@@ -3,7 +3,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/files/FileApi.h"
@@ -20,17 +22,24 @@ class FlushQueue {
   FlushQueue(const FlushQueue&) = delete;
   FlushQueue& operator=(const FlushQueue&) = delete;
 
-  // A piece that is complete: flushed, then closed.
-  void FlushAndClose(UniqueHandle file);
+  // Asked every few milliseconds while the calls below wait for the disk:
+  // true gives up the wait (a job being cancelled).
+  using GiveUp = std::function<bool()>;
+
+  // A piece that is complete: flushed, then closed. Waits while `depth`
+  // files wait already; false, with the file closed unflushed, when it gave
+  // up waiting.
+  bool FlushAndClose(UniqueHandle file, const GiveUp& giveUp);
   // A file that stays open and grows (the join's work file): flushed once
-  // more. The caller keeps the handle open until Finish() or Abandon() has
-  // returned.
-  void Flush(HANDLE file);
+  // more. Waits as FlushAndClose does; false when it gave up. The caller
+  // keeps the handle open until Finish() or Abandon() has returned.
+  bool Flush(HANDLE file, const GiveUp& giveUp);
 
   // True once a flush or close has failed.
   bool Failed() const;
-  // Waits for every flush and close handed over; false if any failed.
-  bool Finish();
+  // Waits for every flush and close handed over: nothing when it gave up,
+  // else whether all succeeded.
+  std::optional<bool> Finish(const GiveUp& giveUp);
   // Closes what is still waiting without flushing it, and waits for the one
   // in hand: for a job that stops, whose files are about to be deleted.
   void Abandon();
@@ -41,6 +50,9 @@ class FlushQueue {
     bool close;
   };
   void Serve();
+  // Waits, lock held, until `ready`; false when giveUp() came first.
+  template <typename Ready>
+  bool WaitFor(std::unique_lock<std::mutex>& lock, const GiveUp& giveUp, Ready ready);
 
   const std::size_t depth_;
   mutable std::mutex mutex_;

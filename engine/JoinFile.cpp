@@ -61,6 +61,7 @@ class JoinRun {
   const QString targetPath_;
   const int pieceCount_;
   JobObserver& observer_;
+  const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   QString workPath_;
   CopyBuffer buffer_;
@@ -99,12 +100,14 @@ bool JoinRun::Run() {
     }
     // The disk writes what we have appended while we copy on; a flush that
     // has failed by now stops the join at once.
-    flushes_.Flush(work_.get());
+    if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
     if (flushes_.Failed()) return Stop();
   }
 
   // 6. The rebuilt file is on the disk before it takes the target's name.
-  if (!flushes_.Finish() || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
+  const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
+  if (!flushed) return Cancel();
+  if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
   target_.Close();
   if (!ReplaceFileA(ToAnsi(targetPath_).constData(), ToAnsi(workPath_).constData(), nullptr,
                     REPLACEFILE_WRITE_THROUGH, nullptr, nullptr)) {

@@ -58,6 +58,7 @@ class SplitRun {
   const std::int32_t pieceSize_;
   const PieceLayout layout_;
   JobObserver& observer_;
+  const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   std::int32_t chunk_ = 0;
   CopyBuffer buffer_;
@@ -121,7 +122,7 @@ QString SplitRun::Run() {
     }
     // The disk writes this piece while we copy the next; a flush that has
     // failed by now stops the split at once.
-    flushes_.FlushAndClose(std::move(piece_));
+    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_)) return Cancel();
     if (flushes_.Failed()) return Stop(kFalse);
 
     if (!ReadAhead(n)) return Stop(QString());
@@ -134,7 +135,9 @@ QString SplitRun::Run() {
   // 9. Every piece is on the disk before success is reported. Pieces of an
   // earlier split into more pieces would join after ours.
   sourceFile_.Close();
-  if (!flushes_.Finish()) return Stop(kFalse);
+  const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
+  if (!flushed) return Cancel();
+  if (!*flushed) return Stop(kFalse);
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
     if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
   }
