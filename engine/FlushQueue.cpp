@@ -18,7 +18,9 @@ bool FlushQueue::WaitFor(std::unique_lock<std::mutex>& lock, const GiveUp& giveU
   return true;
 }
 
-FlushQueue::FlushQueue(std::size_t depth) : depth_(std::max<std::size_t>(depth, 1)), thread_([this] { Serve(); }) {}
+FlushQueue::FlushQueue(std::size_t threads, std::size_t depth) : depth_(std::max<std::size_t>(depth, 1)) {
+  for (std::size_t i = 0; i < std::max<std::size_t>(threads, 1); ++i) threads_.emplace_back([this] { Serve(); });
+}
 
 FlushQueue::~FlushQueue() {
   Abandon();
@@ -27,7 +29,7 @@ FlushQueue::~FlushQueue() {
     stopping_ = true;
   }
   changed_.notify_all();
-  thread_.join();
+  for (std::thread& thread : threads_) thread.join();
 }
 
 bool FlushQueue::FlushAndClose(UniqueHandle file, const GiveUp& giveUp) {
@@ -53,7 +55,7 @@ bool FlushQueue::Failed() const {
 
 std::optional<bool> FlushQueue::Finish(const GiveUp& giveUp) {
   std::unique_lock lock(mutex_);
-  if (!WaitFor(lock, giveUp, [this] { return waiting_.empty() && !busy_; })) return std::nullopt;
+  if (!WaitFor(lock, giveUp, [this] { return waiting_.empty() && busy_ == 0; })) return std::nullopt;
   return !failed_;
 }
 
@@ -64,7 +66,7 @@ void FlushQueue::Abandon() {
   }
   waiting_.clear();
   changed_.notify_all();
-  changed_.wait(lock, [this] { return !busy_; });
+  changed_.wait(lock, [this] { return busy_ == 0; });
 }
 
 void FlushQueue::Serve() {
@@ -74,13 +76,13 @@ void FlushQueue::Serve() {
     if (waiting_.empty()) return;  // stopping, and nothing left
     const Work work = waiting_.front();
     waiting_.pop_front();
-    busy_ = true;
+    ++busy_;
     changed_.notify_all();  // room for one more
     lock.unlock();
     bool ok = FlushFileBuffers(work.file) != 0;
     if (work.close) ok = CloseHandle(work.file) != 0 && ok;
     lock.lock();
-    busy_ = false;
+    --busy_;
     if (!ok) failed_ = true;
     changed_.notify_all();
   }

@@ -7,17 +7,20 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
 
-// Flushes written files on a thread of its own, so that the disk writes piece
-// k while we copy piece k + 1. Every flush's result counts: one that fails
-// makes Finish() false. At most `depth` files wait at a time, so that
-// a slow disk slows the copy rather than piling up open files.
+// Flushes written files on threads of its own, so that the disk writes piece
+// k while we copy piece k + 1. Several flushes run at once: the file system
+// then commits them together, where flushes in turn would each wait for a
+// commit of their own. Every flush's result counts: one that fails makes
+// Finish() false. At most `depth` files wait at a time, so that a slow disk
+// slows the copy rather than piling up open files.
 class FlushQueue {
  public:
-  explicit FlushQueue(std::size_t depth = 4);
+  explicit FlushQueue(std::size_t threads = 4, std::size_t depth = 4);
   ~FlushQueue();  // abandons whatever is left
   FlushQueue(const FlushQueue&) = delete;
   FlushQueue& operator=(const FlushQueue&) = delete;
@@ -58,8 +61,8 @@ class FlushQueue {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Work> waiting_;
-  bool busy_ = false;
+  std::size_t busy_ = 0;  // flushes in hand
   bool failed_ = false;
   bool stopping_ = false;
-  std::thread thread_;
+  std::vector<std::thread> threads_;
 };
