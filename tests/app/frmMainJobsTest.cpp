@@ -30,13 +30,13 @@ const QString kSplitCancelled = QStringLiteral("The split was cancelled; nothing
 const QString kJoinCancelled = QStringLiteral("The join was cancelled; nothing was kept.");
 const QString kTitle = QStringLiteral("Velto File Splitter r1.0");
 
-// Every flush takes 20 ms, as on a slow stick, so that a small job runs for
-// a second or so.
+// Every flush takes 80 ms, as on a slow stick, so that a small job runs for
+// a second or so even with its flushes four at a time.
 class SlowDisk {
  public:
   SlowDisk() {
     previous_ = SetFlushFault([](HANDLE) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(80));
       return ERROR_SUCCESS;
     });
   }
