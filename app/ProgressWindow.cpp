@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QShortcut>
 
 #include "buttonex/ButtonEx.h"
 #include "engine/JobRelay.h"
@@ -41,6 +42,10 @@ ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner)
   cmdCancel->SetCaption(QStringLiteral("Cancel"));
   cmdCancel->setGeometry(TwipsToPixelRect(3480, 1110, 1215, 375));
   connect(cmdCancel, &ButtonEx::Click, this, &ProgressWindow::cmdCancel_Click);
+  // Esc cancels whichever control has the focus; the button takes the keys
+  // it is given for itself.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &ProgressWindow::cmdCancel_Click);
 
   showTimer_.setSingleShot(true);
   showTimer_.setInterval(kShowAfterMs);

@@ -181,7 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CancelCase{"SplitByTheButton", false,
                    [](ProgressWindow& w) { QTest::mouseClick(w.cmdCancel, Qt::LeftButton); }},
-        CancelCase{"JoinByEscape", true, [](ProgressWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        // Where a person's key goes: to the control with the focus.
+        CancelCase{"JoinByEscape", true,
+                   [](ProgressWindow& w) {
+                     w.activateWindow();
+                     w.cmdCancel->setFocus();
+                     QTest::keyClick(w.cmdCancel, Qt::Key_Escape);
+                   }},
         CancelCase{"SplitByClosingTheProgressWindow", false, [](ProgressWindow& w) { w.close(); }}),
     [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
