@@ -14,6 +14,8 @@
 
 #include "app/AboutText.h"
 #include "app/AppIcons.h"
+#include "app/JobWorker.h"
+#include "app/ProgressWindow.h"
 #include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
@@ -50,6 +52,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   ConnectHandlers();
   CentreOnScreen();
+  jobs = new JobWorker(this);
+  connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
+  connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
   calculatorLink = new CalculatorLink(this, Frame1, Command4, txtFileLength);
   calculatorLink->Window()->setWindowIcon(QIcon(QPixmap::fromImage(CalculatorWindowIcon())));
 }
@@ -135,10 +140,37 @@ void frmMain::cmdSplit_Click() {
            vbExclamation);
     return;
   }
-  SplitFile(source, static_cast<int32_t>(*size));
+  StartJob([source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
+    SplitFile(source, pieceSize, observer);
+  });
 }
 
-void frmMain::cmdUnsplit_Click() { JoinFile(txtFileName->text()); }
+void frmMain::cmdUnsplit_Click() {
+  StartJob([target = txtFileName->text()](JobObserver& observer) { JoinFile(target, observer); });
+}
+
+void frmMain::StartJob(std::function<void(JobObserver&)> job) {
+  if (!jobs->Start(std::move(job))) return;
+  cmdSplit->SetEnabled(false);
+  cmdUnsplit->SetEnabled(false);
+  progressWindow = new ProgressWindow(this, *jobs->Relay());
+}
+
+void frmMain::JobEnded() { delete progressWindow; }
+
+void frmMain::JobFinished() {
+  cmdSplit->SetEnabled(true);
+  cmdUnsplit->SetEnabled(true);
+  // Closing again, now with nothing running, ends the program.
+  if (quitAfterJob_) close();
+}
+
+bool frmMain::QuitAfterJob() {
+  if (!jobs->Busy()) return false;
+  quitAfterJob_ = true;
+  jobs->Cancel();
+  return true;
+}
 
 void frmMain::Command1_Click() {
   const QChar nul(u'\0');
@@ -152,7 +184,9 @@ void frmMain::Command4_Click() { calculatorLink->Command4_Click(); }
 
 void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
 
-void frmMain::Command5_Click() { QCoreApplication::quit(); }
+void frmMain::Command5_Click() {
+  if (!QuitAfterJob()) QCoreApplication::quit();
+}
 
 void frmMain::txtFileLength_Change() {
   const QString text = txtFileLength->text();
@@ -167,6 +201,10 @@ void frmMain::txtFileLength_Change() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  if (QuitAfterJob()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   QCoreApplication::quit();
 }

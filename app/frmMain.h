@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "platform/toolkit/AmbientProperties.h"
 
@@ -10,10 +12,15 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class ButtonEx;
+class JobObserver;
+class JobWorker;
+class ProgressWindow;
 
 // The main window: the name and size boxes, the size box's checking, and
 // the six command buttons. It does no file work itself: Split, Join and
 // Browse hand the boxes' texts to the engine, which reports every outcome.
+// Splits and joins run on a worker thread, one at a time, behind a progress
+// window; closing the window during one cancels it first.
 class frmMain : public QWidget {
   Q_OBJECT
 
@@ -37,6 +44,12 @@ class frmMain : public QWidget {
   // The calculator window, loaded hidden with the main window.
   CalculatorLink* calculatorLink = nullptr;
 
+  // Runs the splits and joins; busy from a Split or Join click until the
+  // job's box is closed.
+  JobWorker* jobs = nullptr;
+  // The running job's progress window; null when none runs.
+  QPointer<ProgressWindow> progressWindow;
+
   void cmdSplit_Click();
   void cmdUnsplit_Click();
   void Command1_Click();
@@ -54,6 +67,12 @@ class frmMain : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
   void CentreOnScreen();
+  void StartJob(std::function<void(JobObserver&)> job);
+  void JobEnded();
+  void JobFinished();
+  // Closing while a job runs: cancel it, and quit once it has finished.
+  bool QuitAfterJob();
 
   AmbientProperties host_;  // what the buttons read of their host
+  bool quitAfterJob_ = false;
 };

@@ -1,6 +1,11 @@
 #pragma once
+
 #include <QString>
 #include <cstdint>
+
+// What a split or join tells whoever watches it, and how it learns that it
+// should stop. The engine calls both from the thread that copies.
+
 struct JobProgress {
   enum class Kind { Split, Join };
   Kind kind = Kind::Split;
@@ -10,9 +15,13 @@ struct JobProgress {
   std::int64_t bytesDone = 0;
   std::int64_t bytesTotal = 0;
 };
+
 class JobObserver {
  public:
   virtual ~JobObserver() = default;
+  // After every chunk copied; keep it cheap.
   virtual void Progress(const JobProgress&) {}
+  // Polled at every chunk boundary: true stops the job, which then takes
+  // back what it wrote.
   virtual bool CancelRequested() const { return false; }
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/FlushQueue.h"
+#include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -30,21 +32,24 @@ void ShowFailureWarning() {
 // so that a split that stops can take it back.
 class SplitRun {
  public:
-  SplitRun(const QString& source, std::int32_t pieceSize)
-      : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)) {}
+  SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer);
 
   QString Run();
 
  private:
-  enum class Copy { Done, WriteFailed, ReadFailed };
+  enum class Copy { Done, WriteFailed, ReadFailed, Cancelled };
 
-  // Writes the n bytes in hand, then reads and writes on until the piece
-  // holds pieceSize bytes or the source ends.
+  // The one copying loop: writes the n bytes in hand, then reads and writes
+  // on until the piece holds pieceSize bytes or the source ends. The cancel
+  // request is polled and progress reported at every chunk.
   Copy CopyPiece(DWORD n);
   // Reads the first bytes of the next piece; false when the read fails.
   bool ReadAhead(DWORD& n);
   // Closes every file, takes back the pieces, shows the failure warning.
   QString Stop(const QString& result);
+  // As Stop, but also takes back the placeholder and the folder when this
+  // run made them, and says so in a notice.
+  QString Cancel();
   // Deletes the pieces this run wrote, and the pieces of an earlier split
   // that follow them: a join must find no piece 1, nor a mixture.
   void TakeBackPieces();
@@ -52,23 +57,37 @@ class SplitRun {
   const QString source_;
   const std::int32_t pieceSize_;
   const PieceLayout layout_;
+  JobObserver& observer_;
+  const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
+  JobProgress progress_;
   std::int32_t chunk_ = 0;
   CopyBuffer buffer_;
   UniqueHandle sourceFile_;
   UniqueHandle piece_;
+  FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
+  bool folderMade_ = false;
+  bool placeholderMade_ = false;
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
+
+SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
+    : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer) {
+  progress_.kind = JobProgress::Kind::Split;
+  progress_.fileName = NameAfterBackslash(source);
+  const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
+  progress_.diskCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
+  progress_.bytesTotal = length;
+}
 
 QString SplitRun::Run() {
   // 3. The folder may exist already; one that cannot be made makes the opens
   // below fail.
-  CreateDirectoryA(ToAnsi(layout_.folder).constData(), nullptr);
+  folderMade_ = CreateDirectoryA(ToAnsi(layout_.folder).constData(), nullptr) != 0;
 
   // 4. Creates the placeholder empty; one already there (perhaps a file a
   // join rebuilt) is not touched, nor is anything a link there points to.
   // Failing to open it changes nothing.
-  bool placeholderMade = false;
-  UniqueHandle(OpenPlaceholder(layout_.placeholder, placeholderMade)).Close();
+  UniqueHandle(OpenPlaceholder(layout_.placeholder, placeholderMade_)).Close();
 
   // 5.
   chunk_ = std::min(pieceSize_, kCopyBufferBytes);
@@ -93,14 +112,18 @@ QString SplitRun::Run() {
     piece_ = UniqueHandle(CreateOwnFile(piecePath));
     if (!piece_.valid()) return Stop(kFalse);
     piecesMade_ = b;
+    progress_.disk = b;
 
     switch (CopyPiece(n)) {
       case Copy::Done: break;
       case Copy::WriteFailed: return Stop(kFalse);
       case Copy::ReadFailed: return Stop(QString());
+      case Copy::Cancelled: return Cancel();
     }
-    if (!FlushFileBuffers(piece_.get())) return Stop(kFalse);
-    if (!piece_.Close()) return Stop(kFalse);
+    // The disk writes this piece while we copy the next; a flush that has
+    // failed by now stops the split at once.
+    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_)) return Cancel();
+    if (flushes_.Failed()) return Stop(kFalse);
 
     if (!ReadAhead(n)) return Stop(QString());
     // The counter is 16-bit and passes 32767 after the read: a source of
@@ -109,8 +132,12 @@ QString SplitRun::Run() {
     ++b;
   }
 
-  // 9. Pieces of an earlier split into more pieces would join after ours.
+  // 9. Every piece is on the disk before success is reported. Pieces of an
+  // earlier split into more pieces would join after ours.
   sourceFile_.Close();
+  const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
+  if (!flushed) return Cancel();
+  if (!*flushed) return Stop(kFalse);
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
     if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
   }
@@ -121,9 +148,12 @@ QString SplitRun::Run() {
 SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
   std::int64_t left = pieceSize_;
   while (true) {
+    if (observer_.CancelRequested()) return Copy::Cancelled;
     DWORD written = 0;
     if (!WriteFile(piece_.get(), buffer_.data(), n, &written, nullptr)) return Copy::WriteFailed;
     left -= n;
+    progress_.bytesDone += n;
+    observer_.Progress(progress_);
     if (left == 0) return Copy::Done;
     if (!ReadFile(sourceFile_.get(), buffer_.data(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)),
                   &n, nullptr)) {
@@ -142,9 +172,22 @@ QString SplitRun::Stop(const QString& result) {
   // open could not be deleted.
   piece_.Close();
   sourceFile_.Close();
+  flushes_.Abandon();
   TakeBackPieces();
   ShowFailureWarning();
   return result;
+}
+
+QString SplitRun::Cancel() {
+  piece_.Close();
+  sourceFile_.Close();
+  flushes_.Abandon();
+  TakeBackPieces();
+  if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
+  // Only an empty folder goes: anything else in it is not ours.
+  if (folderMade_) RemoveDirectoryA(ToAnsi(layout_.folder).constData());
+  MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
+  return kFalse;
 }
 
 void SplitRun::TakeBackPieces() {
@@ -162,6 +205,11 @@ void SplitRun::TakeBackPieces() {
 }  // namespace
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
+  JobObserver nobody;
+  return SplitFile(sourcePath, pieceSize, nobody);
+}
+
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer) {
   // "/home/ann/a.bin" is split as "\home\ann\a.bin": the piece names are cut
   // at backslashes only.
   const QString source = QString(sourcePath).replace(u'/', u'\\');
@@ -181,5 +229,5 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
   }
 
   // 2. onwards.
-  return SplitRun(source, pieceSize).Run();
+  return SplitRun(source, pieceSize, *length, observer).Run();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/JobObserver.h"
 #include "platform/WindowHandle.h"
 
 // The split and join engine: the piece layout's path routines, the split,
@@ -19,12 +20,18 @@ QString ExtensionOf(const QString& n);
 void DirectoryAndName(const QString& p, QString& directory, QString& name);
 
 // Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
-// when done, "False" when it stopped without a message, and the empty text
-// when it ended with a message.
+// when done; "False" when it stopped on an input/output failure or was
+// cancelled; the empty text for the other stops. Every outcome shows one box.
+// A split that stops takes back the pieces it wrote.
 QString SplitFile(const QString& sourcePath, int32_t pieceSize);
+// The same, reporting to `observer` and stopping when it asks; runs on the
+// calling thread.
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer);
 
-// Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ...
+// Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
+// is replaced only when the rebuilt file is complete and on the disk.
 bool JoinFile(const QString& targetPath);
+bool JoinFile(const QString& targetPath, JobObserver& observer);
 
 // Shows the file-open dialog; the chosen path, or the empty text on cancel
 // (or, after a box that says so, when the path is longer than any the file

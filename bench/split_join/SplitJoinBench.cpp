@@ -1,6 +1,8 @@
 // Runs the engine's split or join once, or a plain reference loop that makes
-// the same reads, writes and per-piece flushes, so that run.sh can time them
-// side by side. Message boxes are printed instead of shown.
+// the same reads, writes and per-piece flushes strictly in turn, so that
+// run.sh can time them side by side. The engine runs on a worker thread with
+// its progress read 20 times a second from another, as the window reads it.
+// Message boxes are printed instead of shown.
 //
 //   split_join_bench split    SOURCE PIECE_SIZE
 //   split_join_bench join     TARGET
@@ -12,11 +14,18 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/JobRelay.h"
 #include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
@@ -89,6 +98,32 @@ int ReferenceJoin(const char* target, const std::string& prefix) {
   return 0;
 }
 
+// Runs `job` on a worker thread while this one reads its progress every
+// 50 ms, as the progress window does.
+template <typename Result>
+Result Watched(const std::function<Result(JobObserver&)>& job) {
+  JobRelay relay;
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  Result result{};
+  std::thread worker([&] {
+    result = job(relay);
+    std::lock_guard lock(mutex);
+    finished = true;
+    done.notify_all();
+  });
+  long long reads = 0;
+  std::unique_lock lock(mutex);
+  while (!done.wait_for(lock, std::chrono::milliseconds(50), [&] { return finished; })) {
+    if (relay.TakeProgress()) ++reads;
+  }
+  lock.unlock();
+  worker.join();
+  std::fprintf(stderr, "[progress read %lld times]\n", reads);
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,9 +133,14 @@ int main(int argc, char** argv) {
   });
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "split" && argc == 4) {
-    return SplitFile(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3])) == "True" ? 0 : 1;
+    const QString source = QString::fromLocal8Bit(argv[2]);
+    const int pieceSize = std::atoi(argv[3]);
+    return Watched<QString>([&](JobObserver& o) { return SplitFile(source, pieceSize, o); }) == "True" ? 0 : 1;
   }
-  if (command == "join" && argc == 3) return JoinFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+  if (command == "join" && argc == 3) {
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    return Watched<bool>([&](JobObserver& o) { return JoinFile(target, o); }) ? 0 : 1;
+  }
   if (command == "refsplit" && argc == 5) return ReferenceSplit(argv[2], std::atoll(argv[3]), argv[4]);
   if (command == "refjoin" && argc == 4) return ReferenceJoin(argv[2], argv[3]);
   std::fprintf(stderr,

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Times the engine's split and join of a 1 GiB file against a plain reference
-# loop (same reads, writes and per-piece fsync) and against coreutils, and
-# measures their peak memory. Builds nothing: give it a build folder in which
+# loop (same reads, writes and per-piece fsync, strictly in turn) and against
+# coreutils, and measures their peak memory. The engine runs as the window
+# runs it: on a worker, with its progress read 20 times a second. Each round
+# runs every contestant once; the verdict is the median over rounds of
+# engine / reference within a round (target: at most 0.85). Builds nothing: give it a build folder in which
 # the split_join_bench target has been built.
 #
 #   bench/split_join/run.sh BUILD_DIR [WORK_DIR]
@@ -70,7 +73,7 @@ join_coreutils() {
   cpu[join_coreutils]+="$used "
 }
 
-echo "1 GiB source, piece size $piece ($pieces pieces), best of $repeats runs each"
+echo "1 GiB source, piece size $piece ($pieces pieces), $repeats paired rounds"
 # The order turns each round, so that a neighbour's leftover writeback or the
 # machine's other load does not always fall on the same contestant.
 rounds() {  # three functions
@@ -85,22 +88,20 @@ cmp big.img "$engine_placeholder" || { echo "the engine's join differs from the 
 rm -rf ref cu joined.ref joined.cat
 
 status=0
-# The best of the runs is what the code costs; the machine's other load only
-# ever adds to it. The median is shown beside it, and the best processor time
-# (user + system), which other programs' disk traffic hardly moves.
-best() { sort -n | head -1; }
+# Paired: round r of the engine against round r of the reference, so that
+# the machine's other load, which comes and goes, weighs on both alike.
 report() {  # operation
   local op=$1 name list ratio verdict=ok line=""
-  declare -A fastest
   for name in engine reference coreutils; do
     list=$(tr ' ' '\n' <<< "${seconds[${op}_${name}]}" | grep .)
-    fastest[$name]=$(best <<< "$list")
-    line+=$(printf '  %s %5.2f s (median %5.2f, cpu %4.2f)' "$name" "${fastest[$name]}" \
-      "$(median <<< "$list")" "$(tr ' ' '\n' <<< "${cpu[${op}_${name}]}" | grep . | best)")
+    line+=$(printf '  %s median %5.2f s (best %5.2f, cpu %4.2f)' "$name" "$(median <<< "$list")" \
+      "$(sort -n <<< "$list" | head -1)" "$(tr ' ' '\n' <<< "${cpu[${op}_${name}]}" | grep . | median)")
   done
-  ratio=$(awk -v e="${fastest[engine]}" -v r="${fastest[reference]}" 'BEGIN { printf "%.2f", (r > 0 ? e / r : 0) }')
-  awk -v x="$ratio" 'BEGIN { exit !(x <= 1.10) }' || { verdict="OVER 1.10"; status=1; }
-  printf '%-5s%s  engine/reference %s (%s)\n' "$op" "$line" "$ratio" "$verdict"
+  ratio=$(paste <(tr ' ' '\n' <<< "${seconds[${op}_engine]}" | grep .) \
+                <(tr ' ' '\n' <<< "${seconds[${op}_reference]}" | grep .) |
+          awk '$2 > 0 { printf "%.3f\n", $1 / $2 }' | median)
+  awk -v x="$ratio" 'BEGIN { exit !(x <= 0.85) }' || { verdict="OVER 0.85"; status=1; }
+  printf '%-5s%s\n      median of paired engine/reference %s (%s)\n' "$op" "$line" "$ratio" "$verdict"
 }
 report split
 report join

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QThread>
+#include <mutex>
 
 #include "common/ApplicationTitle.h"
 
@@ -16,24 +19,57 @@ void ShowMessageBox(const QString& prompt, int style, const QString& title) {
   box.exec();
 }
 
+std::mutex handlerMutex;
+
 MsgBoxHandler& CurrentHandler() {
   static MsgBoxHandler handler;
   return handler;
+}
+
+thread_local MsgBoxHandler threadHandler;
+
+// The program-wide handler, or the real box.
+void Show(const QString& prompt, int style, const QString& title) {
+  MsgBoxHandler handler;
+  {
+    std::lock_guard lock(handlerMutex);
+    handler = CurrentHandler();
+  }
+  if (handler) {
+    handler(prompt, style, title);
+  } else {
+    ShowMessageBox(prompt, style, title);
+  }
+}
+
+// A GUI whose thread is not this one: widgets may only be made there.
+bool OffTheGuiThread() {
+  const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return gui && QThread::currentThread() != gui->thread();
 }
 
 }  // namespace
 
 void MsgBox(const QString& prompt, int style, const QString& title) {
   const QString resolvedTitle = title.isEmpty() ? ApplicationTitle() : title;
-  if (const MsgBoxHandler& handler = CurrentHandler()) {
-    handler(prompt, style, resolvedTitle);
+  if (threadHandler) {
+    threadHandler(prompt, style, resolvedTitle);
+  } else if (OffTheGuiThread()) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { Show(prompt, style, resolvedTitle); }, Qt::BlockingQueuedConnection);
   } else {
-    ShowMessageBox(prompt, style, resolvedTitle);
+    Show(prompt, style, resolvedTitle);
   }
 }
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler) {
+  std::lock_guard lock(handlerMutex);
   MsgBoxHandler previous = std::move(CurrentHandler());
   CurrentHandler() = std::move(handler);
   return previous;
 }
+
+ThreadMsgBoxHandler::ThreadMsgBoxHandler(MsgBoxHandler handler)
+    : previous_(std::exchange(threadHandler, std::move(handler))) {}
+
+ThreadMsgBoxHandler::~ThreadMsgBoxHandler() { threadHandler = std::move(previous_); }

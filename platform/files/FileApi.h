@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // The Windows file services (kernel32) the split and the join call, on POSIX.
 // Paths are 8-bit texts (UTF-8) in the Windows form: "\" and "/" both
@@ -69,6 +70,14 @@ BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
                DWORD* lpNumberOfBytesWritten, void* lpOverlapped);
 
 BOOL FlushFileBuffers(HANDLE hFile);
+
+// The one seam of the file stand-ins, for tests: a disk that fails a flush
+// cannot be had for real. Before each flush FlushFileBuffers asks the fault;
+// an error it gives fails that flush with it, ERROR_SUCCESS flushes. It may
+// be asked from any thread. Returns the fault it replaces; an empty one
+// restores plain flushing.
+using FlushFault = std::function<DWORD(HANDLE hFile)>;
+FlushFault SetFlushFault(FlushFault fault);
 
 // Closes a handle once; a handle already closed, or never opened, fails with
 // ERROR_INVALID_HANDLE.

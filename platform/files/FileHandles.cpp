@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/files/FileApi.h"
 #include "platform/files/PosixBridge.h"
@@ -191,9 +192,33 @@ BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
   return 1;
 }
 
+namespace {
+
+std::mutex faultMutex;
+FlushFault& CurrentFlushFault() {
+  static FlushFault fault;
+  return fault;
+}
+
+}  // namespace
+
+FlushFault SetFlushFault(FlushFault fault) {
+  std::lock_guard lock(faultMutex);
+  return std::exchange(CurrentFlushFault(), std::move(fault));
+}
+
 BOOL FlushFileBuffers(HANDLE hFile) {
   const int fd = DescriptorOrFail(hFile);
   if (fd < 0) return 0;
+  FlushFault fault;
+  {
+    std::lock_guard lock(faultMutex);
+    fault = CurrentFlushFault();
+  }
+  if (fault) {
+    const DWORD error = fault(hFile);
+    if (error != ERROR_SUCCESS) return FailWith(error);
+  }
   if (::fsync(fd) != 0) {
     SetLastErrorFromErrno(errno);
     return 0;

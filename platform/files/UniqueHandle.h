@@ -26,6 +26,9 @@ class UniqueHandle {
   HANDLE get() const { return handle_; }
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
 
+  // Gives up the handle without closing it: someone else closes it now.
+  HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
   // Closes the handle if it is open; the result of CloseHandle, or non-zero
   // when there was nothing to close.
   BOOL Close() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "app/AboutText.h"
+#include "app/JobWorker.h"
 #include "app/frmMain.h"
 #include "buttonex/ButtonEx.h"
 #include "tests/support/RecordedMessages.h"
@@ -31,6 +33,13 @@ QByteArray ReadFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Splits and joins run on a worker: the window's events go on meanwhile.
+void WaitForTheJob(frmMain& window) {
+  QDeadlineTimer deadline(20000);
+  while (window.jobs->Busy() && !deadline.hasExpired()) QTest::qWait(5);
+  ASSERT_FALSE(window.jobs->Busy());
+}
+
 TEST(frmMainCommands, SplitCutsTheNamedFileWithTheBoxesSize) {
   QTemporaryDir dir;
   const QByteArray data = Bytes(25);
@@ -40,6 +49,7 @@ TEST(frmMainCommands, SplitCutsTheNamedFileWithTheBoxesSize) {
   window.txtFileName->setText(dir.filePath("report.doc"));
   window.txtFileLength->setText("10");
   QTest::mouseClick(window.cmdSplit, Qt::LeftButton);
+  WaitForTheJob(window);
 
   ASSERT_EQ(boxes.messages.size(), 1u);
   EXPECT_EQ(boxes.messages[0].prompt, "The File have been successfully splitted.");
@@ -79,6 +89,7 @@ TEST(frmMainCommands, JoinRebuildsThePlaceholderFromItsPieces) {
   RecordedMessages boxes;
   window.txtFileName->setText(target);
   QTest::mouseClick(window.cmdUnsplit, Qt::LeftButton);
+  WaitForTheJob(window);
   ASSERT_EQ(boxes.messages.size(), 1u);
   EXPECT_EQ(boxes.messages[0].prompt, "The Files have been successfully joined.");
   EXPECT_EQ(ReadFile(target), "hello world");

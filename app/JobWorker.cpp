@@ -1,0 +1,47 @@
+#include "app/JobWorker.h"
+
+#include <QMetaObject>
+
+#include "platform/dialogs/MsgBox.h"
+
+JobWorker::JobWorker(QObject* parent) : QObject(parent) {}
+
+JobWorker::~JobWorker() {
+  if (thread_.joinable()) {
+    relay_->RequestCancel();
+    thread_.join();
+  }
+}
+
+bool JobWorker::Start(Job job) {
+  if (busy_) return false;
+  busy_ = true;
+  relay_ = std::make_unique<JobRelay>();
+  boxes_.clear();
+  thread_ = std::thread([this, job = std::move(job)] {
+    {
+      const ThreadMsgBoxHandler collect([this](const QString& prompt, int style, const QString& title) {
+        boxes_.push_back(Box{prompt, style, title});
+      });
+      job(*relay_);
+    }
+    QMetaObject::invokeMethod(this, &JobWorker::JobDone, Qt::QueuedConnection);
+  });
+  return true;
+}
+
+void JobWorker::Cancel() {
+  if (busy_) relay_->RequestCancel();
+}
+
+void JobWorker::JobDone() {
+  thread_.join();
+  emit Ended();
+  // Taken out first: a box runs an event loop, and nothing in it may see a
+  // half-shown list.
+  const std::vector<Box> boxes = std::move(boxes_);
+  boxes_.clear();
+  for (const Box& box : boxes) MsgBox(box.prompt, box.style, box.title);
+  busy_ = false;
+  emit Finished();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/JobRelay.h"
+
+// Runs one split or join at a time on a thread of its own, so that the
+// window's event loop keeps running. The boxes the job shows are collected
+// on that thread and shown from the window's thread once the copying has
+// ended, in the order the job showed them.
+class JobWorker : public QObject {
+  Q_OBJECT
+
+ public:
+  using Job = std::function<void(JobObserver& observer)>;
+
+  explicit JobWorker(QObject* parent = nullptr);
+  // A job still running is cancelled and waited for; its boxes are dropped,
+  // as there is no window left to show them.
+  ~JobWorker() override;
+
+  // From Start until Finished.
+  bool Busy() const { return busy_; }
+  // Starts `job`; false, and nothing started, while another is going.
+  bool Start(Job job);
+  // What the running job reports; valid from Start until the next Start.
+  JobRelay* Relay() const { return relay_.get(); }
+  // Asks the running job to stop; it then keeps nothing.
+  void Cancel();
+
+ signals:
+  // The copying is over; the job's boxes follow.
+  void Ended();
+  // The job's boxes have been shown and closed.
+  void Finished();
+
+ private:
+  struct Box {
+    QString prompt;
+    int style = 0;
+    QString title;
+  };
+  void JobDone();
+
+  std::unique_ptr<JobRelay> relay_;
+  std::vector<Box> boxes_;  // written by the job's thread until it ends
+  std::thread thread_;
+  bool busy_ = false;
+};

@@ -1,0 +1,18 @@
+#include "engine/JobRelay.h"
+
+void JobRelay::Progress(const JobProgress& progress) {
+  std::lock_guard lock(mutex_);
+  latest_ = progress;
+  fresh_ = true;
+}
+
+bool JobRelay::CancelRequested() const { return cancel_.load(std::memory_order_relaxed); }
+
+void JobRelay::RequestCancel() { cancel_.store(true, std::memory_order_relaxed); }
+
+std::optional<JobProgress> JobRelay::TakeProgress() {
+  std::lock_guard lock(mutex_);
+  if (!fresh_) return std::nullopt;
+  fresh_ = false;
+  return latest_;
+}

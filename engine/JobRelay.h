@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+#include "engine/JobObserver.h"
+
+// A JobObserver that another thread watches and stops: the copying thread
+// leaves its latest progress here, and a window reads it when it redraws,
+// as often as it likes, without slowing the copy.
+class JobRelay : public JobObserver {
+ public:
+  void Progress(const JobProgress& progress) override;
+  bool CancelRequested() const override;
+
+  // From any thread.
+  void RequestCancel();
+  // The progress left since the last call, if any.
+  std::optional<JobProgress> TakeProgress();
+
+ private:
+  std::atomic<bool> cancel_ = false;
+  std::mutex mutex_;
+  JobProgress latest_;
+  bool fresh_ = false;
+};
