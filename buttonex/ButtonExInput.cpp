@@ -304,6 +304,12 @@ bool IsEnter(const QKeyEvent& event) {
   return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && PlainKey(event);
 }
 
+// The focus leaves or returns with the whole window (another window came to
+// the front, a menu opened): not a change the cue should follow.
+bool KeepsKeyboardCue(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 }  // namespace
 
 bool ButtonEx::KeyboardCueShown() const { return keyboardCue && hasFocus() && UserMode(); }
@@ -362,15 +368,16 @@ void ButtonEx::keyReleaseEvent(QKeyEvent* event) {
 void ButtonEx::focusInEvent(QFocusEvent* event) {
   UserControl::focusInEvent(event);
   ShowFocus = true;
-  // A click shows no keyboard cue; Tab and the like do.
-  keyboardCue = event->reason() != Qt::MouseFocusReason;
+  // A click shows no keyboard cue; Tab and the like do. The window coming
+  // back to the front keeps what the button showed before.
+  if (!KeepsKeyboardCue(event->reason())) keyboardCue = event->reason() != Qt::MouseFocusReason;
   RequestState(DrawnState);
 }
 
 void ButtonEx::focusOutEvent(QFocusEvent* event) {
   UserControl::focusOutEvent(event);
   ShowFocus = false;
-  keyboardCue = false;
+  if (!KeepsKeyboardCue(event->reason())) keyboardCue = false;
   // Space held while the focus moves on: the press is dropped, no click.
   if (spacePressed) {
     spacePressed = false;
