@@ -269,6 +269,19 @@ class ButtonEx : public UserControl {
   void PaceTimer1(int interval);
   // The pointer left the widget as the toolkit sees it.
   void leaveEvent(QEvent* event) override;
+  // Ends a hover visit as if the pointer had left: timer off, MouseExit,
+  // the normal look. Used when the button or its window is hidden, because
+  // the pointer may still lie inside the hidden button's rectangle.
+  void EndHover();
+  // Hidden during a visit: EndHover is due on the next turn of the loop.
+  bool hoverEndPending = false;
+  // Space held down on the focused button: it looks pressed, and its
+  // release clicks.
+  bool spacePressed = false;
+  // The dotted focus cue of the keyboard: shown while the button holds the
+  // focus, unless a mouse click gave it and no key has been pressed since.
+  bool keyboardCue = false;
+  bool KeyboardCueShown() const;
   void KeepDragOver(const QDragMoveEvent& event);
   // Raises OLEDragOver for the drag kept below; returns the Effect the
   // handler left.
@@ -298,6 +311,7 @@ class ButtonEx : public UserControl {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExOffsets.h"
 #include "buttonex/ButtonExSkinSize.h"
 #include "buttonex/SurfaceDC.h"
 #include "common/IntegerRules.h"
@@ -107,8 +108,8 @@ void ButtonEx::RedrawAfter(const char* PropertyName) {
 void ButtonEx::ClearHighlight() { DrawButton(DrawnState); }
 
 void ButtonEx::DrawButton(std::int32_t state) {
-  // No pressed look while the pointer is outside.
-  if (LastHoverEvent == QLatin1String("MouseExit") && state == 0) return;
+  // No pressed look while the pointer is outside, unless Space presses.
+  if (LastHoverEvent == QLatin1String("MouseExit") && state == 0 && !spacePressed) return;
 
   const bool focus = ShowFocus;
 
@@ -233,7 +234,9 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
       break;
   }
 
-  if (m_AllowFocus && focus) {
+  // The keyboard's cue shows whatever AllowFocus says: without it nobody
+  // could tell which button Space and Enter would press.
+  if ((m_AllowFocus && focus) || KeyboardCueShown()) {
     const RECT focusRect{4, 4, velto::nearest(ScaleWidth() - 4), velto::nearest(ScaleHeight() - 4)};
     const OLE_COLOR foreColor = UserControl::ForeColor();
     UserControl::SetForeColor(vbBlack);
@@ -286,5 +289,5 @@ void ButtonEx::DrawCaption(std::int32_t state) {
 
   const QByteArray caption = m_Caption.toUtf8();
   DrawStateA(dc, nullptr, nullptr, caption.constData(), static_cast<WPARAM>(m_Caption.size()),
-             x + m_CaptionOffsetX, y + m_CaptionOffsetY, 0, 0, flags);
+             OffsetPosition(x, m_CaptionOffsetX), OffsetPosition(y, m_CaptionOffsetY), 0, 0, flags);
 }

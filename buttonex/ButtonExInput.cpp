@@ -5,6 +5,8 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QHideEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -169,15 +171,44 @@ void ButtonEx::Timer1_Timer() {
   // The edge column x = width and row y = height count as inside.
   const bool outside =
       cursor.x < 0 || cursor.y < 0 || cursor.x > ScaleWidth() || cursor.y > ScaleHeight();
-  if (outside) {
-    Timer1.SetEnabled(false);
-    RaiseNamedEvent(QStringLiteral("MouseExit"), {}, Result);
-    if (DrawnState != 1) RequestState(1);
-    CursorLeft = true;
+  // A hidden button is under no pointer, wherever the pointer lies.
+  if (outside || !isVisible()) {
+    EndHover();
     return;
   }
   if (CursorLeft) RequestState(0);
   if (Timer1.Enabled()) PaceTimer1(Timer1Pace.Tick(QPoint(cursor.x, cursor.y), underMouse()));
+}
+
+void ButtonEx::EndHover() {
+  QVariant Result;
+  hoverEndPending = false;
+  Timer1.SetEnabled(false);
+  RaiseNamedEvent(QStringLiteral("MouseExit"), {}, Result);
+  if (DrawnState != 1) RequestState(1);
+  CursorLeft = true;
+}
+
+void ButtonEx::hideEvent(QHideEvent* event) {
+  UserControl::hideEvent(event);
+  // A Space held while the window went away never clicks.
+  spacePressed = false;
+  if (!Timer1.Enabled()) return;
+  // Sent for the button's own hiding and for its window's. Left running,
+  // the timer would poll every millisecond for as long as the pointer rests
+  // where the button was; the next move over the shown button starts again.
+  Timer1.SetEnabled(false);
+  // The rest of the ending (MouseExit, the normal look) waits for the event
+  // loop: a window being destroyed hides its buttons from its destructor,
+  // when the handlers' owner is half gone. A destroyed button drops it.
+  hoverEndPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!hoverEndPending) return;
+        EndHover();
+      },
+      Qt::QueuedConnection);
 }
 
 void ButtonEx::AccessKeyPress(std::int16_t) {
@@ -218,6 +249,9 @@ void ButtonEx::mouseMoveEvent(QMouseEvent* event) {
   QVariant Result;
   const std::int16_t Button = ButtonCode(event->buttons());
   CursorLeft = false;
+  // Shown again and moved over before the hidden visit was ended: the
+  // visit goes on.
+  hoverEndPending = false;
   // A moving pointer wants the fast poll, whether the timer runs or starts now.
   PaceTimer1(Timer1Pace.Wake());
   if (UserMode() && !Timer1.Enabled()) {
@@ -258,15 +292,59 @@ void ButtonEx::leaveEvent(QEvent* event) {
   UserControl::leaveEvent(event);
 }
 
+namespace {
+
+bool PlainKey(const QKeyEvent& event) {
+  return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool IsSpace(const QKeyEvent& event) { return event.key() == Qt::Key_Space && PlainKey(event); }
+
+bool IsEnter(const QKeyEvent& event) {
+  return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && PlainKey(event);
+}
+
+// The focus leaves or returns with the whole window (another window came to
+// the front, a menu opened): not a change the cue should follow.
+bool KeepsKeyboardCue(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool ButtonEx::KeyboardCueShown() const { return keyboardCue && hasFocus() && UserMode(); }
+
+// The key events come first; then Space presses the button as the left
+// mouse button would, and Enter clicks it, so that the keyboard alone can
+// drive every window.
 void ButtonEx::keyPressEvent(QKeyEvent* event) {
   QVariant Result;
   using namespace buttonex_keys;
+  const QPointer<ButtonEx> self(this);
   if (const std::optional<std::int16_t> code = VirtualKeyCode(*event)) {
     RaiseNamedEvent(QStringLiteral("KeyDown"),
                     {QVariant::fromValue(*code), QVariant::fromValue(ShiftState(*event))}, Result);
+    if (!self) return;
   }
   if (const std::optional<std::int16_t> ascii = KeyAscii(*event)) {
     RaiseNamedEvent(QStringLiteral("KeyPress"), {QVariant::fromValue(*ascii)}, Result);
+    if (!self) return;
+  }
+  // A handler may have moved the focus away: the key is no longer ours.
+  if (!hasFocus()) return;
+  const bool cueWasShown = KeyboardCueShown();
+  keyboardCue = true;
+  // A held key repeats; one press is one click.
+  if (event->isAutoRepeat()) return;
+  if (IsSpace(*event)) {
+    spacePressed = true;
+    m_Value = DrawnState == 0 ? 1 : 0;
+    RequestState(0);
+  } else if (IsEnter(*event)) {
+    if (!cueWasShown) RequestState(DrawnState);
+    RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
+  } else if (!cueWasShown) {
+    RequestState(DrawnState);
   }
 }
 
@@ -275,21 +353,37 @@ void ButtonEx::keyReleaseEvent(QKeyEvent* event) {
   using namespace buttonex_keys;
   // A held key repeats its key down only, as on Windows.
   if (event->isAutoRepeat()) return;
+  const QPointer<ButtonEx> self(this);
   if (const std::optional<std::int16_t> code = VirtualKeyCode(*event)) {
     RaiseNamedEvent(QStringLiteral("KeyUp"),
                     {QVariant::fromValue(*code), QVariant::fromValue(ShiftState(*event))}, Result);
+    if (!self) return;
   }
+  if (event->key() != Qt::Key_Space || !spacePressed) return;
+  spacePressed = false;
+  RequestState(1);
+  RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
 }
 
 void ButtonEx::focusInEvent(QFocusEvent* event) {
   UserControl::focusInEvent(event);
   ShowFocus = true;
+  // A click shows no keyboard cue; Tab and the like do. The window coming
+  // back to the front keeps what the button showed before.
+  if (!KeepsKeyboardCue(event->reason())) keyboardCue = event->reason() != Qt::MouseFocusReason;
   RequestState(DrawnState);
 }
 
 void ButtonEx::focusOutEvent(QFocusEvent* event) {
   UserControl::focusOutEvent(event);
   ShowFocus = false;
+  if (!KeepsKeyboardCue(event->reason())) keyboardCue = false;
+  // Space held while the focus moves on: the press is dropped, no click.
+  if (spacePressed) {
+    spacePressed = false;
+    RequestState(1);
+    return;
+  }
   RequestState(DrawnState);
 }
 

@@ -1,6 +1,7 @@
 #include "buttonex/ButtonEx.h"
 
 #include "platform/toolkit/AmbientProperties.h"
+#include "platform/toolkit/ToolkitError.h"
 
 // The three persistence hooks. The stored key of each property is its name;
 // the bag matches keys case-insensitively. A value equal to its default is
@@ -31,6 +32,20 @@ constexpr const char* kDefaultToolTipText = "";
 constexpr OLE_COLOR kDefaultTransparentColor = 0x00FF0000;
 constexpr std::int32_t kDefaultValue = 1;
 constexpr std::int32_t kDefaultWhatsThisHelpID = 0;
+
+// A caption or picture offset moves within a control of at most 32767
+// pixels a side; a larger one is a damaged store, not a layout.
+constexpr std::int32_t kLargestOffset = 32767;
+
+std::int32_t ReadOffset(PropertyBag& PropBag, const QString& name, std::int32_t defaultValue) {
+  const std::int32_t offset = PropBag.ReadLong(name, defaultValue);
+  if (offset < -kLargestOffset || offset > kLargestOffset) {
+    throw RangeError(QStringLiteral("an offset must lie within -%1 to %1 pixels, not %2")
+                         .arg(kLargestOffset)
+                         .arg(offset));
+  }
+  return offset;
+}
 
 }  // namespace
 
@@ -75,8 +90,9 @@ void ButtonEx::InitProperties() {
   SetWhatsThisHelpID(kDefaultWhatsThisHelpID);
 }
 
-// A value that does not convert ends the load with TypeMismatchError; the
-// properties read before it keep their loaded values.
+// A value that does not convert ends the load with TypeMismatchError, an
+// offset out of range with RangeError; the properties read before it keep
+// their loaded values.
 void ButtonEx::ReadProperties(PropertyBag& PropBag) {
   SetAllowDefault(PropBag.ReadBoolean(QStringLiteral("AllowDefault"), kDefaultAllowDefault));
   SetAllowFocus(PropBag.ReadBoolean(QStringLiteral("AllowFocus"), kDefaultAllowFocus));
@@ -84,8 +100,8 @@ void ButtonEx::ReadProperties(PropertyBag& PropBag) {
   SetBackColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("BackColor"), static_cast<std::int32_t>(kDefaultBackColor))));
   SetBorderStyle(PropBag.ReadLong(QStringLiteral("BorderStyle"), kDefaultBorderStyle));
   SetCaption(PropBag.ReadText(QStringLiteral("Caption"), QString::fromLatin1(kDefaultCaption)));
-  SetCaptionOffsetX(PropBag.ReadLong(QStringLiteral("CaptionOffsetX"), kDefaultCaptionOffsetX));
-  SetCaptionOffsetY(PropBag.ReadLong(QStringLiteral("CaptionOffsetY"), kDefaultCaptionOffsetY));
+  SetCaptionOffsetX(ReadOffset(PropBag, QStringLiteral("CaptionOffsetX"), kDefaultCaptionOffsetX));
+  SetCaptionOffsetY(ReadOffset(PropBag, QStringLiteral("CaptionOffsetY"), kDefaultCaptionOffsetY));
   SetEnabled(PropBag.ReadBoolean(QStringLiteral("Enabled"), kDefaultEnabled));
   SetForeColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("ForeColor"), static_cast<std::int32_t>(kDefaultForeColor))));
   SetFont(PropBag.ReadFont(QStringLiteral("Font"), AmbientFont()));
@@ -98,8 +114,8 @@ void ButtonEx::ReadProperties(PropertyBag& PropBag) {
   SetPictureDisabled(PropBag.ReadPicture(QStringLiteral("PictureDisabled"), nullptr));
   SetPictureDown(PropBag.ReadPicture(QStringLiteral("PictureDown"), nullptr));
   SetPictureFocus(PropBag.ReadPicture(QStringLiteral("PictureFocus"), nullptr));
-  SetPictureOffsetX(PropBag.ReadLong(QStringLiteral("PictureOffsetX"), kDefaultPictureOffsetX));
-  SetPictureOffsetY(PropBag.ReadLong(QStringLiteral("PictureOffsetY"), kDefaultPictureOffsetY));
+  SetPictureOffsetX(ReadOffset(PropBag, QStringLiteral("PictureOffsetX"), kDefaultPictureOffsetX));
+  SetPictureOffsetY(ReadOffset(PropBag, QStringLiteral("PictureOffsetY"), kDefaultPictureOffsetY));
   SetPictureOver(PropBag.ReadPicture(QStringLiteral("PictureOver"), nullptr));
   SetRightToLeft(PropBag.ReadBoolean(QStringLiteral("RightToLeft"), kDefaultRightToLeft));
   SetSkinDisabled(PropBag.ReadPicture(QStringLiteral("SkinDisabled"), nullptr));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExOffsets.h"
 #include "buttonex/SurfaceDC.h"
 #include "common/IntegerRules.h"
 #include "platform/gdi/Gdi.h"
@@ -105,8 +106,8 @@ void ButtonEx::DrawPicture(std::int32_t state) {
     ++y;
   }
   // After the minimum, so the offsets can move the picture above or left of it.
-  x += m_PictureOffsetX;
-  y += m_PictureOffsetY;
+  x = OffsetPosition(x, m_PictureOffsetX);
+  y = OffsetPosition(y, m_PictureOffsetY);
 
   if (imgPicture.Left() != x) imgPicture.SetLeft(x);
   if (imgPicture.Top() != y) imgPicture.SetTop(y);

@@ -1,7 +1,8 @@
 // buttonex_draw_bench [redraws]: microseconds per full redraw of an 81 x 25
 // button with a caption and a 16 x 16 picture, for each visual state and
 // for the highlighted picture (its silhouette), as the median of many
-// single redraws. The target is well under a millisecond each.
+// single redraws. The target is well under a millisecond each. A last row
+// redraws a small button with a 1000-point caption: well under a second.
 
 #include <QApplication>
 #include <QImage>
@@ -91,5 +92,18 @@ int main(int argc, char** argv) {
                 state == 2 ? "silhouette, hot" : "silhouette, pressed", f.median, f.fastest,
                 f.slowest);
   }
+
+  // The bound on a caption's cost: a 1000-point caption on a 25 x 19
+  // button draws only what lands on the button. Target: well under a
+  // second per redraw (it took minutes while the whole caption was drawn).
+  ButtonEx small;
+  small.SetAmbient(&host);
+  small.resize(25, 19);
+  small.InitProperties();
+  small.SetFont(std::make_shared<StdFont>(QStringLiteral("Tahoma"), 1000));
+  small.SetCaption(QStringLiteral("&Split"));
+  const Figures huge = Measure(std::max(1, redraws / 100), [&] { small.SetValue(1); });
+  std::printf("%-28s %10.1f %10.1f %10.1f\n", "1000-point caption, 25 x 19", huge.median,
+              huge.fastest, huge.slowest);
   return 0;
 }

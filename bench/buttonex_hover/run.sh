@@ -3,7 +3,9 @@
 # the pointer rests over it, over SECONDS (10 by default), as a percentage of
 # one core (utime + stime from /proc/PID/stat). Target: under 2 %.
 # Also measured, for comparison: the same process with the pointer away from
-# the button (no hover tracking), and with a literal 1 ms cursor poll added.
+# the button (no hover tracking), and with a literal 1 ms cursor poll added;
+# and the calculator window hidden by a click on its "=" with the pointer
+# left resting where that button was (target: under 1 %).
 # Runs its own Xvfb; needs Xvfb, xdpyinfo and xdotool. Builds nothing: give
 # it a build folder in which buttonex_hover_bench has been built.
 #
@@ -104,7 +106,23 @@ sleep 1
 literal=$(measure "$bench_pid")
 stop_bench
 
+# The calculator's "=" clicked: the window hides under the pointer, which
+# then rests where the button was. A hidden button is hovered by nothing.
+xdotool mousemove 5 5
+start_bench --calculator
+xdotool mousemove $((centre_x - 20)) "$centre_y"
+xdotool mousemove $((centre_x - 10)) "$centre_y"
+xdotool mousemove "$centre_x" "$centre_y"
+wait_for ENTER
+xdotool click 1
+wait_for HIDDEN
+sleep 1
+hidden=$(measure "$bench_pid")
+stop_bench
+
 echo "pointer resting over the button: ${resting} % of one core over ${seconds} s (target: under 2 %)"
 echo "pointer away from the button:    ${away} %"
 echo "with a literal 1 ms cursor poll: ${literal} %"
+echo "calculator hidden by its \"=\" under the resting pointer: ${hidden} % (target: under 1 %)"
 awk -v r="$resting" 'BEGIN { exit !(r < 2) }' || { echo "over the target" >&2; exit 1; }
+awk -v h="$hidden" 'BEGIN { exit !(h < 1) }' || { echo "hidden calculator over the target" >&2; exit 1; }

@@ -32,16 +32,19 @@ PrefixedText ApplyPrefixes(const QString& text) {
   return result;
 }
 
-// The text's pixels as a two-level mask (opaque where ink goes), the size
-// of the box it is drawn in.
-QImage RenderMask(HFONT font, const PrefixedText& text, QSize box, bool alignRight) {
-  QImage mask(box, QImage::Format_ARGB32_Premultiplied);
+// The text's pixels as a two-level mask (opaque where ink goes) for the part
+// `window` of the box the text is drawn in (box coordinates): only what can
+// land on the pixels is rendered, so a caption in a huge font on a small
+// button costs no more than the button's own size.
+QImage RenderMask(HFONT font, const PrefixedText& text, QSize box, QRect window, bool alignRight) {
+  QImage mask(window.size(), QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
   const QFontMetrics metrics(font->face);
   const int left = alignRight ? box.width() - metrics.horizontalAdvance(text.shown) : 0;
   QPainter painter(&mask);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.translate(-window.topLeft());
   painter.setFont(font->face);
   painter.setPen(Qt::white);
   painter.drawText(QPoint(left, font->ascent), text.shown);
@@ -54,6 +57,21 @@ QImage RenderMask(HFONT font, const PrefixedText& text, QSize box, bool alignRig
     painter.fillRect(QRect(start, underline, width, 1), Qt::white);
   }
   return mask;
+}
+
+// The part of a box drawn at (x, y) that can reach pixels of an image of the
+// given size, in box coordinates; `spread` more pixels to the right and
+// below for the embossed copy. Computed in 64 bits: x may be anything.
+QRect VisibleWindow(QSize box, int x, int y, QSize pixels, int spread) {
+  const auto range = [](qint64 origin, int length, int limit, int spread) {
+    const qint64 first = std::max<qint64>(0, -origin - spread);
+    const qint64 end = std::min<qint64>(length, limit - origin);
+    return std::pair<qint64, qint64>{first, std::max(first, end)};
+  };
+  const auto [left, right] = range(x, box.width(), pixels.width(), spread);
+  const auto [top, bottom] = range(y, box.height(), pixels.height(), spread);
+  return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+               static_cast<int>(bottom - top));
 }
 
 void Stamp(HDC hdc, const QImage& mask, int x, int y, COLORREF colour) {
@@ -86,13 +104,19 @@ BOOL DrawStateA(HDC hdc, HBRUSH, DRAWSTATEPROC, const char* text, WPARAM length,
   const QSize box(width != 0 ? width : metrics.horizontalAdvance(prefixed.shown),
                   height != 0 ? height : hdc->font->ascent + hdc->font->descent);
   if (box.isEmpty()) return 1;
-  const QImage mask = RenderMask(hdc->font, prefixed, box, (flags & DSS_RIGHT) != 0);
+  const bool disabled = (flags & DSS_DISABLED) != 0;
+  const QRect window = VisibleWindow(box, x, y, hdc->Pixels().size(), disabled ? 1 : 0);
+  if (window.isEmpty()) return 1;
+  const QImage mask = RenderMask(hdc->font, prefixed, box, window, (flags & DSS_RIGHT) != 0);
+  // Where the window's corner lands: at least -1, so no sum can overflow.
+  const int left = static_cast<int>(qint64{x} + window.left());
+  const int top = static_cast<int>(qint64{y} + window.top());
 
-  if (flags & DSS_DISABLED) {
-    Stamp(hdc, mask, x + 1, y + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
-    Stamp(hdc, mask, x, y, GetSysColor(COLOR_BTNSHADOW));
+  if (disabled) {
+    Stamp(hdc, mask, left + 1, top + 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    Stamp(hdc, mask, left, top, GetSysColor(COLOR_BTNSHADOW));
   } else {
-    Stamp(hdc, mask, x, y, hdc->textColor);
+    Stamp(hdc, mask, left, top, hdc->textColor);
   }
   return 1;
 }

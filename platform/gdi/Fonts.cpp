@@ -33,7 +33,13 @@ Font::Font(const QFont& face, int charSet) : GdiObject(Kind::Font), face(face), 
   }
 }
 
-int FontPixelSize(double points) { return std::max(1, velto::nearest(points * 96.0 / 72.0)); }
+int FontPixelSize(double points) {
+  // Beyond the classic limit the glyphs would outgrow any control, and the
+  // conversion to int could overflow (1e10 points).
+  constexpr double kLargestPoints = 1638;
+  if (!(points > 0)) return 1;  // zero, negative or not a number
+  return std::max(1, velto::nearest(std::min(points, kLargestPoints) * 96.0 / 72.0));
+}
 
 QFont QFontForPoints(const QString& faceName, double points, int weight, bool italic, bool underline,
                      bool strikeOut, int charSet) {

@@ -41,7 +41,7 @@ class Font : public GdiObject {
 };
 
 // The em height in pixels of a size in points: nearest(points * 96 / 72),
-// at least 1.
+// at least 1; sizes beyond 1638 points are taken as 1638.
 int FontPixelSize(double points);
 
 // The Qt font for the attributes a standard font object carries, set up as

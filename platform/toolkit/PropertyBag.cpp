@@ -1,5 +1,6 @@
 #include "platform/toolkit/PropertyBag.h"
 
+#include "common/Variant.h"
 #include "platform/toolkit/ToolkitError.h"
 
 namespace {
@@ -69,24 +70,43 @@ void PropertyBag::Store(const QString& name, const PropertyValue& value) {
   }
 }
 
+namespace {
+
+// A plain stored value as the control's Variant holds it; nothing for no
+// object, a font or a picture, which convert to no plain kind.
+std::optional<Variant> AsVariant(const PropertyValue& value) {
+  if (const auto* b = std::get_if<bool>(&value)) return Variant::FromBoolean(*b);
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return Variant::FromLong(*i);
+  if (const auto* s = std::get_if<QString>(&value)) return Variant::FromText(*s);
+  return std::nullopt;
+}
+
+// The stored value converted as Variant converts it ("1" to 1, 5 to "5"),
+// or TypeMismatchError naming the key where that fails ("abc" to a number).
+template <typename T>
+T Converted(const QString& name, const PropertyValue& value, const QString& expected,
+            std::optional<T> (Variant::*convert)() const) {
+  if (const std::optional<Variant> plain = AsVariant(value)) {
+    if (const std::optional<T> result = ((*plain).*convert)()) return *result;
+  }
+  throw TypeMismatchError(name, expected, ValueKindName(value));
+}
+
+}  // namespace
+
 bool PropertyBag::ReadBoolean(const QString& name, bool defaultValue) {
-  const PropertyValue value = ReadProperty(name, defaultValue);
-  if (const auto* b = std::get_if<bool>(&value)) return *b;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i != 0;
-  throw TypeMismatchError(name, QStringLiteral("a Boolean"), ValueKindName(value));
+  return Converted(name, ReadProperty(name, defaultValue), QStringLiteral("a Boolean"),
+                   &Variant::ToBoolean);
 }
 
 std::int32_t PropertyBag::ReadLong(const QString& name, std::int32_t defaultValue) {
-  const PropertyValue value = ReadProperty(name, defaultValue);
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* b = std::get_if<bool>(&value)) return *b ? -1 : 0;
-  throw TypeMismatchError(name, QStringLiteral("an integer"), ValueKindName(value));
+  return Converted(name, ReadProperty(name, defaultValue), QStringLiteral("an integer"),
+                   &Variant::ToLong);
 }
 
 QString PropertyBag::ReadText(const QString& name, const QString& defaultValue) {
-  const PropertyValue value = ReadProperty(name, defaultValue);
-  if (const auto* s = std::get_if<QString>(&value)) return *s;
-  throw TypeMismatchError(name, QStringLiteral("a text"), ValueKindName(value));
+  return Converted(name, ReadProperty(name, defaultValue), QStringLiteral("a text"),
+                   &Variant::ToText);
 }
 
 StdFontRef PropertyBag::ReadFont(const QString& name, const StdFontRef& defaultValue) {

@@ -35,10 +35,12 @@ class PropertyBag {
   // Stores the value whatever it is, as stored settings are read in.
   void Store(const QString& name, const PropertyValue& value);
 
-  // Reads converted to a property's type; a value of another type throws
-  // TypeMismatchError naming the key. A Boolean accepts an integer (0 is
-  // False, anything else True) and an integer a Boolean (True is -1); a font
-  // or picture accepts no object.
+  // Reads converted to a property's type. Booleans, integers and texts
+  // convert into each other as Variant converts them (the text "1" is the
+  // integer 1, the integer 5 the text "5", True the integer -1); a value that
+  // does not convert ("abc" as an integer, a font as a text, no object as
+  // anything plain) throws TypeMismatchError naming the key. A font or
+  // picture accepts no object.
   bool ReadBoolean(const QString& name, bool defaultValue);
   std::int32_t ReadLong(const QString& name, std::int32_t defaultValue);
   QString ReadText(const QString& name, const QString& defaultValue);

@@ -67,6 +67,24 @@ std::int32_t ToInt32(const QJsonValue& value, const Place& place, const QString&
   return static_cast<std::int32_t>(number);
 }
 
+// The largest side a control may be stored with: 32767 pixels, in HIMETRIC
+// (1 pixel is 15 twips; 1440 twips are 2540 HIMETRIC). Beyond that an image
+// of gigabytes would be built for one button.
+constexpr std::int32_t kLargestExtent = 866959;
+// The largest font size, in points: the classic limit.
+constexpr double kLargestFontSize = 1638;
+
+std::int32_t ToExtent(const QJsonValue& value, const Place& place) {
+  const std::int32_t extent = ToInt32(value, place, QStringLiteral("the extent"));
+  if (extent <= 0) place.Fail(QStringLiteral("the extent must be a positive size, not %1").arg(extent));
+  if (extent > kLargestExtent) {
+    place.Fail(QStringLiteral("the extent %1 is beyond the largest side of 32767 pixels (%2 HIMETRIC)")
+                   .arg(extent)
+                   .arg(kLargestExtent));
+  }
+  return extent;
+}
+
 bool ToBool(const QJsonValue& value, const Place& place, const QString& what) {
   if (!value.isBool()) place.Fail(QStringLiteral("%1 must be true or false, not %2").arg(what, JsonKindName(value)));
   return value.toBool();
@@ -98,8 +116,10 @@ StdFontRef ParseFont(const QJsonObject& object, const Place& place) {
   const QJsonValue name = Attribute(object, QStringLiteral("name"));
   if (!name.isString() || name.toString().isEmpty()) place.Fail(QStringLiteral("the font has no face name"));
   const QJsonValue size = Attribute(object, QStringLiteral("size"));
-  if (!size.isDouble() || !(size.toDouble() > 0) || !std::isfinite(size.toDouble())) {
-    place.Fail(QStringLiteral("the font's size must be a positive number of points"));
+  if (!size.isDouble() || !(size.toDouble() > 0) || !(size.toDouble() <= kLargestFontSize)) {
+    place.Fail(QStringLiteral("the font's size must be a positive number of points up to %1, not %2")
+                   .arg(kLargestFontSize)
+                   .arg(size.isDouble() ? QString::number(size.toDouble(), 'g', 17) : JsonKindName(size)));
   }
   auto font = std::make_shared<StdFont>(name.toString(), size.toDouble());
   if (const QJsonValue weight = Attribute(object, QStringLiteral("weight")); !weight.isUndefined()) {
@@ -200,9 +220,9 @@ StoredInstance ParseInstance(const QJsonValue& element, int position) {
       if (!it.value().isString() || it.value().toString().isEmpty()) place.Fail(QStringLiteral("the class id must be a text"));
       stored.ClassId = it.value().toString();
     } else if (SameKey(it.key(), kExtentX)) {
-      stored.ExtentX = ToInt32(it.value(), place, QStringLiteral("the extent"));
+      stored.ExtentX = ToExtent(it.value(), place);
     } else if (SameKey(it.key(), kExtentY)) {
-      stored.ExtentY = ToInt32(it.value(), place, QStringLiteral("the extent"));
+      stored.ExtentY = ToExtent(it.value(), place);
     } else if (SameKey(it.key(), kProperties)) {
       if (!it.value().isObject()) place.Fail(QStringLiteral("the properties must be an object"));
       const QJsonObject properties = it.value().toObject();

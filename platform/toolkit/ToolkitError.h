@@ -21,6 +21,13 @@ class OverflowError : public ToolkitError {
   using ToolkitError::ToolkitError;
 };
 
+// A stored value of the right kind lies outside what the property can take
+// (an extent of -5, a font of 5000 points).
+class RangeError : public ToolkitError {
+ public:
+  using ToolkitError::ToolkitError;
+};
+
 // A stored value cannot be converted to its property's type (a text where an
 // integer belongs). Names the key.
 class TypeMismatchError : public ToolkitError {

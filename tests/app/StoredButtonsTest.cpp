@@ -157,6 +157,12 @@ TEST_F(WindowLooks, PressingTheCalculatorButtonMovesItsPictureOnePixelRightAndDo
   // The thin sunken edge: dark top-left, light bottom-right.
   EXPECT_EQ(command4.Image().pixel(0, 0) & 0xFFFFFF, 0x808080u);
   EXPECT_EQ(command4.Image().pixel(command4.width() - 1, command4.height() - 1) & 0xFFFFFF, 0xFFFFFFu);
+  // The pressed picture reaches the bottom row; none of it may cover the
+  // edge's light line there.
+  const int bottom = command4.height() - 1;
+  for (int x = 1; x < command4.width(); ++x) {
+    EXPECT_EQ(command4.Image().pixel(x, bottom) & 0xFFFFFF, 0xFFFFFFu) << "x " << x;
+  }
   QTest::mouseRelease(&command4, Qt::LeftButton, {}, command4.rect().center());
 }
 

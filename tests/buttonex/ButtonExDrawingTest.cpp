@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -436,6 +438,28 @@ TEST_F(CaptionFixture, OffsetsMoveTheCaption) {
   b.SetCaptionOffsetX(3);
   b.SetCaptionOffsetY(-2);
   EXPECT_EQ(InkOf(b.Image(), 'r'), Shifted(centred, {3, -2}));
+}
+
+// Offsets at the ends of the 32-bit range push the caption off the face;
+// they must not wrap round and bring it back somewhere else.
+TEST_F(CaptionFixture, OffsetsAtTheEndsOfTheRangeShowNoCaption) {
+  for (const std::int32_t offset : {std::numeric_limits<std::int32_t>::max(),
+                                    std::numeric_limits<std::int32_t>::min()}) {
+    ButtonEx& b = Red(QStringLiteral("Split"));
+    b.SetCaptionOffsetX(offset);
+    EXPECT_TRUE(InkOf(b.Image(), 'r').empty()) << "x " << offset;
+    b.SetCaptionOffsetX(0);
+    b.SetCaptionOffsetY(offset);
+    EXPECT_TRUE(InkOf(b.Image(), 'r').empty()) << "y " << offset;
+  }
+}
+
+// A caption far larger than the button draws only what lands on it.
+TEST_F(CaptionFixture, HugeFontFillsTheFaceWithoutFailing) {
+  // The middle of a huge "I" is its stroke.
+  ButtonEx& b = Red(QStringLiteral("I"));
+  b.SetFont(std::make_shared<StdFont>(QStringLiteral("Tahoma"), 1e10));
+  EXPECT_FALSE(InkOf(b.Image(), 'r').empty());
 }
 
 TEST_F(CaptionFixture, RightToLeftCaptionStaysWhereItIsCentred) {

@@ -49,7 +49,7 @@ class InputHost : public QWidget {
   }
 
   ~InputHost() override {
-    ButtonExInputProbe::RecordRequests(*button, nullptr);
+    if (button) ButtonExInputProbe::RecordRequests(*button, nullptr);
     SetCursorPositionSource(previousSource_);
   }
 

@@ -103,6 +103,41 @@ TEST(ButtonExWidgetHover, ResolvesTheVisitAtTheRestingPaceToo) {
   EXPECT_EQ(host.events.count(QStringLiteral("MouseExit")), 1);
 }
 
+// The pointer stays where the button was; hiding must end the visit, or the
+// timer would poll for as long as the pointer rests there. The host window
+// is destroyed at the end while its button is hovered, too: no event may
+// reach its half-destroyed handlers.
+TEST(ButtonExWidgetHover, HidingTheButtonOrItsWindowEndsTheVisit) {
+  for (const bool wholeWindow : {false, true}) {
+    SCOPED_TRACE(wholeWindow ? "window hidden" : "button hidden");
+    InputHost host;
+    ButtonEx* b = host.button;
+    PointerOnto(host, QPoint(10, 10));
+    QTest::mouseMove(b, QPoint(11, 10));
+    ASSERT_TRUE(host.TimerOn());
+    ASSERT_EQ(host.DrawnState(), 2);
+    if (wholeWindow) {
+      host.hide();
+    } else {
+      b->hide();
+    }
+    EXPECT_FALSE(host.TimerOn());
+    QApplication::processEvents();
+    EXPECT_EQ(host.events.count(QStringLiteral("MouseExit")), 1);
+    EXPECT_EQ(host.DrawnState(), 1) << "shown again, it must not look hot";
+
+    // Shown again under the resting pointer: the next real move starts over.
+    host.show();
+    b->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    QTest::qWait(20);
+    EXPECT_FALSE(host.TimerOn());
+    QTest::mouseMove(b, QPoint(12, 10));
+    EXPECT_TRUE(host.TimerOn());
+    EXPECT_EQ(host.events.count(QStringLiteral("MouseEnter")), 2);
+  }
+}
+
 TEST(ButtonExWidgetHover, DesignerNeverStartsTheTimer) {
   InputHost host;
   host.ambient.SetUserMode(false);
@@ -174,6 +209,7 @@ struct KeyRow {
   Qt::KeyboardModifiers modifiers;
   QStringList events;
   const char* text = nullptr;  // sent as is, instead of QTest's own key text
+  std::vector<std::int32_t> requests = {};  // states the key asks DrawButton for
 };
 
 void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
@@ -195,7 +231,7 @@ TEST_P(ButtonExWidgetKeys, KeyRaisesKeyDownKeyPressKeyUp) {
     QTest::keyClick(host.button, row.key, row.modifiers);
   }
   EXPECT_EQ(host.events, row.events);
-  EXPECT_TRUE(host.requests.empty());
+  EXPECT_EQ(host.requests, row.requests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,12 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"F12", Qt::Key_F12, Qt::NoModifier, {"KeyDown 123 0", "KeyUp 123 0"}},
         KeyRow{"LeftArrow", Qt::Key_Left, Qt::NoModifier, {"KeyDown 37 0", "KeyUp 37 0"}},
         KeyRow{"DownArrow", Qt::Key_Down, Qt::NoModifier, {"KeyDown 40 0", "KeyUp 40 0"}},
-        KeyRow{
-            "Enter", Qt::Key_Return, Qt::NoModifier, {"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"}},
-        KeyRow{"KeypadEnter",
+        KeyRow{"EnterClicksAfterItsKeyEvents",
+               Qt::Key_Return,
+               Qt::NoModifier,
+               {"KeyDown 13 0", "KeyPress 13", "Click", "KeyUp 13 0"}},
+        KeyRow{"KeypadEnterClicksToo",
                Qt::Key_Enter,
                Qt::KeypadModifier,
-               {"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"}},
+               {"KeyDown 13 0", "KeyPress 13", "Click", "KeyUp 13 0"}},
         KeyRow{"CtrlEnterTypesLineFeed",
                Qt::Key_Return,
                Qt::ControlModifier,
@@ -247,8 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                Qt::Key_Escape,
                Qt::NoModifier,
                {"KeyDown 27 0", "KeyPress 27", "KeyUp 27 0"}},
-        KeyRow{
-            "Space", Qt::Key_Space, Qt::NoModifier, {"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0"}},
+        KeyRow{"SpacePressesOnDownAndClicksAfterKeyUp",
+               Qt::Key_Space,
+               Qt::NoModifier,
+               {"KeyDown 32 0", "KeyPress 32", "KeyUp 32 0", "Click"},
+               nullptr,
+               {0, 1}},
+        KeyRow{"CtrlSpaceDoesNotPress",
+               Qt::Key_Space,
+               Qt::ControlModifier,
+               {"KeyDown 17 2", "KeyDown 32 2", "KeyPress 32", "KeyUp 32 2", "KeyUp 17 0"}},
         KeyRow{"Backspace",
                Qt::Key_Backspace,
                Qt::NoModifier,
@@ -300,7 +346,106 @@ TEST(ButtonExWidgetKeysMore, KeyAsciiSetToZeroByTheHandlerDoesNotSwallowTheKey) 
                                       "KeyPress 99", "KeyUp 67 0"}));
 }
 
+TEST(ButtonExWidgetKeysMore, SpaceLooksPressedUntilReleasedEvenWithThePointerOutside) {
+  InputHost host;
+  Focus(host);
+  P::RaiseNamedEvent(*host.button, QStringLiteral("MouseExit"), {});
+  host.Clear();
+  QTest::keyPress(host.button, Qt::Key_Space);
+  EXPECT_EQ(host.DrawnState(), 0);
+  EXPECT_FALSE(host.events.contains(QStringLiteral("Click")));
+  QTest::keyRelease(host.button, Qt::Key_Space);
+  EXPECT_EQ(host.DrawnState(), 1);
+  EXPECT_EQ(host.events.count(QStringLiteral("Click")), 1);
+}
+
+TEST(ButtonExWidgetKeysMore, HeldSpaceOrEnterClicksOnce) {
+  InputHost host;
+  Focus(host);
+  for (const auto& [key, text] : {std::pair{Qt::Key_Space, " "}, std::pair{Qt::Key_Return, "\r"}}) {
+    SCOPED_TRACE(text);
+    host.Clear();
+    const auto send = [&](QEvent::Type type, bool repeat) {
+      QKeyEvent e(type, key, Qt::NoModifier, QString::fromLatin1(text), repeat);
+      QApplication::sendEvent(host.button, &e);
+    };
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(host.events.count(QStringLiteral("Click")), 1);
+  }
+}
+
+TEST(ButtonExWidgetKeysMore, FocusLeavingWhileSpaceIsDownDropsThePress) {
+  InputHost host;
+  Focus(host);
+  QTest::keyPress(host.button, Qt::Key_Space);
+  ASSERT_EQ(host.DrawnState(), 0);
+  host.focusHolder->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(host.DrawnState(), 1);
+  QTest::keyRelease(host.button, Qt::Key_Space);
+  EXPECT_FALSE(host.events.contains(QStringLiteral("Click")));
+}
+
+TEST(ButtonExWidgetKeysMore, AKeyHandlerThatDeletesTheButtonEndsTheKeyPress) {
+  InputHost host;
+  Focus(host);
+  QObject::connect(host.button, &ButtonEx::KeyDown, host.button,
+                   [&host](std::int16_t&, std::int16_t&) { delete host.button; });
+  QTest::keyPress(host.button, Qt::Key_Return);
+  host.button = nullptr;
+  EXPECT_EQ(host.events, QStringList({"KeyDown 13 0"}));
+}
+
 // ---- Focus ----
+
+// The dotted cue 4 pixels in from the edge: its top row differs from the
+// plain face (the caption is left empty).
+bool ShowsFocusRectangle(ButtonEx& b) {
+  const QImage& image = b.Image();
+  const QRgb face = image.pixel(b.width() / 2, b.height() / 2);
+  for (int x = 4; x < b.width() - 4; ++x) {
+    if (image.pixel(x, 4) != face) return true;
+  }
+  return false;
+}
+
+TEST(ButtonExWidgetFocus, KeyboardFocusShowsTheDottedCueEvenWithoutAllowFocus) {
+  InputHost host;
+  ButtonEx* b = host.button;
+  b->SetAllowFocus(false);
+  b->SetAllowDefault(false);
+  b->SetCaption(QString());
+  QTest::keyClick(host.focusHolder, Qt::Key_Tab);
+  ASSERT_TRUE(b->hasFocus());
+  EXPECT_TRUE(ShowsFocusRectangle(*b));
+  QTest::keyClick(b, Qt::Key_Tab);
+  EXPECT_FALSE(ShowsFocusRectangle(*b));
+}
+
+TEST(ButtonExWidgetFocus, AClickGivesTheFocusWithoutTheCueUntilAKeyIsPressed) {
+  InputHost host;
+  ButtonEx* b = host.button;
+  b->SetAllowFocus(false);
+  b->SetCaption(QString());
+  QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  ASSERT_TRUE(b->hasFocus());
+  EXPECT_FALSE(ShowsFocusRectangle(*b));
+  QTest::keyClick(b, Qt::Key_Shift);
+  EXPECT_TRUE(ShowsFocusRectangle(*b));
+}
+
+TEST(ButtonExWidgetFocus, DesignerShowsNoKeyboardCue) {
+  InputHost host;
+  host.ambient.SetUserMode(false);
+  ButtonEx* b = host.button;
+  b->SetCaption(QString());
+  QTest::keyClick(host.focusHolder, Qt::Key_Tab);
+  ASSERT_TRUE(b->hasFocus());
+  EXPECT_FALSE(ShowsFocusRectangle(*b));
+}
+
 
 TEST(ButtonExWidgetFocus, TabBringsTheFocusAndItsCueAndTakesThemAway) {
   InputHost host;

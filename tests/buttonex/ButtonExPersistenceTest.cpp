@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ButtonExProbe.h"
 #include "LoggingHost.h"
 #include "platform/toolkit/StoredForm.h"
@@ -215,7 +217,7 @@ TEST(ButtonExPersistence, ValueThatDoesNotConvertEndsTheLoadThere) {
   ButtonEx& b = *host.AddButton();
   PropertyBag bag;
   bag.Store(QStringLiteral("borderstyle"), std::int32_t{3});
-  bag.Store(QStringLiteral("caption"), std::int32_t{5});
+  bag.Store(QStringLiteral("caption"), Icon16());
   bag.Store(QStringLiteral("enabled"), true);
   try {
     b.ReadProperties(bag);
@@ -237,15 +239,15 @@ struct BadStoreCase {
   const char* properties;  // the instance's "properties" object
   const char* key;         // the key the error names
   bool earlierLoaded;      // "allowfocus" was loaded before the failure (else nothing was)
+  const char* extentx = "661";
 };
 
 class ButtonExBadStore : public ::testing::TestWithParam<BadStoreCase> {};
 
 TEST_P(ButtonExBadStore, LoadFailsNamingInstanceAndKey) {
   const QByteArray text =
-      QByteArray(R"json([{"class": "Morwenstadel.ButtonEx", "name": "Number(7)", "_extentx": 661,
-                          "_extenty": 503, "properties": )json") +
-      GetParam().properties + "}]";
+      QByteArray(R"json([{"class": "Morwenstadel.ButtonEx", "name": "Number(7)", "_extenty": 503, "_extentx": )json") +
+      GetParam().extentx + R"json(, "properties": )json" + GetParam().properties + "}]";
   LoggingHost host;
   ButtonEx& b = *host.AddButton();
   try {
@@ -263,10 +265,76 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonExBadStore,
     ::testing::Values(
         BadStoreCase{"TextWhereAnIntegerBelongs", R"({"allowfocus": false, "borderstyle": "three"})", "BorderStyle", true},
-        BadStoreCase{"IntegerWhereTextBelongs", R"({"allowfocus": false, "caption": 5})", "Caption", true},
+        BadStoreCase{"PictureWhereTextBelongs", R"({"allowfocus": false, "caption": {"type": "StdPicture"}})", "Caption", true},
+        BadStoreCase{"NothingWhereTextBelongs", R"({"allowfocus": false, "caption": null})", "Caption", true},
+        BadStoreCase{"TextThatIsNoBoolean", R"({"allowfocus": false, "enabled": "maybe"})", "Enabled", true},
+        BadStoreCase{"NegativeExtent", R"({"allowfocus": false})", "_extentx", false, "-5"},
+        BadStoreCase{"ZeroExtent", R"({"allowfocus": false})", "_extentx", false, "0"},
+        BadStoreCase{"ExtentOfTwoGigapixels", R"({"allowfocus": false})", "_extentx", false, "2147483647"},
+        BadStoreCase{"ExtentJustBeyond32767Pixels", R"({"allowfocus": false})", "_extentx", false, "866960"},
+        BadStoreCase{"FontOf5000Points", R"({"allowfocus": false, "font": {"type": "StdFont", "name": "Tahoma", "size": 5000}})", "font", false},
+        BadStoreCase{"FontOf1e300Points", R"({"allowfocus": false, "font": {"type": "StdFont", "name": "Tahoma", "size": 1e300}})", "font", false},
+        BadStoreCase{"CaptionOffsetOf2147483647", R"({"allowfocus": false, "captionoffsetx": 2147483647})", "CaptionOffsetX", true},
+        BadStoreCase{"PictureOffsetBelowTheBound", R"({"allowfocus": false, "pictureoffsety": -32768})", "PictureOffsetY", true},
         BadStoreCase{"PictureWhereTheFontBelongs", R"({"allowfocus": false, "font": {"type": "StdPicture"}})", "Font", true},
         BadStoreCase{"PointerBeyondSixteenBits", R"({"allowfocus": false, "mousepointer": 70000})", "MousePointer", true},
         BadStoreCase{"UnknownProperty", R"({"allowfocus": false, "colour": 255})", "colour", true},
         BadStoreCase{"BrokenFontEntry", R"({"allowfocus": false, "font": {"type": "StdFont", "size": 8}})", "font", false},
         BadStoreCase{"TruncatedPicture", R"({"allowfocus": false, "picture": {"type": "StdPicture", "png": "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQ"}})", "picture", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Stored values of another kind load as Variant converts them; values at
+// the bounds load as they are.
+struct ConvertingStoreCase {
+  const char* name;
+  const char* properties;
+  std::function<void(ButtonEx&)> check;
+  const char* extentx = "661";
+};
+
+void PrintTo(const ConvertingStoreCase& row, std::ostream* os) { *os << row.name; }
+
+class ButtonExConvertingStore : public ::testing::TestWithParam<ConvertingStoreCase> {};
+
+TEST_P(ButtonExConvertingStore, LoadsTheConvertedValue) {
+  const QByteArray text =
+      QByteArray(R"json([{"class": "Morwenstadel.ButtonEx", "name": "Number(7)", "_extenty": 503, "_extentx": )json") +
+      GetParam().extentx + R"json(, "properties": )json" + GetParam().properties + "}]";
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  StoredForm form = ParseStoredForm(text);
+  LoadInstance(b, form.at(0));
+  GetParam().check(b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonExConvertingStore,
+    ::testing::Values(
+        ConvertingStoreCase{"IntegerCaptionBecomesItsText", R"({"caption": 5})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.Caption(), QStringLiteral("5")); }},
+        ConvertingStoreCase{"BooleanCaptionBecomesTrue", R"({"caption": true})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.Caption(), QStringLiteral("True")); }},
+        ConvertingStoreCase{"TextAppearanceBecomesItsNumber", R"({"appearance": "0"})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.Appearance(), 0); }},
+        ConvertingStoreCase{"BooleanBorderStyleIsMinusOne", R"({"borderstyle": true})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.BorderStyle(), -1); }},
+        ConvertingStoreCase{"TextFalseEnabled", R"({"enabled": "False"})",
+                            [](ButtonEx& b) { EXPECT_FALSE(b.Enabled()); }},
+        ConvertingStoreCase{"ZeroAllowFocusIsFalse", R"({"allowfocus": 0})",
+                            [](ButtonEx& b) { EXPECT_FALSE(b.AllowFocus()); }},
+        ConvertingStoreCase{"OffsetsAtTheirBounds",
+                            R"({"captionoffsetx": 32767, "pictureoffsety": -32767})",
+                            [](ButtonEx& b) {
+                              EXPECT_EQ(b.CaptionOffsetX(), 32767);
+                              EXPECT_EQ(b.PictureOffsetY(), -32767);
+                            }},
+        ConvertingStoreCase{"FontOf1638Points",
+                            R"({"font": {"type": "StdFont", "name": "Tahoma", "size": 1638}})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.Font()->Size(), 1638.0); }},
+        ConvertingStoreCase{"ExtentOf32767Pixels", R"({})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.width(), 32767); }, "866959"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ButtonExDrawingProbe.h"
 #include "platform/gdi/BitBlt.h"
 
@@ -373,6 +375,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"TallFaceCentresVertically", 41, 1, 1, 0, 0, {6, 12}},
         PlacementCase{"ShortSkinnedAppearanceRaisedToZero", 10, 2, 1, 0, 0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Offsets at the ends of the 32-bit range put the picture far off the face
+// instead of wrapping round onto it; the caption centred beside it stays
+// computable.
+TEST_F(PictureFixture, OffsetsAtTheEndsOfTheRangeDrawNoPicture) {
+  for (const std::int32_t offset : {std::numeric_limits<std::int32_t>::max(),
+                                    std::numeric_limits<std::int32_t>::min()}) {
+    ButtonEx& b = host.AddButton(81, 25);
+    b.SetCaption(QString());
+    b.SetPicture(PictureOf(Marked16()));
+    b.SetPictureOffsetX(offset);
+    b.SetPictureOffsetY(offset);
+    b.SetCaption(QStringLiteral("Split"));
+    for (int y = 0; y < b.Image().height(); ++y) {
+      for (int x = 0; x < b.Image().width(); ++x) {
+        ASSERT_NE(At(b.Image(), x, y), 'g') << offset << " at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(D::imgPicture(b).Left() > 0, offset > 0);
+  }
+}
 
 TEST_F(PictureFixture, HolderFollowsTheSizeOfItsPicture) {
   ButtonEx& b = host.AddButton();

@@ -96,6 +96,62 @@ TEST_F(DrawStateTest, PositionIsTheTopLeftCorner) {
   EXPECT_EQ(Ink(moved, kWhite), shifted);
 }
 
+// Only the part of the text that lands on the canvas is rendered; what
+// shows must be exactly the on-canvas part of the whole text.
+struct ClipRow {
+  const char* name;
+  int x;
+  int y;
+  UINT flags;
+};
+
+void PrintTo(const ClipRow& row, std::ostream* os) { *os << row.name; }
+
+class DrawStateClipped : public DrawStateTest, public ::testing::WithParamInterface<ClipRow> {};
+
+TEST_P(DrawStateClipped, ShowsTheOnCanvasPartOfTheWholeText) {
+  const ClipRow& row = GetParam();
+  Call whole;
+  whole.x = 30;
+  whole.y = 6;
+  whole.background = kFace;
+  Call cut = whole;
+  cut.x = row.x;
+  cut.y = row.y;
+  const QImage full = Draw("&Split Join", row.flags, whole);
+  const QImage clipped = Draw("&Split Join", row.flags, cut);
+  const int dx = whole.x - row.x;
+  const int dy = whole.y - row.y;
+  ASSERT_FALSE(Ink(clipped, kFace).empty());
+  for (int y = 0; y < clipped.height(); ++y) {
+    for (int x = 0; x < clipped.width(); ++x) {
+      const int fx = x + dx;
+      const int fy = y + dy;
+      if (fx >= full.width() || fy >= full.height()) continue;
+      ASSERT_EQ(clipped.pixel(x, y), full.pixel(fx, fy)) << "at " << x << ", " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawStateClipped,
+    ::testing::Values(ClipRow{"LeftOffTheCanvas", -9, 6, DST_PREFIXTEXT},
+                      ClipRow{"TopOffTheCanvas", 30, -4, DST_PREFIXTEXT},
+                      ClipRow{"DisabledEmbossAtTheCorner", -9, -4, DST_PREFIXTEXT | DSS_DISABLED},
+                      ClipRow{"DisabledOnePixelOffBothEdges", -1, -1, DST_PREFIXTEXT | DSS_DISABLED}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawStateTest, TextAtTheFarEndsOfTheIntegersDrawsNothingAndSucceeds) {
+  for (const auto& [x, y] : {std::pair{2147483647, 2}, std::pair{-2147483647 - 1, 2},
+                             std::pair{2, 2147483647}, std::pair{2, -2147483647 - 1}}) {
+    Call call;
+    call.x = x;
+    call.y = y;
+    EXPECT_TRUE(Ink(Draw("Split", DST_PREFIXTEXT | DSS_DISABLED, call), kWhite).empty()) << x << ", " << y;
+    EXPECT_NE(result, 0);
+  }
+}
+
 TEST_F(DrawStateTest, SystemTextColourIsLookedUp) {
   Call call;
   call.text = 0x8000000D;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QFontInfo>
 #include <ostream>
 
@@ -30,7 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FontPixelSizeAt96Dpi,
                                            PointSize{"TwelvePointIs16", 12.0, 16},
                                            PointSize{"HalfPixelDownToEven", 10.875, 14},
                                            PointSize{"HalfPixelUpToEven", 11.625, 16},
-                                           PointSize{"ZeroIsOnePixel", 0.0, 1}),
+                                           PointSize{"ZeroIsOnePixel", 0.0, 1},
+                                           PointSize{"NegativeIsOnePixel", -12.0, 1},
+                                           PointSize{"NotANumberIsOnePixel", std::nan(""), 1},
+                                           PointSize{"TheLimitOf1638Is2184", 1638.0, 2184},
+                                           PointSize{"FiveThousandStopsAtTheLimit", 5000.0, 2184},
+                                           PointSize{"TenBillionStopsAtTheLimit", 1e10, 2184},
+                                           PointSize{"InfinityStopsAtTheLimit", HUGE_VAL, 2184}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class FontsTest : public ::testing::Test {

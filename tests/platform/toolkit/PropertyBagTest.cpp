@@ -57,14 +57,21 @@ TEST(PropertyBag, KeysKeepTheirWritingOrder) {
   EXPECT_EQ(bag.Keys(), (QStringList{QStringLiteral("Zeta"), QStringLiteral("Alpha"), QStringLiteral("Mid")}));
 }
 
-TEST(PropertyBag, BooleansAndIntegersConvertBothWays) {
+TEST(PropertyBag, BooleansIntegersAndTextsConvertAsVariantDoes) {
   PropertyBag bag;
   bag.Store(QStringLiteral("Flag"), std::int32_t{5});
   bag.Store(QStringLiteral("Number"), true);
   bag.Store(QStringLiteral("Zero"), std::int32_t{0});
+  bag.Store(QStringLiteral("Digits"), QStringLiteral("12"));
+  bag.Store(QStringLiteral("Words"), QStringLiteral("false"));
+  bag.Store(QStringLiteral("Large"), std::int32_t{-2147483647});
   EXPECT_TRUE(bag.ReadBoolean(QStringLiteral("Flag"), false));
   EXPECT_FALSE(bag.ReadBoolean(QStringLiteral("Zero"), true));
   EXPECT_EQ(bag.ReadLong(QStringLiteral("Number"), 0), -1);
+  EXPECT_EQ(bag.ReadLong(QStringLiteral("Digits"), 0), 12);
+  EXPECT_FALSE(bag.ReadBoolean(QStringLiteral("Words"), true));
+  EXPECT_EQ(bag.ReadText(QStringLiteral("Large"), {}), QStringLiteral("-2147483647"));
+  EXPECT_EQ(bag.ReadText(QStringLiteral("Number"), {}), QStringLiteral("True"));
 }
 
 TEST(PropertyBag, NoObjectReadsAsANullFontOrPicture) {
@@ -98,8 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PropertyBagMismatch,
     ::testing::Values(
         MismatchCase{"TextAsBoolean", QStringLiteral("yes"), [](PropertyBag& b) { b.ReadBoolean(QStringLiteral("Key"), false); }},
-        MismatchCase{"TextAsInteger", QStringLiteral("12"), [](PropertyBag& b) { b.ReadLong(QStringLiteral("Key"), 0); }},
-        MismatchCase{"IntegerAsText", std::int32_t{12}, [](PropertyBag& b) { b.ReadText(QStringLiteral("Key"), {}); }},
+        MismatchCase{"WordAsInteger", QStringLiteral("twelve"), [](PropertyBag& b) { b.ReadLong(QStringLiteral("Key"), 0); }},
+        MismatchCase{"TextBeyond32BitsAsInteger", QStringLiteral("3000000000"), [](PropertyBag& b) { b.ReadLong(QStringLiteral("Key"), 0); }},
+        MismatchCase{"FontAsText", std::make_shared<StdFont>(), [](PropertyBag& b) { b.ReadText(QStringLiteral("Key"), {}); }},
+        MismatchCase{"NothingAsText", std::monostate{}, [](PropertyBag& b) { b.ReadText(QStringLiteral("Key"), {}); }},
         MismatchCase{"PictureAsFont", NewEmptyPicture(), [](PropertyBag& b) { b.ReadFont(QStringLiteral("Key"), nullptr); }},
         MismatchCase{"FontAsPicture", std::make_shared<StdFont>(), [](PropertyBag& b) { b.ReadPicture(QStringLiteral("Key"), nullptr); }},
         MismatchCase{"NothingAsInteger", std::monostate{}, [](PropertyBag& b) { b.ReadLong(QStringLiteral("Key"), 0); }}),
