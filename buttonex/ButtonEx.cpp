@@ -1,17 +1,10 @@
 #include "buttonex/ButtonEx.h"
 
+#include <QEvent>
+#include <utility>
+
+#include "common/Verify.h"
 #include "platform/toolkit/ToolkitError.h"
-
-// Properties. Every setter runs the same steps in the same order: store,
-// pass on to the surface, pass on to imgPicture, the Enabled rule, the
-// redraw the property calls for, and the announcement last. None compares
-// with the old value or checks a range.
-
-// One name serves the redraw rule and the announcement (the stored key too).
-void ButtonEx::RedrawAndAnnounce(const char* PropertyName) {
-  RedrawAfter(PropertyName);
-  PropertyChanged(QString::fromLatin1(PropertyName));
-}
 
 ButtonEx::ButtonEx(QWidget* parent) : UserControl(parent) {
   Timer1.SetInterval(1);
@@ -27,266 +20,136 @@ ButtonEx::~ButtonEx() = default;
 
 QString ButtonEx::ClassId() const { return QStringLiteral("Morwenstadel.ButtonEx"); }
 
-bool ButtonEx::AllowDefault() const { return m_AllowDefault; }
-
-void ButtonEx::SetAllowDefault(bool NewValue) {
-  m_AllowDefault = NewValue;
-  RedrawAndAnnounce("AllowDefault");
+bool HoldsKind(const PropertyValue& value, PropertyKind kind) {
+  switch (kind) {
+    case PropertyKind::Boolean: return std::holds_alternative<bool>(value);
+    case PropertyKind::Long:
+    case PropertyKind::Offset:
+    case PropertyKind::Colour: return std::holds_alternative<std::int32_t>(value);
+    case PropertyKind::Text: return std::holds_alternative<QString>(value);
+    case PropertyKind::Font: return std::holds_alternative<StdFontRef>(value);
+    case PropertyKind::Picture: return std::holds_alternative<StdPictureRef>(value);
+  }
+  return false;
 }
 
-bool ButtonEx::AllowFocus() const { return m_AllowFocus; }
-
-void ButtonEx::SetAllowFocus(bool NewValue) {
-  m_AllowFocus = NewValue;
-  RedrawAndAnnounce("AllowFocus");
+// Every setter runs the same steps in the same order: store, pass on to the
+// surface and imgPicture, the Enabled rule, the redraw the property calls
+// for, and the announcement under the property's name last.
+void ButtonEx::SetProperty(ButtonExProperty property, PropertyValue value) {
+  const ButtonExPropertyRow& row = RowOf(property);
+  // A value of another kind would fail every later read of the property.
+  VELTO_VERIFY(HoldsKind(value, row.Kind));
+  values_[IndexOf(property)] = std::move(value);
+  PassOn(property);
+  RedrawAfter(property);
+  PropertyChanged(QString::fromLatin1(row.Name));
 }
 
-std::int32_t ButtonEx::Appearance() const { return m_Appearance; }
-
-void ButtonEx::SetAppearance(std::int32_t NewValue) {
-  m_Appearance = NewValue;
-  RedrawAndAnnounce("Appearance");
+void ButtonEx::PassOn(ButtonExProperty property) {
+  using P = ButtonExProperty;
+  switch (property) {
+    case P::BackColor:
+      SetSurfaceBackColor(BackColor());
+      imgPicture.SetBackColor(BackColor());
+      return;
+    case P::Caption:
+      UpdateAccessKey(Caption());
+      return;
+    case P::Enabled: {
+      const bool enabled = Enabled();
+      passingOnEnabled = true;
+      setEnabled(enabled);
+      passingOnEnabled = false;
+      imgPicture.SetEnabled(enabled);
+      if (enabled) DrawnState = 1;
+      return;
+    }
+    case P::ForeColor:
+      SetSurfaceForeColor(ForeColor());
+      imgPicture.SetForeColor(ForeColor());
+      return;
+    case P::Font:
+      SetSurfaceFont(Font());
+      imgPicture.SetFont(Font());
+      return;
+    case P::MouseIcon:
+      SetSurfaceMouseIcon(MouseIcon());
+      imgPicture.SetMouseIcon(MouseIcon());
+      return;
+    case P::MousePointer:
+      SetSurfaceMousePointer(NarrowToInt16(MousePointer()));
+      imgPicture.SetMousePointer(NarrowToInt16(MousePointer()));
+      return;
+    case P::Picture:
+      imgPicture.SetPicture(Picture());
+      return;
+    case P::RightToLeft:
+      SetSurfaceRightToLeft(RightToLeft());
+      imgPicture.SetRightToLeft(RightToLeft());
+      return;
+    case P::ToolTipText:
+      imgPicture.SetToolTipText(ToolTipText());
+      return;
+    case P::TransparentColor:
+      SetMaskColor(TransparentColor());
+      return;
+    case P::WhatsThisHelpID:
+      imgPicture.SetWhatsThisHelpID(WhatsThisHelpID());
+      return;
+    case P::AllowDefault:
+    case P::AllowFocus:
+    case P::Appearance:
+    case P::BorderStyle:
+    case P::CaptionOffsetX:
+    case P::CaptionOffsetY:
+    case P::HighlightColor:
+    case P::HighlightPicture:
+    case P::OLEDropMode:
+    case P::PictureDisabled:
+    case P::PictureDown:
+    case P::PictureFocus:
+    case P::PictureOffsetX:
+    case P::PictureOffsetY:
+    case P::PictureOver:
+    case P::SkinDisabled:
+    case P::SkinDown:
+    case P::SkinFocus:
+    case P::SkinOver:
+    case P::SkinUp:
+    case P::Style:
+    case P::Value:
+      return;
+  }
 }
 
-OLE_COLOR ButtonEx::BackColor() const { return m_BackColor; }
+bool ButtonEx::FaceEnabled() const { return Enabled() && isEnabled(); }
 
-void ButtonEx::SetBackColor(OLE_COLOR NewValue) {
-  m_BackColor = NewValue;
-  UserControl::SetBackColor(NewValue);
-  imgPicture.SetBackColor(NewValue);
-  RedrawAndAnnounce("BackColor");
-}
-
-std::int32_t ButtonEx::BorderStyle() const { return m_BorderStyle; }
-
-void ButtonEx::SetBorderStyle(std::int32_t NewValue) {
-  m_BorderStyle = NewValue;
-  RedrawAndAnnounce("BorderStyle");
-}
-
-QString ButtonEx::Caption() const { return m_Caption; }
-
-void ButtonEx::SetCaption(const QString& NewValue) {
-  m_Caption = NewValue;
-  UpdateAccessKey(NewValue);
-  RedrawAndAnnounce("Caption");
-}
-
-std::int32_t ButtonEx::CaptionOffsetX() const { return m_CaptionOffsetX; }
-
-void ButtonEx::SetCaptionOffsetX(std::int32_t NewValue) {
-  m_CaptionOffsetX = NewValue;
-  RedrawAndAnnounce("CaptionOffsetX");
-}
-
-std::int32_t ButtonEx::CaptionOffsetY() const { return m_CaptionOffsetY; }
-
-void ButtonEx::SetCaptionOffsetY(std::int32_t NewValue) {
-  m_CaptionOffsetY = NewValue;
-  RedrawAndAnnounce("CaptionOffsetY");
-}
-
-bool ButtonEx::Enabled() const { return m_Enabled; }
-
-void ButtonEx::SetEnabled(bool NewValue) {
-  m_Enabled = NewValue;
-  UserControl::SetEnabled(NewValue);
-  imgPicture.SetEnabled(NewValue);
-  if (NewValue) DrawnState = 1;
-  RedrawAndAnnounce("Enabled");
-}
-
-OLE_COLOR ButtonEx::ForeColor() const { return m_ForeColor; }
-
-void ButtonEx::SetForeColor(OLE_COLOR NewValue) {
-  m_ForeColor = NewValue;
-  UserControl::SetForeColor(NewValue);
-  imgPicture.SetForeColor(NewValue);
-  RedrawAndAnnounce("ForeColor");
-}
-
-StdFontRef ButtonEx::Font() const { return m_Font; }
-
-void ButtonEx::SetFont(const StdFontRef& NewValue) {
-  m_Font = NewValue;
-  UserControl::SetFont(NewValue);
-  imgPicture.SetFont(NewValue);
-  RedrawAndAnnounce("Font");
-}
-
-OLE_COLOR ButtonEx::HighlightColor() const { return m_HighlightColor; }
-
-void ButtonEx::SetHighlightColor(OLE_COLOR NewValue) {
-  m_HighlightColor = NewValue;
-  RedrawAndAnnounce("HighlightColor");
-}
-
-bool ButtonEx::HighlightPicture() const { return m_HighlightPicture; }
-
-void ButtonEx::SetHighlightPicture(bool NewValue) {
-  m_HighlightPicture = NewValue;
-  RedrawAndAnnounce("HighlightPicture");
-}
-
-OLE_HANDLE ButtonEx::hDC() const { return UserControl::hDC(); }
-
-HWND ButtonEx::hWnd() const { return UserControl::hWnd(); }
-
-StdPictureRef ButtonEx::MouseIcon() const { return m_MouseIcon; }
-
-void ButtonEx::SetMouseIcon(const StdPictureRef& NewValue) {
-  m_MouseIcon = NewValue;
-  UserControl::SetMouseIcon(NewValue);
-  imgPicture.SetMouseIcon(NewValue);
-  RedrawAndAnnounce("MouseIcon");
-}
-
-std::int32_t ButtonEx::MousePointer() const { return m_MousePointer; }
-
-void ButtonEx::SetMousePointer(std::int32_t NewValue) {
-  m_MousePointer = NewValue;
-  UserControl::SetMousePointer(NarrowToInt16(NewValue));
-  imgPicture.SetMousePointer(NarrowToInt16(NewValue));
-  RedrawAndAnnounce("MousePointer");
-}
-
-std::int32_t ButtonEx::OLEDropMode() const { return m_OLEDropMode; }
-
-void ButtonEx::SetOLEDropMode(std::int32_t NewValue) {
-  m_OLEDropMode = NewValue;
-  RedrawAndAnnounce("OLEDropMode");
-}
-
-StdPictureRef ButtonEx::Picture() const { return m_Picture; }
-
-void ButtonEx::SetPicture(const StdPictureRef& NewValue) {
-  m_Picture = NewValue;
-  imgPicture.SetPicture(NewValue);
-  RedrawAndAnnounce("Picture");
-}
-
-StdPictureRef ButtonEx::PictureDisabled() const { return m_PictureDisabled; }
-
-void ButtonEx::SetPictureDisabled(const StdPictureRef& NewValue) {
-  m_PictureDisabled = NewValue;
-  RedrawAndAnnounce("PictureDisabled");
-}
-
-StdPictureRef ButtonEx::PictureDown() const { return m_PictureDown; }
-
-void ButtonEx::SetPictureDown(const StdPictureRef& NewValue) {
-  m_PictureDown = NewValue;
-  RedrawAndAnnounce("PictureDown");
-}
-
-StdPictureRef ButtonEx::PictureFocus() const { return m_PictureFocus; }
-
-void ButtonEx::SetPictureFocus(const StdPictureRef& New_PictureFocus) {
-  m_PictureFocus = New_PictureFocus;
-  RedrawAndAnnounce("PictureFocus");
-}
-
-std::int32_t ButtonEx::PictureOffsetX() const { return m_PictureOffsetX; }
-
-void ButtonEx::SetPictureOffsetX(std::int32_t NewValue) {
-  m_PictureOffsetX = NewValue;
-  RedrawAndAnnounce("PictureOffsetX");
-}
-
-std::int32_t ButtonEx::PictureOffsetY() const { return m_PictureOffsetY; }
-
-void ButtonEx::SetPictureOffsetY(std::int32_t NewValue) {
-  m_PictureOffsetY = NewValue;
-  RedrawAndAnnounce("PictureOffsetY");
-}
-
-StdPictureRef ButtonEx::PictureOver() const { return m_PictureOver; }
-
-void ButtonEx::SetPictureOver(const StdPictureRef& New_PictureOver) {
-  m_PictureOver = New_PictureOver;
-  RedrawAndAnnounce("PictureOver");
-}
-
-bool ButtonEx::RightToLeft() const { return m_RightToLeft; }
-
-void ButtonEx::SetRightToLeft(bool NewValue) {
-  m_RightToLeft = NewValue;
-  UserControl::SetRightToLeft(NewValue);
-  imgPicture.SetRightToLeft(NewValue);
-  RedrawAndAnnounce("RightToLeft");
-}
-
-StdPictureRef ButtonEx::SkinDisabled() const { return m_SkinDisabled; }
-
-void ButtonEx::SetSkinDisabled(const StdPictureRef& NewValue) {
-  m_SkinDisabled = NewValue;
-  RedrawAndAnnounce("SkinDisabled");
-}
-
-StdPictureRef ButtonEx::SkinDown() const { return m_SkinDown; }
-
-void ButtonEx::SetSkinDown(const StdPictureRef& NewValue) {
-  m_SkinDown = NewValue;
-  RedrawAndAnnounce("SkinDown");
-}
-
-StdPictureRef ButtonEx::SkinFocus() const { return m_SkinFocus; }
-
-void ButtonEx::SetSkinFocus(const StdPictureRef& NewValue) {
-  m_SkinFocus = NewValue;
-  RedrawAndAnnounce("SkinFocus");
-}
-
-StdPictureRef ButtonEx::SkinOver() const { return m_SkinOver; }
-
-void ButtonEx::SetSkinOver(const StdPictureRef& NewValue) {
-  m_SkinOver = NewValue;
-  RedrawAndAnnounce("SkinOver");
-}
-
-StdPictureRef ButtonEx::SkinUp() const { return m_SkinUp; }
-
-void ButtonEx::SetSkinUp(const StdPictureRef& NewValue) {
-  m_SkinUp = NewValue;
-  RedrawAndAnnounce("SkinUp");
-}
-
-std::int32_t ButtonEx::Style() const { return m_Style; }
-
-void ButtonEx::SetStyle(std::int32_t NewValue) {
-  m_Style = NewValue;
-  RedrawAndAnnounce("Style");
-}
-
-QString ButtonEx::ToolTipText() const { return m_ToolTipText; }
-
-void ButtonEx::SetToolTipText(const QString& NewValue) {
-  m_ToolTipText = NewValue;
-  imgPicture.SetToolTipText(NewValue);
-  RedrawAndAnnounce("ToolTipText");
-}
-
-OLE_COLOR ButtonEx::TransparentColor() const { return m_TransparentColor; }
-
-void ButtonEx::SetTransparentColor(OLE_COLOR NewValue) {
-  m_TransparentColor = NewValue;
-  UserControl::SetMaskColor(NewValue);
-  RedrawAndAnnounce("TransparentColor");
-}
-
-std::int32_t ButtonEx::Value() const { return m_Value; }
-
-void ButtonEx::SetValue(std::int32_t NewValue) {
-  m_Value = NewValue;
-  RedrawAndAnnounce("Value");
-}
-
-std::int32_t ButtonEx::WhatsThisHelpID() const { return m_WhatsThisHelpID; }
-
-void ButtonEx::SetWhatsThisHelpID(std::int32_t NewValue) {
-  m_WhatsThisHelpID = NewValue;
-  imgPicture.SetWhatsThisHelpID(NewValue);
-  RedrawAndAnnounce("WhatsThisHelpID");
+void ButtonEx::changeEvent(QEvent* event) {
+  UserControl::changeEvent(event);
+  switch (event->type()) {
+    case QEvent::EnabledChange: {
+      if (passingOnEnabled) return;
+      // The widget's own flag, whatever its parents say.
+      const bool own = !testAttribute(Qt::WA_ForceDisabled);
+      if (own != Enabled()) {
+        // Qt's setEnabled on the button itself: the property follows.
+        SetEnabled(own);
+      } else {
+        // A parent was switched: only the face changes, as SetEnabled draws it.
+        if (FaceEnabled()) DrawnState = 1;
+        DrawButton(DrawnState);
+      }
+      return;
+    }
+    case QEvent::FontChange:
+      // Only a font set on the button itself: the host's font reaches the
+      // button through its ambient properties, not through Qt's inheritance.
+      if (testAttribute(Qt::WA_SetFont)) SetFont(StdFont::FromQFont(font()));
+      return;
+    default:
+      return;
+  }
 }
 
 void ButtonEx::UpdateAccessKey(const QString& caption) {

@@ -19,6 +19,7 @@
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/UserControl.h"
 #include "buttonex/ButtonExHoverPace.h"
+#include "buttonex/ButtonExProperties.h"
 
 // The system's skinnable command button. This file is the whole class; its
 // parts live in separate sources: properties (ButtonEx.cpp), persistence
@@ -32,8 +33,9 @@
 // Only the host's calls can throw: the input handlers never call a throwing
 // setter, and UserControl stops anything thrown inside event handling.
 //
-// The property setters shadow the surface's own settings of the same name;
-// inside the class, UserControl::SetBackColor and the like reach the surface.
+// The properties are not the surface's settings: the surface (SurfaceForeColor
+// and the like) is what drawing uses at the moment, which the drawing
+// routines change and restore; the properties are what the host set.
 class ButtonEx : public UserControl {
   Q_OBJECT
 
@@ -43,84 +45,26 @@ class ButtonEx : public UserControl {
 
   QString ClassId() const override;
 
-  // Properties, in interface order. Booleans are True/False; colours are
-  // OLE colours; fonts and pictures are shared with the caller.
-  bool AllowDefault() const;
-  void SetAllowDefault(bool NewValue);
-  bool AllowFocus() const;
-  void SetAllowFocus(bool NewValue);
-  std::int32_t Appearance() const;
-  void SetAppearance(std::int32_t NewValue);
-  OLE_COLOR BackColor() const;
-  void SetBackColor(OLE_COLOR NewValue);
-  std::int32_t BorderStyle() const;
-  void SetBorderStyle(std::int32_t NewValue);
-  QString Caption() const;
-  void SetCaption(const QString& NewValue);
-  std::int32_t CaptionOffsetX() const;
-  void SetCaptionOffsetX(std::int32_t NewValue);
-  std::int32_t CaptionOffsetY() const;
-  void SetCaptionOffsetY(std::int32_t NewValue);
-  bool Enabled() const;
-  void SetEnabled(bool NewValue);
-  OLE_COLOR ForeColor() const;
-  void SetForeColor(OLE_COLOR NewValue);
-  StdFontRef Font() const;
-  void SetFont(const StdFontRef& NewValue);
-  OLE_COLOR HighlightColor() const;
-  void SetHighlightColor(OLE_COLOR NewValue);
-  bool HighlightPicture() const;
-  void SetHighlightPicture(bool NewValue);
-  OLE_HANDLE hDC() const override;
-  HWND hWnd() const;
-  StdPictureRef MouseIcon() const;
-  void SetMouseIcon(const StdPictureRef& NewValue);
-  std::int32_t MousePointer() const;
-  // Throws OverflowError outside -32768..32767, after storing the value.
-  void SetMousePointer(std::int32_t NewValue);
-  std::int32_t OLEDropMode() const;
-  void SetOLEDropMode(std::int32_t NewValue);
-  StdPictureRef Picture() const;
-  void SetPicture(const StdPictureRef& NewValue);
-  StdPictureRef PictureDisabled() const;
-  void SetPictureDisabled(const StdPictureRef& NewValue);
-  StdPictureRef PictureDown() const;
-  void SetPictureDown(const StdPictureRef& NewValue);
-  StdPictureRef PictureFocus() const;
-  void SetPictureFocus(const StdPictureRef& New_PictureFocus);
-  std::int32_t PictureOffsetX() const;
-  void SetPictureOffsetX(std::int32_t NewValue);
-  std::int32_t PictureOffsetY() const;
-  void SetPictureOffsetY(std::int32_t NewValue);
-  StdPictureRef PictureOver() const;
-  void SetPictureOver(const StdPictureRef& New_PictureOver);
-  bool RightToLeft() const;
-  void SetRightToLeft(bool NewValue);
-  StdPictureRef SkinDisabled() const;
-  void SetSkinDisabled(const StdPictureRef& NewValue);
-  StdPictureRef SkinDown() const;
-  void SetSkinDown(const StdPictureRef& NewValue);
-  StdPictureRef SkinFocus() const;
-  void SetSkinFocus(const StdPictureRef& NewValue);
-  StdPictureRef SkinOver() const;
-  void SetSkinOver(const StdPictureRef& NewValue);
-  StdPictureRef SkinUp() const;
-  void SetSkinUp(const StdPictureRef& NewValue);
-  std::int32_t Style() const;
-  void SetStyle(std::int32_t NewValue);
-  QString ToolTipText() const;
-  void SetToolTipText(const QString& NewValue);
-  OLE_COLOR TransparentColor() const;
-  void SetTransparentColor(OLE_COLOR NewValue);
-  std::int32_t Value() const;
-  void SetValue(std::int32_t NewValue);
-  std::int32_t WhatsThisHelpID() const;
-  void SetWhatsThisHelpID(std::int32_t NewValue);
+  // Properties, in interface order: Name() and SetName(NewValue) for each
+  // row of ButtonExProperties.h. Booleans are True/False; colours are OLE
+  // colours; fonts and pictures are shared with the caller. Every setter
+  // stores, passes the value on (PassOn), redraws as its row says and
+  // announces the change; none compares with the old value or checks a
+  // range. SetMousePointer throws OverflowError outside -32768..32767, after
+  // storing the value. Enabled also follows Qt's own setEnabled.
+#define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Redraw, Description)   \
+  ValueOf<PropertyKind::Kind> Name() const {                                   \
+    return FromStored<PropertyKind::Kind>(values_[IndexOf(ButtonExProperty::Name)]); \
+  }                                                                            \
+  void Set##Name(ParamOf<PropertyKind::Kind> NewValue) {                       \
+    SetProperty(ButtonExProperty::Name, ToStored<PropertyKind::Kind>(NewValue));  \
+  }
+  VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_ACCESSORS)
+#undef VELTO_BUTTONEX_ACCESSORS
 
   // Methods.
   void ClearHighlight();
   void DrawHighlight();
-  void Refresh();
   void OLEDrag();
 
   // Persistence hooks.
@@ -166,48 +110,20 @@ class ButtonEx : public UserControl {
 
  private:
   // Tests read and set the private state through it (tests/buttonex/ButtonExProbe.h).
-  friend struct ButtonExProbe;
+  friend class ButtonExProbe;
 
-  // Private state, then one field per property in interface order.
+  // Private state, then the properties.
   QString LastHoverEvent;  // "", "MouseEnter" or "MouseExit"
   std::int32_t DrawnState = 0;
   bool CursorLeft = false;
   bool ShowFocus = false;
 
-  bool m_AllowDefault = false;
-  bool m_AllowFocus = false;
-  std::int32_t m_Appearance = 0;
-  OLE_COLOR m_BackColor = 0;
-  std::int32_t m_BorderStyle = 0;
-  QString m_Caption;
-  std::int32_t m_CaptionOffsetX = 0;
-  std::int32_t m_CaptionOffsetY = 0;
-  bool m_Enabled = false;
-  OLE_COLOR m_ForeColor = 0;
-  StdFontRef m_Font;
-  OLE_COLOR m_HighlightColor = 0;
-  bool m_HighlightPicture = false;
-  StdPictureRef m_MouseIcon;
-  std::int32_t m_MousePointer = 0;
-  std::int32_t m_OLEDropMode = 0;
-  StdPictureRef m_Picture;
-  StdPictureRef m_PictureDisabled;
-  StdPictureRef m_PictureDown;
-  StdPictureRef m_PictureFocus;
-  std::int32_t m_PictureOffsetX = 0;
-  std::int32_t m_PictureOffsetY = 0;
-  StdPictureRef m_PictureOver;
-  bool m_RightToLeft = false;
-  StdPictureRef m_SkinDisabled;
-  StdPictureRef m_SkinDown;
-  StdPictureRef m_SkinFocus;
-  StdPictureRef m_SkinOver;
-  StdPictureRef m_SkinUp;
-  std::int32_t m_Style = 0;
-  QString m_ToolTipText;
-  OLE_COLOR m_TransparentColor = 0;
-  std::int32_t m_Value = 0;
-  std::int32_t m_WhatsThisHelpID = 0;
+  // The properties' values, one per row, each in its kind's alternative.
+#define VELTO_BUTTONEX_EMPTY_VALUE(Name, Kind, Default, Redraw, Description) \
+  PropertyValue(std::in_place_type<StoredOf<PropertyKind::Kind>>),
+  std::array<PropertyValue, kButtonExPropertyCount> values_{
+      {VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_EMPTY_VALUE)}};
+#undef VELTO_BUTTONEX_EMPTY_VALUE
 
   // Inner objects (placement in twips as designed).
   PictureBox imgPicture{240, 720, 1215, 495};
@@ -215,9 +131,20 @@ class ButtonEx : public UserControl {
   PictureBox pictTempDestination{1800, 960, 1215, 495};
   Timer Timer1;  // 1 ms, stopped until the pointer comes over the control
 
-  // Every setter's last two steps: the redraw the property calls for, then
-  // the announcement under the same name.
-  void RedrawAndAnnounce(const char* PropertyName);
+  // Every setter: store, pass on, redraw as the row says, announce.
+  void SetProperty(ButtonExProperty property, PropertyValue value);
+  // Passes a new value on to the surface and imgPicture (and the Enabled
+  // rule: enabling draws the normal state).
+  void PassOn(ButtonExProperty property);
+  // Drawn enabled: the property and Qt's state, which a disabled parent
+  // also clears.
+  bool FaceEnabled() const;
+  // Set while SetEnabled passes the value on to Qt, whose change event then
+  // needs no redraw of its own.
+  bool passingOnEnabled = false;
+  // A press latches or releases Value: 1 after a pressed look, else 0. No
+  // redraw and no announcement.
+  void ToggleValueQuietly();
   // Sets the surface's access key from the first "&" not doubled.
   void UpdateAccessKey(const QString& caption);
   // The host's font, or a fresh default when there is no host.
@@ -226,31 +153,12 @@ class ButtonEx : public UserControl {
   // Drawing
   // Runs in every setter between its passing-on steps and its announcement;
   // redraws as the property calls for (DrawnState, 3, the new Value, or not).
-  void RedrawAfter(const char* PropertyName);
+  void RedrawAfter(ButtonExProperty property);
   void DrawButton(std::int32_t state);
   void DrawSkin(std::int32_t state, bool focus);
   void DrawFace(std::int32_t state, bool focus);
   void DrawCaption(std::int32_t state);
   void DrawPicture(std::int32_t state);
-  void BlitTransparentToDC(OLE_HANDLE dc, PictureBox& source, QPoint destination, QPoint sourcePoint,
-                           std::int32_t w, std::int32_t h, OLE_COLOR transparentColor);
-  void PaintSilhouette(PictureBox& source, DrawingSurface& destination, PictureBox& maskSurface,
-                       PictureBox& colourSurface, OLE_COLOR colour, std::int32_t dx,
-                       std::int32_t dy, std::int32_t sx, std::int32_t sy, std::int32_t w,
-                       std::int32_t h);
-  void BlitMaskToSurface(DrawingSurface& source, DrawingSurface& destination,
-                         OLE_COLOR transparentColor, std::int32_t dx, std::int32_t dy,
-                         std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h);
-  void BlitSurface(DrawingSurface& source, DrawingSurface& destination, std::int32_t rasterOp,
-                   std::int32_t dx, std::int32_t dy, std::int32_t sx, std::int32_t sy,
-                   std::int32_t w, std::int32_t h);
-  void BlitTransparentToSurface(DrawingSurface& source, DrawingSurface& destination,
-                                OLE_COLOR transparentColor, std::int32_t dx, std::int32_t dy,
-                                std::int32_t sx, std::int32_t sy, std::int32_t w,
-                                std::int32_t h);
-  // Drawing tests call the routines above directly
-  // (tests/buttonex/ButtonExDrawingProbe.h).
-  friend class ButtonExDrawingProbe;
 
   // Input
   // Runs once at the end of the constructor (initial size).
@@ -260,8 +168,6 @@ class ButtonEx : public UserControl {
   void Timer1_Timer();
   void AccessKeyPress(std::int16_t KeyAscii) override;
   void AmbientChanged(const QString& PropertyName) override;
-  // The one way the input handling asks DrawButton for a state.
-  void RequestState(std::int32_t state);
   // Run time: the host says so. A control without a host is in a designer.
   bool UserMode() const;
   // Runs Timer1 at the interval Timer1Pace chose, restarting it only on a
@@ -297,13 +203,12 @@ class ButtonEx : public UserControl {
   std::int32_t dragOverOffered = 0;
   // What the container last answered; a drop after "none" is a leave.
   std::int32_t dragOverAnswer = 0;
-  // Tests collect the requested states here; null otherwise.
-  std::vector<std::int32_t>* requestLog = nullptr;
-  // Input tests read this state and tick the timer through it
-  // (tests/buttonex/ButtonExInputProbe.h).
-  friend class ButtonExInputProbe;
 
  protected:
+  // The one way the input handling asks DrawButton for a state.
+  virtual void RequestState(std::int32_t state);
+  // Follows Qt's own enabled state and an explicitly set Qt font.
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,7 +1,4 @@
 #include <QByteArray>
-#include <array>
-#include <cassert>
-#include <cstring>
 
 #include "buttonex/ButtonEx.h"
 #include "buttonex/ButtonExOffsets.h"
@@ -21,58 +18,6 @@ namespace {
 constexpr UINT kDefaultFrameFlags = BF_RECT | BF_ADJUST | BF_MONO;  // 0xA00F
 constexpr UINT kPressedDefaultFlags = BF_RECT | BF_FLAT;            // 0x400F
 
-enum class Redraw { InDrawnState, InDisabledState, InNewValue, None };
-
-struct RedrawRule {
-  const char* property;
-  Redraw redraw;
-};
-
-constexpr std::array<RedrawRule, 34> kRedrawRules = {{
-    {"AllowDefault", Redraw::InDrawnState},
-    {"AllowFocus", Redraw::InDrawnState},
-    {"Appearance", Redraw::InDrawnState},
-    {"BackColor", Redraw::InDrawnState},
-    {"BorderStyle", Redraw::InDrawnState},
-    {"Caption", Redraw::InDrawnState},
-    {"CaptionOffsetX", Redraw::InDrawnState},
-    {"CaptionOffsetY", Redraw::InDrawnState},
-    {"Enabled", Redraw::InDrawnState},
-    {"ForeColor", Redraw::InDrawnState},
-    {"Font", Redraw::InDrawnState},
-    {"HighlightColor", Redraw::InDrawnState},
-    {"Picture", Redraw::InDrawnState},
-    {"PictureOffsetX", Redraw::InDrawnState},
-    {"PictureOffsetY", Redraw::InDrawnState},
-    {"RightToLeft", Redraw::InDrawnState},
-    {"SkinDisabled", Redraw::InDrawnState},
-    {"SkinDown", Redraw::InDrawnState},
-    {"SkinFocus", Redraw::InDrawnState},
-    {"SkinOver", Redraw::InDrawnState},
-    {"SkinUp", Redraw::InDrawnState},
-    {"Style", Redraw::InDrawnState},
-    {"TransparentColor", Redraw::InDrawnState},
-    {"HighlightPicture", Redraw::InDisabledState},
-    {"Value", Redraw::InNewValue},
-    {"MouseIcon", Redraw::None},
-    {"MousePointer", Redraw::None},
-    {"OLEDropMode", Redraw::None},
-    {"PictureDisabled", Redraw::None},
-    {"PictureDown", Redraw::None},
-    {"PictureFocus", Redraw::None},
-    {"PictureOver", Redraw::None},
-    {"ToolTipText", Redraw::None},
-    {"WhatsThisHelpID", Redraw::None},
-}};
-
-Redraw RedrawFor(const char* property) {
-  for (const RedrawRule& rule : kRedrawRules) {
-    if (std::strcmp(rule.property, property) == 0) return rule.redraw;
-  }
-  assert(!"a setter without a redraw rule");
-  return Redraw::None;
-}
-
 // The caption as it is measured: without its first "&" ("&Total&" is
 // measured as "Total&", "A&&B" as "A&B").
 QString MeasuredCaption(const QString& caption) {
@@ -89,18 +34,18 @@ double SkinExtentTwips(std::int32_t himetric) {
   return himetric / 1.76;
 }
 
-void ButtonEx::RedrawAfter(const char* PropertyName) {
-  switch (RedrawFor(PropertyName)) {
-    case Redraw::InDrawnState:
+void ButtonEx::RedrawAfter(ButtonExProperty property) {
+  switch (RowOf(property).Redraw) {
+    case RedrawRule::InDrawnState:
       DrawButton(DrawnState);
       return;
-    case Redraw::InDisabledState:
+    case RedrawRule::InDisabledState:
       DrawButton(3);
       return;
-    case Redraw::InNewValue:
-      DrawButton(m_Value);
+    case RedrawRule::InNewValue:
+      DrawButton(Value());
       return;
-    case Redraw::None:
+    case RedrawRule::None:
       return;
   }
 }
@@ -113,23 +58,23 @@ void ButtonEx::DrawButton(std::int32_t state) {
 
   const bool focus = ShowFocus;
 
-  UserControl::SetPicture(nullptr);
-  UserControl::SetMaskPicture(nullptr);
+  SetSurfacePicture(nullptr);
+  SetMaskPicture(nullptr);
   Cls();
 
   const bool userMode = UserMode();
 
   // Toggle rule; the Value test comes first, so a latched toggle shows
   // pressed even when the hot state is asked for.
-  if (m_Style == 1) {
-    if (m_Value == 0) {
+  if (Style() == 1) {
+    if (Value() == 0) {
       state = 0;
     } else if (state != 2) {
       state = 1;
     }
   }
 
-  if (m_Appearance == 2 && m_SkinUp) {
+  if (Appearance() == 2 && SkinUp()) {
     DrawSkin(state, focus && userMode);
   } else {
     DrawFace(state, focus && userMode);
@@ -140,7 +85,7 @@ void ButtonEx::DrawButton(std::int32_t state) {
 
 void ButtonEx::DrawSkin(std::int32_t state, bool focus) {
   DrawnState = state;
-  if (!m_Enabled) {
+  if (!FaceEnabled()) {
     state = 3;
     DrawnState = 3;
   } else if (focus && state == 1) {
@@ -148,18 +93,18 @@ void ButtonEx::DrawSkin(std::int32_t state, bool focus) {
   }
 
   SetBackStyle(0);
-  UserControl::SetPicture(m_SkinUp);
-  const StdPictureRef* stateSkin = nullptr;
+  SetSurfacePicture(SkinUp());
+  StdPictureRef stateSkin;
   switch (state) {
-    case 3: stateSkin = &m_SkinDisabled; break;
-    case 0: stateSkin = &m_SkinDown; break;
-    case 2: stateSkin = &m_SkinOver; break;
-    case 4: stateSkin = &m_SkinFocus; break;
+    case 3: stateSkin = SkinDisabled(); break;
+    case 0: stateSkin = SkinDown(); break;
+    case 2: stateSkin = SkinOver(); break;
+    case 4: stateSkin = SkinFocus(); break;
   }
-  if (stateSkin != nullptr && *stateSkin) UserControl::SetPicture(*stateSkin);
+  if (stateSkin) SetSurfacePicture(stateSkin);
 
   // An empty skin sets neither mask nor size.
-  const StdPictureRef skin = UserControl::Picture();
+  const StdPictureRef skin = SurfacePicture();
   if (!HasImage(skin)) return;
   SetMaskPicture(skin);
   // Each change of size runs the resize handling at once, with its own
@@ -173,7 +118,7 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
 
   UINT raised = EDGE_RAISED;
   UINT sunken = EDGE_SUNKEN;
-  switch (m_BorderStyle) {
+  switch (BorderStyle()) {
     case 2:
       raised = EDGE_BUMP;
       sunken = EDGE_ETCHED;
@@ -192,25 +137,25 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
 
   // One-pixel frame along the edge; the rectangle shrinks inside it.
   const auto defaultFrame = [&] {
-    if (focus && m_AllowDefault) DrawEdge(dc, &rect, BDR_OUTER, kDefaultFrameFlags);
+    if (focus && AllowDefault()) DrawEdge(dc, &rect, BDR_OUTER, kDefaultFrameFlags);
   };
 
   switch (state) {
     case 1:
-      if (m_Appearance == 1 && m_BorderStyle != 0) {
+      if (Appearance() == 1 && BorderStyle() != 0) {
         defaultFrame();
         DrawEdge(dc, &rect, raised, BF_RECT);
-      } else if (m_Appearance == 0 && m_BorderStyle == 4) {
+      } else if (Appearance() == 0 && BorderStyle() == 4) {
         defaultFrame();
-        const OLE_COLOR foreColor = UserControl::ForeColor();
-        UserControl::SetForeColor(vbGrayText);
+        const OLE_COLOR foreColor = SurfaceForeColor();
+        SetSurfaceForeColor(vbGrayText);
         const int R = rect.right;
         const int B = rect.bottom;
         Line(0, 0, R - 1, 0);
         Line(0, 0, 0, B);
         Line(R - 1, 0, R - 1, B);
         Line(0, B - 1, R - 1, B - 1);
-        UserControl::SetForeColor(foreColor);
+        SetSurfaceForeColor(foreColor);
       } else {
         // A flat normal face shows no cues at all.
         focus = false;
@@ -221,8 +166,8 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
       DrawEdge(dc, &rect, raised, BF_RECT);
       break;
     case 0:
-      if (m_BorderStyle != 0) {
-        if (focus && m_AllowDefault) {
+      if (BorderStyle() != 0) {
+        if (focus && AllowDefault()) {
           defaultFrame();
           DrawEdge(dc, &rect, BDR_SUNKENOUTER, kPressedDefaultFlags);
         } else {
@@ -236,29 +181,29 @@ void ButtonEx::DrawFace(std::int32_t state, bool focus) {
 
   // The keyboard's cue shows whatever AllowFocus says: without it nobody
   // could tell which button Space and Enter would press.
-  if ((m_AllowFocus && focus) || KeyboardCueShown()) {
+  if ((AllowFocus() && focus) || KeyboardCueShown()) {
     const RECT focusRect{4, 4, velto::nearest(ScaleWidth() - 4), velto::nearest(ScaleHeight() - 4)};
-    const OLE_COLOR foreColor = UserControl::ForeColor();
-    UserControl::SetForeColor(vbBlack);
+    const OLE_COLOR foreColor = SurfaceForeColor();
+    SetSurfaceForeColor(vbBlack);
     DrawFocusRect(dc, &focusRect);
-    UserControl::SetForeColor(foreColor);
+    SetSurfaceForeColor(foreColor);
   }
 
   DrawnState = state;
 }
 
 void ButtonEx::DrawCaption(std::int32_t state) {
-  OLE_COLOR foreColor = m_BorderStyle == 4 ? vbGrayText : m_ForeColor;
-  if (state == 2) foreColor = m_HighlightColor;
-  if (state == 0 && LastHoverEvent != QLatin1String("MouseExit")) foreColor = m_HighlightColor;
-  UserControl::SetForeColor(foreColor);
+  OLE_COLOR foreColor = BorderStyle() == 4 ? vbGrayText : ForeColor();
+  if (state == 2) foreColor = HighlightColor();
+  if (state == 0 && LastHoverEvent != QLatin1String("MouseExit")) foreColor = HighlightColor();
+  SetSurfaceForeColor(foreColor);
 
   SurfaceDC dc(*this);
-  dc.SelectFont(UserControl::Font());
+  dc.SelectFont(SurfaceFont());
 
   // Measured through the same device context and font that draw it, as the
   // surface's own text measurement does on the platform.
-  const QString measured = MeasuredCaption(m_Caption);
+  const QString measured = MeasuredCaption(Caption());
   const QByteArray measuredText = measured.toUtf8();
   SIZE extent{0, 0};
   GetTextExtentPoint32A(dc, measuredText.constData(), static_cast<int>(measured.size()), &extent);
@@ -268,7 +213,7 @@ void ButtonEx::DrawCaption(std::int32_t state) {
   const int W = velto::nearest(ScaleWidth());
   const int H = velto::nearest(ScaleHeight());
   // Takes back the shift DrawPicture gave a pressed picture.
-  const int p = state == 0 && m_Picture ? -1 : 0;
+  const int p = state == 0 && Picture() ? -1 : 0;
   int x;
   if (HasImage(imgPicture.Picture())) {
     // Centred between the picture's right edge and the control's.
@@ -284,10 +229,10 @@ void ButtonEx::DrawCaption(std::int32_t state) {
   }
 
   UINT flags = DST_PREFIXTEXT;
-  if (!m_Enabled) flags |= DSS_DISABLED;
-  if (m_RightToLeft) flags |= DSS_RIGHT;
+  if (!FaceEnabled()) flags |= DSS_DISABLED;
+  if (RightToLeft()) flags |= DSS_RIGHT;
 
-  const QByteArray caption = m_Caption.toUtf8();
-  DrawStateA(dc, nullptr, nullptr, caption.constData(), static_cast<WPARAM>(m_Caption.size()),
-             OffsetPosition(x, m_CaptionOffsetX), OffsetPosition(y, m_CaptionOffsetY), 0, 0, flags);
+  const QByteArray caption = Caption().toUtf8();
+  DrawStateA(dc, nullptr, nullptr, caption.constData(), static_cast<WPARAM>(Caption().size()),
+             OffsetPosition(x, CaptionOffsetX()), OffsetPosition(y, CaptionOffsetY()), 0, 0, flags);
 }

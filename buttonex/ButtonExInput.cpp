@@ -86,7 +86,10 @@ void ButtonEx::Initialize() {
   SetHeight(360);
 }
 
-void ButtonEx::Refresh() { UserControl::Refresh(); }
+void ButtonEx::ToggleValueQuietly() {
+  values_[IndexOf(ButtonExProperty::Value)] =
+      ToStored<PropertyKind::Long>(DrawnState == 0 ? 1 : 0);
+}
 
 void ButtonEx::OLEDrag() {
   using namespace buttonex_drag;
@@ -223,7 +226,6 @@ void ButtonEx::AmbientChanged(const QString& PropertyName) {
 }
 
 void ButtonEx::RequestState(std::int32_t state) {
-  if (requestLog) requestLog->push_back(state);
   DrawButton(state);
 }
 
@@ -239,7 +241,7 @@ void ButtonEx::mousePressEvent(QMouseEvent* event) {
   CursorLeft = false;
   if (Button == 1) {
     // Stored without the property announcement; only Style 1 draws from it.
-    m_Value = DrawnState == 0 ? 1 : 0;
+    ToggleValueQuietly();
     RequestState(0);
   }
   RaiseNamedEvent(QStringLiteral("MouseDown"), MouseArguments(Button, *event), Result);
@@ -338,7 +340,7 @@ void ButtonEx::keyPressEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   if (IsSpace(*event)) {
     spacePressed = true;
-    m_Value = DrawnState == 0 ? 1 : 0;
+    ToggleValueQuietly();
     RequestState(0);
   } else if (IsEnter(*event)) {
     if (!cueWasShown) RequestState(DrawnState);

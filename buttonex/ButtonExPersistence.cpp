@@ -3,35 +3,12 @@
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/ToolkitError.h"
 
-// The three persistence hooks. The stored key of each property is its name;
-// the bag matches keys case-insensitively. A value equal to its default is
-// not stored. Pictures default to no object when loading and saving, but a
-// new instance gets an empty picture object of its own for each.
+// The three persistence hooks, each a walk over the property rows: loading
+// and initialising in the rows' order, saving in kSavingOrder. The stored
+// key of each property is its name; the bag matches keys case-insensitively.
+// A value equal to its default is not stored.
 
 namespace {
-
-constexpr bool kDefaultAllowDefault = true;
-constexpr bool kDefaultAllowFocus = true;
-constexpr std::int32_t kDefaultAppearance = 1;
-constexpr OLE_COLOR kDefaultBackColor = vbButtonFace;
-constexpr std::int32_t kDefaultBorderStyle = 1;
-constexpr const char* kDefaultCaption = "ButtonEx1";
-constexpr std::int32_t kDefaultCaptionOffsetX = 0;
-constexpr std::int32_t kDefaultCaptionOffsetY = 0;
-constexpr bool kDefaultEnabled = true;
-constexpr OLE_COLOR kDefaultForeColor = vbButtonText;
-constexpr OLE_COLOR kDefaultHighlightColor = vbButtonText;
-constexpr bool kDefaultHighlightPicture = false;
-constexpr std::int32_t kDefaultMousePointer = 0;
-constexpr std::int32_t kDefaultOLEDropMode = 0;
-constexpr std::int32_t kDefaultPictureOffsetX = 0;
-constexpr std::int32_t kDefaultPictureOffsetY = 0;
-constexpr bool kDefaultRightToLeft = false;
-constexpr std::int32_t kDefaultStyle = 0;
-constexpr const char* kDefaultToolTipText = "";
-constexpr OLE_COLOR kDefaultTransparentColor = 0x00FF0000;
-constexpr std::int32_t kDefaultValue = 1;
-constexpr std::int32_t kDefaultWhatsThisHelpID = 0;
 
 // A caption or picture offset moves within a control of at most 32767
 // pixels a side; a larger one is a damaged store, not a layout.
@@ -47,6 +24,36 @@ std::int32_t ReadOffset(PropertyBag& PropBag, const QString& name, std::int32_t 
   return offset;
 }
 
+// The default a row stores and loads against; fonts take the host's.
+PropertyValue DefaultOf(const ButtonExPropertyRow& row, const StdFontRef& ambientFont) {
+  const std::int64_t number = row.Default.number;
+  switch (row.Kind) {
+    case PropertyKind::Boolean: return number != 0;
+    case PropertyKind::Long:
+    case PropertyKind::Offset: return static_cast<std::int32_t>(number);
+    case PropertyKind::Colour: return ToStored<PropertyKind::Colour>(static_cast<OLE_COLOR>(number));
+    case PropertyKind::Text: return QString::fromLatin1(row.Default.text);
+    case PropertyKind::Font: return ambientFont;
+    case PropertyKind::Picture: return StdPictureRef();
+  }
+  return {};
+}
+
+PropertyValue ReadValue(PropertyBag& PropBag, const ButtonExPropertyRow& row,
+                        const PropertyValue& defaultValue) {
+  const QString name = QString::fromLatin1(row.Name);
+  switch (row.Kind) {
+    case PropertyKind::Boolean: return PropBag.ReadBoolean(name, std::get<bool>(defaultValue));
+    case PropertyKind::Long:
+    case PropertyKind::Colour: return PropBag.ReadLong(name, std::get<std::int32_t>(defaultValue));
+    case PropertyKind::Offset: return ReadOffset(PropBag, name, std::get<std::int32_t>(defaultValue));
+    case PropertyKind::Text: return PropBag.ReadText(name, std::get<QString>(defaultValue));
+    case PropertyKind::Font: return PropBag.ReadFont(name, std::get<StdFontRef>(defaultValue));
+    case PropertyKind::Picture: return PropBag.ReadPicture(name, std::get<StdPictureRef>(defaultValue));
+  }
+  return {};
+}
+
 }  // namespace
 
 StdFontRef ButtonEx::AmbientFont() const {
@@ -54,116 +61,29 @@ StdFontRef ButtonEx::AmbientFont() const {
 }
 
 void ButtonEx::InitProperties() {
-  SetAllowDefault(kDefaultAllowDefault);
-  SetAllowFocus(kDefaultAllowFocus);
-  SetAppearance(kDefaultAppearance);
-  SetBackColor(kDefaultBackColor);
-  SetBorderStyle(kDefaultBorderStyle);
-  SetCaption(QString::fromLatin1(kDefaultCaption));
-  SetCaptionOffsetX(kDefaultCaptionOffsetX);
-  SetCaptionOffsetY(kDefaultCaptionOffsetY);
-  SetEnabled(kDefaultEnabled);
-  SetForeColor(kDefaultForeColor);
-  SetFont(AmbientFont());
-  SetHighlightColor(kDefaultHighlightColor);
-  SetHighlightPicture(kDefaultHighlightPicture);
-  SetMouseIcon(NewEmptyPicture());
-  SetMousePointer(kDefaultMousePointer);
-  SetOLEDropMode(kDefaultOLEDropMode);
-  SetPicture(NewEmptyPicture());
-  SetPictureDisabled(NewEmptyPicture());
-  SetPictureDown(NewEmptyPicture());
-  SetPictureFocus(NewEmptyPicture());
-  SetPictureOffsetX(kDefaultPictureOffsetX);
-  SetPictureOffsetY(kDefaultPictureOffsetY);
-  SetPictureOver(NewEmptyPicture());
-  SetRightToLeft(kDefaultRightToLeft);
-  SetSkinDisabled(NewEmptyPicture());
-  SetSkinDown(NewEmptyPicture());
-  SetSkinFocus(NewEmptyPicture());
-  SetSkinOver(NewEmptyPicture());
-  SetSkinUp(NewEmptyPicture());
-  SetStyle(kDefaultStyle);
-  SetToolTipText(QString::fromLatin1(kDefaultToolTipText));
-  SetTransparentColor(kDefaultTransparentColor);
-  SetValue(kDefaultValue);
-  SetWhatsThisHelpID(kDefaultWhatsThisHelpID);
+  const StdFontRef ambientFont = AmbientFont();
+  for (const ButtonExPropertyRow& row : kButtonExProperties) {
+    // Each picture gets an empty object of its own.
+    SetProperty(row.Id, row.Kind == PropertyKind::Picture ? PropertyValue(NewEmptyPicture())
+                                                          : DefaultOf(row, ambientFont));
+  }
 }
 
 // A value that does not convert ends the load with TypeMismatchError, an
 // offset out of range with RangeError; the properties read before it keep
 // their loaded values.
 void ButtonEx::ReadProperties(PropertyBag& PropBag) {
-  SetAllowDefault(PropBag.ReadBoolean(QStringLiteral("AllowDefault"), kDefaultAllowDefault));
-  SetAllowFocus(PropBag.ReadBoolean(QStringLiteral("AllowFocus"), kDefaultAllowFocus));
-  SetAppearance(PropBag.ReadLong(QStringLiteral("Appearance"), kDefaultAppearance));
-  SetBackColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("BackColor"), static_cast<std::int32_t>(kDefaultBackColor))));
-  SetBorderStyle(PropBag.ReadLong(QStringLiteral("BorderStyle"), kDefaultBorderStyle));
-  SetCaption(PropBag.ReadText(QStringLiteral("Caption"), QString::fromLatin1(kDefaultCaption)));
-  SetCaptionOffsetX(ReadOffset(PropBag, QStringLiteral("CaptionOffsetX"), kDefaultCaptionOffsetX));
-  SetCaptionOffsetY(ReadOffset(PropBag, QStringLiteral("CaptionOffsetY"), kDefaultCaptionOffsetY));
-  SetEnabled(PropBag.ReadBoolean(QStringLiteral("Enabled"), kDefaultEnabled));
-  SetForeColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("ForeColor"), static_cast<std::int32_t>(kDefaultForeColor))));
-  SetFont(PropBag.ReadFont(QStringLiteral("Font"), AmbientFont()));
-  SetHighlightColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("HighlightColor"), static_cast<std::int32_t>(kDefaultHighlightColor))));
-  SetHighlightPicture(PropBag.ReadBoolean(QStringLiteral("HighlightPicture"), kDefaultHighlightPicture));
-  SetMouseIcon(PropBag.ReadPicture(QStringLiteral("MouseIcon"), nullptr));
-  SetMousePointer(PropBag.ReadLong(QStringLiteral("MousePointer"), kDefaultMousePointer));
-  SetOLEDropMode(PropBag.ReadLong(QStringLiteral("OLEDropMode"), kDefaultOLEDropMode));
-  SetPicture(PropBag.ReadPicture(QStringLiteral("Picture"), nullptr));
-  SetPictureDisabled(PropBag.ReadPicture(QStringLiteral("PictureDisabled"), nullptr));
-  SetPictureDown(PropBag.ReadPicture(QStringLiteral("PictureDown"), nullptr));
-  SetPictureFocus(PropBag.ReadPicture(QStringLiteral("PictureFocus"), nullptr));
-  SetPictureOffsetX(ReadOffset(PropBag, QStringLiteral("PictureOffsetX"), kDefaultPictureOffsetX));
-  SetPictureOffsetY(ReadOffset(PropBag, QStringLiteral("PictureOffsetY"), kDefaultPictureOffsetY));
-  SetPictureOver(PropBag.ReadPicture(QStringLiteral("PictureOver"), nullptr));
-  SetRightToLeft(PropBag.ReadBoolean(QStringLiteral("RightToLeft"), kDefaultRightToLeft));
-  SetSkinDisabled(PropBag.ReadPicture(QStringLiteral("SkinDisabled"), nullptr));
-  SetSkinDown(PropBag.ReadPicture(QStringLiteral("SkinDown"), nullptr));
-  SetSkinFocus(PropBag.ReadPicture(QStringLiteral("SkinFocus"), nullptr));
-  SetSkinOver(PropBag.ReadPicture(QStringLiteral("SkinOver"), nullptr));
-  SetSkinUp(PropBag.ReadPicture(QStringLiteral("SkinUp"), nullptr));
-  SetStyle(PropBag.ReadLong(QStringLiteral("Style"), kDefaultStyle));
-  SetToolTipText(PropBag.ReadText(QStringLiteral("ToolTipText"), QString::fromLatin1(kDefaultToolTipText)));
-  SetTransparentColor(static_cast<OLE_COLOR>(PropBag.ReadLong(QStringLiteral("TransparentColor"), static_cast<std::int32_t>(kDefaultTransparentColor))));
-  SetValue(PropBag.ReadLong(QStringLiteral("Value"), kDefaultValue));
-  SetWhatsThisHelpID(PropBag.ReadLong(QStringLiteral("WhatsThisHelpID"), kDefaultWhatsThisHelpID));
+  const StdFontRef ambientFont = AmbientFont();
+  for (const ButtonExPropertyRow& row : kButtonExProperties) {
+    SetProperty(row.Id, ReadValue(PropBag, row, DefaultOf(row, ambientFont)));
+  }
 }
 
-// The saving order is not the loading order.
 void ButtonEx::WriteProperties(PropertyBag& PropBag) {
-  PropBag.WriteProperty(QStringLiteral("AllowDefault"), m_AllowDefault, kDefaultAllowDefault);
-  PropBag.WriteProperty(QStringLiteral("AllowFocus"), m_AllowFocus, kDefaultAllowFocus);
-  PropBag.WriteProperty(QStringLiteral("Appearance"), m_Appearance, kDefaultAppearance);
-  PropBag.WriteProperty(QStringLiteral("Enabled"), m_Enabled, kDefaultEnabled);
-  PropBag.WriteProperty(QStringLiteral("BackColor"), static_cast<std::int32_t>(m_BackColor), static_cast<std::int32_t>(kDefaultBackColor));
-  PropBag.WriteProperty(QStringLiteral("BorderStyle"), m_BorderStyle, kDefaultBorderStyle);
-  PropBag.WriteProperty(QStringLiteral("Caption"), m_Caption, QString::fromLatin1(kDefaultCaption));
-  PropBag.WriteProperty(QStringLiteral("CaptionOffsetX"), m_CaptionOffsetX, kDefaultCaptionOffsetX);
-  PropBag.WriteProperty(QStringLiteral("CaptionOffsetY"), m_CaptionOffsetY, kDefaultCaptionOffsetY);
-  PropBag.WriteProperty(QStringLiteral("ForeColor"), static_cast<std::int32_t>(m_ForeColor), static_cast<std::int32_t>(kDefaultForeColor));
-  PropBag.WriteProperty(QStringLiteral("Font"), m_Font, AmbientFont());
-  PropBag.WriteProperty(QStringLiteral("HighlightColor"), static_cast<std::int32_t>(m_HighlightColor), static_cast<std::int32_t>(kDefaultHighlightColor));
-  PropBag.WriteProperty(QStringLiteral("HighlightPicture"), m_HighlightPicture, kDefaultHighlightPicture);
-  PropBag.WriteProperty(QStringLiteral("OLEDropMode"), m_OLEDropMode, kDefaultOLEDropMode);
-  PropBag.WriteProperty(QStringLiteral("Picture"), m_Picture, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("PictureDisabled"), m_PictureDisabled, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("PictureDown"), m_PictureDown, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("PictureFocus"), m_PictureFocus, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("PictureOffsetX"), m_PictureOffsetX, kDefaultPictureOffsetX);
-  PropBag.WriteProperty(QStringLiteral("PictureOffsetY"), m_PictureOffsetY, kDefaultPictureOffsetY);
-  PropBag.WriteProperty(QStringLiteral("PictureOver"), m_PictureOver, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("RightToLeft"), m_RightToLeft, kDefaultRightToLeft);
-  PropBag.WriteProperty(QStringLiteral("TransparentColor"), static_cast<std::int32_t>(m_TransparentColor), static_cast<std::int32_t>(kDefaultTransparentColor));
-  PropBag.WriteProperty(QStringLiteral("MouseIcon"), m_MouseIcon, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("MousePointer"), m_MousePointer, kDefaultMousePointer);
-  PropBag.WriteProperty(QStringLiteral("SkinDisabled"), m_SkinDisabled, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("SkinDown"), m_SkinDown, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("SkinFocus"), m_SkinFocus, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("SkinOver"), m_SkinOver, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("SkinUp"), m_SkinUp, StdPictureRef());
-  PropBag.WriteProperty(QStringLiteral("Style"), m_Style, kDefaultStyle);
-  PropBag.WriteProperty(QStringLiteral("ToolTipText"), m_ToolTipText, QString::fromLatin1(kDefaultToolTipText));
-  PropBag.WriteProperty(QStringLiteral("Value"), m_Value, kDefaultValue);
-  PropBag.WriteProperty(QStringLiteral("WhatsThisHelpID"), m_WhatsThisHelpID, kDefaultWhatsThisHelpID);
+  const StdFontRef ambientFont = AmbientFont();
+  for (const ButtonExProperty property : kSavingOrder) {
+    const ButtonExPropertyRow& row = RowOf(property);
+    PropBag.WriteProperty(QString::fromLatin1(row.Name), values_[IndexOf(property)],
+                          DefaultOf(row, ambientFont));
+  }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExPictures.h"
 #include "buttonex/ButtonExOffsets.h"
 #include "buttonex/SurfaceDC.h"
 #include "common/IntegerRules.h"
@@ -9,9 +10,9 @@
 // The picture layer of every redraw: the state's picture goes into the
 // hidden holder imgPicture, which is placed where the picture shows, and
 // reaches the surface either as a transparent copy (one colour left out) or
-// as its silhouette in one flat colour, built in the two work surfaces.
-// Every device context and bitmap made here is released before the routine
-// that made it returns.
+// as its silhouette in one flat colour, built in the two work surfaces. The
+// copies themselves (declared in ButtonExPictures.h) work on any device
+// contexts.
 
 namespace {
 
@@ -63,29 +64,30 @@ void GrowToFit(PictureBox& box, int w, int h) {
 
 void ButtonEx::DrawHighlight() {
   const RECT rect{0, 0, velto::nearest(ScaleWidth()), velto::nearest(ScaleHeight())};
-  const OLE_COLOR foreColor = UserControl::ForeColor();
-  UserControl::SetForeColor(vbBlack);
+  const OLE_COLOR foreColor = SurfaceForeColor();
+  SetSurfaceForeColor(vbBlack);
   {
     SurfaceDC dc(*this);
     DrawFocusRect(dc, &rect);
   }
-  UserControl::SetForeColor(foreColor);
-  UserControl::Refresh();
+  SetSurfaceForeColor(foreColor);
+  Refresh();
 }
 
 void ButtonEx::DrawPicture(std::int32_t state) {
-  imgPicture.SetPicture(m_Picture);
+  imgPicture.SetPicture(Picture());
 
-  if (!m_Enabled) state = 3;
+  const bool enabled = FaceEnabled();
+  if (!enabled) state = 3;
   // A null state picture falls back to Picture; an empty one does not.
-  const StdPictureRef* statePicture = nullptr;
+  StdPictureRef statePicture;
   switch (state) {
-    case 3: statePicture = &m_PictureDisabled; break;
-    case 0: statePicture = &m_PictureDown; break;
-    case 2: statePicture = &m_PictureOver; break;
-    case 4: statePicture = &m_PictureFocus; break;
+    case 3: statePicture = PictureDisabled(); break;
+    case 0: statePicture = PictureDown(); break;
+    case 2: statePicture = PictureOver(); break;
+    case 4: statePicture = PictureFocus(); break;
   }
-  if (statePicture != nullptr && *statePicture) imgPicture.SetPicture(*statePicture);
+  if (statePicture) imgPicture.SetPicture(statePicture);
 
   // Nothing to draw: the holder keeps its last place.
   if (!HasImage(imgPicture.Picture())) return;
@@ -94,7 +96,7 @@ void ButtonEx::DrawPicture(std::int32_t state) {
   int h = velto::nearest(imgPicture.Height());
   int x;
   int y;
-  if (m_Appearance == 2) {
+  if (Appearance() == 2) {
     x = 0;
     y = std::max(0, velto::div(H, 2) - velto::div(h, 2));
   } else {
@@ -106,8 +108,8 @@ void ButtonEx::DrawPicture(std::int32_t state) {
     ++y;
   }
   // After the minimum, so the offsets can move the picture above or left of it.
-  x = OffsetPosition(x, m_PictureOffsetX);
-  y = OffsetPosition(y, m_PictureOffsetY);
+  x = OffsetPosition(x, PictureOffsetX());
+  y = OffsetPosition(y, PictureOffsetY());
 
   if (imgPicture.Left() != x) imgPicture.SetLeft(x);
   if (imgPicture.Top() != y) imgPicture.SetTop(y);
@@ -117,23 +119,22 @@ void ButtonEx::DrawPicture(std::int32_t state) {
   const int w = velto::nearest(imgPicture.Width());
   h = velto::nearest(imgPicture.Height());
 
-  if (m_HighlightPicture && m_Enabled && (state == 0 || state == 2)) {
-    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, m_HighlightColor,
+  SurfaceDC target(*this);
+  SurfaceDC picture(imgPicture);
+  if (HighlightPicture() && enabled && (state == 0 || state == 2)) {
+    PaintSilhouette(picture, target, pictTempDestination, pictTempHighlight, HighlightColor(),
                     destination.x(), destination.y(), source.x(), source.y(), w, h);
-  } else if (m_HighlightPicture && !m_Enabled) {
+  } else if (HighlightPicture() && !enabled) {
     // The disabled picture as a grey shape.
-    PaintSilhouette(imgPicture, *this, pictTempDestination, pictTempHighlight, vbGrayText,
+    PaintSilhouette(picture, target, pictTempDestination, pictTempHighlight, vbGrayText,
                     destination.x(), destination.y(), source.x(), source.y(), w, h);
   } else {
-    BlitTransparentToDC(hDC(), imgPicture, destination, source, w, h, m_TransparentColor);
+    BlitTransparentToDC(target, picture, destination, source, w, h, TransparentColor());
   }
 }
 
-void ButtonEx::BlitTransparentToDC(OLE_HANDLE dc, PictureBox& source, QPoint destination,
-                                   QPoint sourcePoint, std::int32_t w, std::int32_t h,
-                                   OLE_COLOR transparentColor) {
-  SurfaceDC target(dc);
-  SurfaceDC picture(source);
+void BlitTransparentToDC(HDC target, HDC picture, QPoint destination, QPoint sourcePoint,
+                         std::int32_t w, std::int32_t h, OLE_COLOR transparentColor) {
   COLORREF c = transparentColor;
   if (transparentColor == kColourOfSource) c = GetPixel(picture, 1, 1);
 
@@ -156,29 +157,27 @@ void ButtonEx::BlitTransparentToDC(OLE_HANDLE dc, PictureBox& source, QPoint des
   BitBlt(target, dx, dy, w, h, work.background(), 0, 0, SRCCOPY);
 }
 
-void ButtonEx::PaintSilhouette(PictureBox& source, DrawingSurface& destination,
-                               PictureBox& maskSurface, PictureBox& colourSurface,
-                               OLE_COLOR colour, std::int32_t dx, std::int32_t dy,
-                               std::int32_t sx, std::int32_t sy, std::int32_t w,
-                               std::int32_t h) {
+void PaintSilhouette(HDC source, HDC destination, PictureBox& maskSurface,
+                     PictureBox& colourSurface, OLE_COLOR colour, std::int32_t dx, std::int32_t dy,
+                     std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h) {
   GrowToFit(maskSurface, w, h);
   GrowToFit(colourSurface, w, h);
 
   colourSurface.SetBackColor(colour);
+  // Over the work surfaces as they now stand: their size and colours.
+  SurfaceDC mask(maskSurface);
+  SurfaceDC colours(colourSurface);
   // Mask: back colour where the source has its top-left colour, fore colour
   // elsewhere; XOR with the flat colour leaves colour ^ fore colour on the
   // shape and colour ^ back colour around it, which the last copy leaves out.
-  BlitMaskToSurface(source, maskSurface, kColourOfSource, 0, 0, sx, sy, w, h);
-  BlitSurface(maskSurface, colourSurface, static_cast<std::int32_t>(SRCINVERT), 0, 0, 0, 0, w, h);
-  BlitTransparentToSurface(colourSurface, destination, kColourOfSource, dx, dy, 0, 0, w, h);
+  BlitMaskToSurface(source, mask, kColourOfSource, 0, 0, sx, sy, w, h);
+  BlitSurface(mask, colours, static_cast<std::int32_t>(SRCINVERT), 0, 0, 0, 0, w, h);
+  BlitTransparentToSurface(colours, destination, kColourOfSource, dx, dy, 0, 0, w, h);
 }
 
-void ButtonEx::BlitMaskToSurface(DrawingSurface& source, DrawingSurface& destination,
-                                 OLE_COLOR transparentColor, std::int32_t dx, std::int32_t dy,
-                                 std::int32_t sx, std::int32_t sy, std::int32_t w,
-                                 std::int32_t h) {
-  SurfaceDC from(source);
-  SurfaceDC to(destination);
+void BlitMaskToSurface(HDC from, HDC to, OLE_COLOR transparentColor, std::int32_t dx,
+                       std::int32_t dy, std::int32_t sx, std::int32_t sy, std::int32_t w,
+                       std::int32_t h) {
   COLORREF c = transparentColor;
   if (transparentColor == kColourOfSource) c = GetPixel(from, 0, 0);
 
@@ -187,8 +186,9 @@ void ButtonEx::BlitMaskToSurface(DrawingSurface& source, DrawingSurface& destina
   HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
 
   const COLORREF oldColour = SetBkColor(from, c);
-  if (BitBlt(memory, 0, 0, w, h, from, sx, sy, SRCCOPY)) {
-    SetBkColor(from, oldColour);
+  const BOOL masked = BitBlt(memory, 0, 0, w, h, from, sx, sy, SRCCOPY);
+  SetBkColor(from, oldColour);
+  if (masked) {
     // Two colours to colour: the destination's back colour where the source
     // had c, its fore colour elsewhere.
     BitBlt(to, dx, dy, w, h, memory, 0, 0, SRCCOPY);
@@ -199,20 +199,14 @@ void ButtonEx::BlitMaskToSurface(DrawingSurface& source, DrawingSurface& destina
   DeleteDC(memory);
 }
 
-void ButtonEx::BlitSurface(DrawingSurface& source, DrawingSurface& destination,
-                           std::int32_t rasterOp, std::int32_t dx, std::int32_t dy,
-                           std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h) {
-  SurfaceDC from(source);
-  SurfaceDC to(destination);
+void BlitSurface(HDC from, HDC to, std::int32_t rasterOp, std::int32_t dx, std::int32_t dy,
+                 std::int32_t sx, std::int32_t sy, std::int32_t w, std::int32_t h) {
   BitBlt(to, dx, dy, w, h, from, sx, sy, static_cast<DWORD>(rasterOp));
 }
 
-void ButtonEx::BlitTransparentToSurface(DrawingSurface& source, DrawingSurface& destination,
-                                        OLE_COLOR transparentColor, std::int32_t dx,
-                                        std::int32_t dy, std::int32_t sx, std::int32_t sy,
-                                        std::int32_t w, std::int32_t h) {
-  SurfaceDC from(source);
-  SurfaceDC to(destination);
+void BlitTransparentToSurface(HDC from, HDC to, OLE_COLOR transparentColor, std::int32_t dx,
+                              std::int32_t dy, std::int32_t sx, std::int32_t sy, std::int32_t w,
+                              std::int32_t h) {
   COLORREF c = transparentColor;
   if (transparentColor == kColourOfSource) c = GetPixel(from, 0, 0);
 
@@ -222,10 +216,8 @@ void ButtonEx::BlitTransparentToSurface(DrawingSurface& source, DrawingSurface& 
   // released whatever happened.
   const COLORREF oldColour = SetBkColor(from, c);
   BOOL ok = BitBlt(work.mask(), 0, 0, w, h, from, sx, sy, SRCCOPY);
-  if (ok) {
-    SetBkColor(from, oldColour);
-    ok = BitBlt(work.inverse(), 0, 0, w, h, work.mask(), 0, 0, NOTSRCCOPY);
-  }
+  SetBkColor(from, oldColour);
+  if (ok) ok = BitBlt(work.inverse(), 0, 0, w, h, work.mask(), 0, 0, NOTSRCCOPY);
   if (ok) ok = BitBlt(work.background(), 0, 0, w, h, to, dx, dy, SRCCOPY);
   if (ok) ok = BitBlt(work.background(), 0, 0, w, h, work.mask(), 0, 0, SRCAND);
   if (ok) ok = BitBlt(work.picture(), 0, 0, w, h, from, sx, sy, SRCCOPY);

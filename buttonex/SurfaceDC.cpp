@@ -8,8 +8,8 @@ namespace {
 // The window colours a fresh device context of the surface carries.
 void TakeWindowColours(HDC dc, DrawingSurface& surface) {
   if (auto* control = dynamic_cast<UserControl*>(&surface)) {
-    SetTextColor(dc, control->ForeColor());
-    SetBkColor(dc, control->BackColor());
+    SetTextColor(dc, control->SurfaceForeColor());
+    SetBkColor(dc, control->SurfaceBackColor());
   } else if (auto* box = dynamic_cast<PictureBox*>(&surface)) {
     SetTextColor(dc, box->ForeColor());
     SetBkColor(dc, box->BackColor());

@@ -17,3 +17,12 @@ std::shared_ptr<StdFont> StdFont::Clone() const { return std::make_shared<StdFon
 QFont StdFont::ToQFont() const {
   return QFontForPoints(name_, size_, weight_, italic_, underline_, strikethrough_, charset_);
 }
+
+std::shared_ptr<StdFont> StdFont::FromQFont(const QFont& font) {
+  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+  auto result = std::make_shared<StdFont>(font.family(), points, static_cast<std::int16_t>(font.weight()));
+  result->SetItalic(font.italic());
+  result->SetUnderline(font.underline());
+  result->SetStrikethrough(font.strikeOut());
+  return result;
+}

@@ -41,6 +41,8 @@ class StdFont {
   // platform rounds it (8.25 pt -> 11 px), so text metrics do not depend on
   // the screen's reported dots per inch.
   QFont ToQFont() const;
+  // The attributes of a Qt font; a size in pixels counts at 96 dots per inch.
+  static std::shared_ptr<StdFont> FromQFont(const QFont& font);
 
  private:
   QString name_ = QStringLiteral("MS Sans Serif");

@@ -30,24 +30,24 @@ void UserControl::SetAmbient(AmbientProperties* ambient) {
   }
 }
 
-void UserControl::SetBackColor(OLE_COLOR color) {
+void UserControl::SetSurfaceBackColor(OLE_COLOR color) {
   backColor_ = color;
   Cls();
 }
 
-void UserControl::SetFont(const StdFontRef& font) { font_ = font; }
+void UserControl::SetSurfaceFont(const StdFontRef& font) { font_ = font; }
 
-void UserControl::SetMousePointer(std::int16_t pointer) {
+void UserControl::SetSurfaceMousePointer(std::int16_t pointer) {
   mousePointer_ = pointer;
   ApplyCursor();
 }
 
-void UserControl::SetMouseIcon(const StdPictureRef& icon) {
+void UserControl::SetSurfaceMouseIcon(const StdPictureRef& icon) {
   mouseIcon_ = icon;
   ApplyCursor();
 }
 
-void UserControl::SetRightToLeft(bool rightToLeft) {
+void UserControl::SetSurfaceRightToLeft(bool rightToLeft) {
   rightToLeft_ = rightToLeft;
   setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
@@ -90,7 +90,7 @@ void UserControl::SetBackStyle(std::int16_t style) {
   update();
 }
 
-void UserControl::SetPicture(const StdPictureRef& picture) {
+void UserControl::SetSurfacePicture(const StdPictureRef& picture) {
   picture_ = picture;
   Cls();
 }

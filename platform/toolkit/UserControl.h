@@ -50,26 +50,27 @@ class UserControl : public QWidget, public DrawingSurface {
   AmbientProperties* Ambient() const { return ambient_; }
   void SetAmbient(AmbientProperties* ambient);
 
-  OLE_COLOR BackColor() const { return backColor_; }
-  // Clears the surface to the new colour, as a repaint of the background.
-  void SetBackColor(OLE_COLOR color);
-  OLE_COLOR ForeColor() const { return foreColor_; }
-  void SetForeColor(OLE_COLOR color) { foreColor_ = color; }
-  // Off also keeps mouse and keyboard input away from the control.
-  bool Enabled() const { return isEnabled(); }
-  void SetEnabled(bool enabled) { setEnabled(enabled); }
-  const StdFontRef& Font() const { return font_; }
-  void SetFont(const StdFontRef& font);
+  // The control's Enabled property: by default Qt's own state. Off also
+  // keeps mouse and keyboard input away from the control. A control with a
+  // property of its own overrides both and follows Qt's setEnabled in
+  // changeEvent, so every way of switching it gives the same result.
+  virtual bool Enabled() const { return isEnabled(); }
+  virtual void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+  // The surface's settings, which drawing uses: a control passes its
+  // properties on to them, and may change them for a moment while it draws.
+  OLE_COLOR SurfaceBackColor() const { return backColor_; }
+  OLE_COLOR SurfaceForeColor() const { return foreColor_; }
+  const StdFontRef& SurfaceFont() const { return font_; }
   // Pointer codes: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size,
   // 6 NE-SW, 7 N-S, 8 NW-SE, 9 W-E, 10 up arrow, 11 hourglass, 12 no drop,
   // 13 arrow and hourglass, 14 arrow and question, 15 size all, 99 custom
-  // (MouseIcon). Unknown codes show the default pointer.
-  std::int16_t MousePointer() const { return mousePointer_; }
-  void SetMousePointer(std::int16_t pointer);
-  const StdPictureRef& MouseIcon() const { return mouseIcon_; }
-  void SetMouseIcon(const StdPictureRef& icon);
-  bool RightToLeft() const { return rightToLeft_; }
-  void SetRightToLeft(bool rightToLeft);
+  // (SurfaceMouseIcon). Unknown codes show the default pointer.
+  std::int16_t SurfaceMousePointer() const { return mousePointer_; }
+  const StdPictureRef& SurfaceMouseIcon() const { return mouseIcon_; }
+  bool SurfaceRightToLeft() const { return rightToLeft_; }
+  // The background picture: Cls leaves it at (0, 0) over the back colour.
+  const StdPictureRef& SurfacePicture() const { return picture_; }
   // Each character is a key that, with Alt, reaches AccessKeyPress. Empty: none.
   const QString& AccessKeys() const { return accessKeys_; }
   void SetAccessKeys(const QString& keys);
@@ -82,9 +83,6 @@ class UserControl : public QWidget, public DrawingSurface {
   // 0 transparent, 1 opaque.
   std::int16_t BackStyle() const { return backStyle_; }
   void SetBackStyle(std::int16_t style);
-  // The background picture: Cls leaves it at (0, 0) over the back colour.
-  const StdPictureRef& Picture() const { return picture_; }
-  void SetPicture(const StdPictureRef& picture);
 
   // Outer size in twips; the window takes the nearest whole pixels.
   double Width() const;
@@ -114,6 +112,15 @@ class UserControl : public QWidget, public DrawingSurface {
   void PropertyChangeAnnounced(const QString& PropertyName);
 
  protected:
+  // Clears the surface to the new colour, as a repaint of the background.
+  void SetSurfaceBackColor(OLE_COLOR color);
+  void SetSurfaceForeColor(OLE_COLOR color) { foreColor_ = color; }
+  void SetSurfaceFont(const StdFontRef& font);
+  void SetSurfaceMousePointer(std::int16_t pointer);
+  void SetSurfaceMouseIcon(const StdPictureRef& icon);
+  void SetSurfaceRightToLeft(bool rightToLeft);
+  void SetSurfacePicture(const StdPictureRef& picture);
+
   // Tells the host that a stored setting changed.
   void PropertyChanged(const QString& PropertyName);
   // One of AccessKeys was pressed with Alt.
