@@ -4,7 +4,7 @@
 #include "platform/toolkit/ToolkitError.h"
 
 // The three persistence hooks, each a walk over the property rows: loading
-// and initialising in the rows' order, saving in kSavingOrder. The stored
+// and initialising in the rows' order, saving in kButtonExSavingOrder. The stored
 // key of each property is its name; the bag matches keys case-insensitively.
 // A value equal to its default is not stored.
 
@@ -81,7 +81,7 @@ void ButtonEx::ReadProperties(PropertyBag& PropBag) {
 
 void ButtonEx::WriteProperties(PropertyBag& PropBag) {
   const StdFontRef ambientFont = AmbientFont();
-  for (const ButtonExProperty property : kSavingOrder) {
+  for (const ButtonExProperty property : kButtonExSavingOrder) {
     const ButtonExPropertyRow& row = RowOf(property);
     PropBag.WriteProperty(QString::fromLatin1(row.Name), values_[IndexOf(property)],
                           DefaultOf(row, ambientFont));

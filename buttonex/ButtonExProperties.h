@@ -131,7 +131,7 @@ constexpr bool RowsFollowTheEnum() {
 static_assert(RowsFollowTheEnum(), "every property has exactly one row, at its own index");
 
 // The saving order, which is not the loading order.
-inline constexpr std::array<ButtonExProperty, kButtonExPropertyCount> kSavingOrder = {{
+inline constexpr std::array<ButtonExProperty, kButtonExPropertyCount> kButtonExSavingOrder = {{
     ButtonExProperty::AllowDefault,     ButtonExProperty::AllowFocus,      ButtonExProperty::Appearance,
     ButtonExProperty::Enabled,          ButtonExProperty::BackColor,       ButtonExProperty::BorderStyle,
     ButtonExProperty::Caption,          ButtonExProperty::CaptionOffsetX,  ButtonExProperty::CaptionOffsetY,
@@ -148,7 +148,7 @@ inline constexpr std::array<ButtonExProperty, kButtonExPropertyCount> kSavingOrd
 
 constexpr bool SavesEveryPropertyOnce() {
   std::array<int, kButtonExPropertyCount> seen{};
-  for (ButtonExProperty property : kSavingOrder) ++seen[IndexOf(property)];
+  for (ButtonExProperty property : kButtonExSavingOrder) ++seen[IndexOf(property)];
   for (int count : seen) {
     if (count != 1) return false;
   }

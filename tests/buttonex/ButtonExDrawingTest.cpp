@@ -12,12 +12,13 @@
 #include <QTest>
 #include <functional>
 
-#include "ButtonExDrawingProbe.h"
+#include "ButtonExDrawingFixtures.h"
+#include "ButtonExProbe.h"
 #include "buttonex/ButtonExSkinSize.h"
 #include "platform/gdi/Gdi.h"
 
 using namespace drawtest;
-using D = ButtonExDrawingProbe;
+using D = ButtonExProbe;
 
 namespace {
 
@@ -556,7 +557,7 @@ TEST_P(CaptionColourTest, DrawsTheCaptionInTheColourOfTheState) {
       EXPECT_TRUE(InkOf(inside, other).empty()) << other;
     }
   }
-  EXPECT_EQ(D::Surface(b).ForeColor(), row.foreColourAfter);
+  EXPECT_EQ(D::Surface(b).SurfaceForeColor(), row.foreColourAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -743,7 +744,7 @@ TEST_F(DrawingFixture, LeavingTheSkinRemovesBackgroundPictureAndMask) {
   b.SetSkinUp(Skin(81, 25, 'g'));
   b.SetAppearance(1);
   EXPECT_EQ(b.BackStyle(), 1);
-  EXPECT_EQ(D::Surface(b).Picture(), nullptr);
+  EXPECT_EQ(D::Surface(b).SurfacePicture(), nullptr);
   EXPECT_EQ(b.MaskPicture(), nullptr);
   EXPECT_TRUE(b.mask().isEmpty());
   EXPECT_EQ(At(b.Image(), 1, 1), 'w');

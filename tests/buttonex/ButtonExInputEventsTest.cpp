@@ -14,7 +14,7 @@
 
 namespace {
 
-using P = ButtonExInputProbe;
+using P = ButtonExProbe;
 
 struct Call {
   QString name;

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ButtonExInputProbe.h"
+#include "ButtonExProbe.h"
 #include "buttonex/ButtonEx.h"
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/CursorPosition.h"
@@ -32,7 +32,7 @@ class InputHost : public QWidget {
     focusHolder = new QWidget(this);
     focusHolder->setGeometry(200, 150, 20, 20);
     focusHolder->setFocusPolicy(Qt::StrongFocus);
-    button = new ButtonEx(this);
+    button = new ButtonExProbe(this);
     if (withAmbient) button->SetAmbient(&ambient);
     button->InitProperties();
     button->move(20, 30);
@@ -44,12 +44,12 @@ class InputHost : public QWidget {
     static_cast<void>(QTest::qWaitForWindowActive(this));
     QApplication::processEvents();
     PlacePointer(-100, -100);
-    ButtonExInputProbe::RecordRequests(*button, &requests);
+    button->requests = &requests;
     events.clear();
   }
 
   ~InputHost() override {
-    if (button) ButtonExInputProbe::RecordRequests(*button, nullptr);
+    if (button) button->requests = nullptr;
     SetCursorPositionSource(previousSource_);
   }
 
@@ -61,13 +61,13 @@ class InputHost : public QWidget {
     requests.clear();
   }
 
-  std::int32_t DrawnState() const { return ButtonExInputProbe::DrawnState(*button); }
-  QString LastHoverEvent() const { return ButtonExInputProbe::LastHoverEvent(*button); }
-  bool TimerOn() const { return ButtonExInputProbe::Timer1(*button).Enabled(); }
+  std::int32_t DrawnState() const { return ButtonExProbe::DrawnState(*button); }
+  QString LastHoverEvent() const { return ButtonExProbe::LastHoverEvent(*button); }
+  bool TimerOn() const { return ButtonExProbe::Timer1(*button).Enabled(); }
 
   AmbientProperties ambient;
   QWidget* focusHolder = nullptr;
-  ButtonEx* button = nullptr;
+  ButtonExProbe* button = nullptr;
   QPoint pointer;
   QStringList events;
   std::vector<std::int32_t> requests;

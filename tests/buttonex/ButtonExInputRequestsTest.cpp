@@ -15,7 +15,7 @@
 
 namespace {
 
-using P = ButtonExInputProbe;
+using P = ButtonExProbe;
 
 enum class Op { Press, Release, Move, Tick, FocusIn, FocusOut, DisplayAsDefault, UserMode, Resize };
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using P = ButtonExInputProbe;
+using P = ButtonExProbe;
 
 // Moves the pointer onto the button from elsewhere in the window, so the
 // toolkit sees a real move even where an earlier test left the pointer.

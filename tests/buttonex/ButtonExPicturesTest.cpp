@@ -7,11 +7,14 @@
 
 #include <limits>
 
-#include "ButtonExDrawingProbe.h"
+#include "ButtonExDrawingFixtures.h"
+#include "ButtonExProbe.h"
+#include "buttonex/ButtonExPictures.h"
+#include "buttonex/SurfaceDC.h"
 #include "platform/gdi/BitBlt.h"
 
 using namespace drawtest;
-using D = ButtonExDrawingProbe;
+using D = ButtonExProbe;
 
 namespace {
 
@@ -68,7 +71,8 @@ TEST_P(BlitTransparentToDCTest, KeepsTheSurfaceWhereTheSourceHasTheTransparentCo
                                static_cast<int>(row.surface.size()));
   Paint(b.Image(), row.surface);
   auto source = BoxOf(row.source);
-  D::BlitTransparentToDC(b, b.hDC(), *source, row.to, row.from, row.w, row.h, row.transparent);
+  BlitTransparentToDC(SurfaceDC(b), SurfaceDC(*source), row.to, row.from, row.w, row.h,
+                      row.transparent);
   EXPECT_EQ(Letters(b.Image()), row.expected);
 }
 
@@ -130,11 +134,10 @@ class BlitTransparentToSurfaceTest : public PictureFixture,
 
 TEST_P(BlitTransparentToSurfaceTest, KeepsTheDestinationWhereTheSourceHasTheTransparentColour) {
   const TransparentCase& row = GetParam();
-  ButtonEx& b = host.AddButton();
   auto destination = BoxOf(row.surface);
   auto source = BoxOf(row.source);
-  D::BlitTransparentToSurface(b, *source, *destination, row.transparent, row.to.x(), row.to.y(),
-                              row.from.x(), row.from.y(), row.w, row.h);
+  BlitTransparentToSurface(SurfaceDC(*source), SurfaceDC(*destination), row.transparent,
+                           row.to.x(), row.to.y(), row.from.x(), row.from.y(), row.w, row.h);
   EXPECT_EQ(Letters(destination->Image()), row.expected);
 }
 
@@ -186,7 +189,6 @@ class BlitMaskToSurfaceTest : public PictureFixture,
 
 TEST_P(BlitMaskToSurfaceTest, DestinationShowsItsBackColourForTheColourAndItsForeColourElsewhere) {
   const MaskCase& row = GetParam();
-  ButtonEx& b = host.AddButton();
   auto destination = BoxOf({"....", "....", "...."});
   destination->SetForeColor(Ole('r'));
   destination->SetBackColor(Ole('g'));  // fills the box
@@ -194,8 +196,8 @@ TEST_P(BlitMaskToSurfaceTest, DestinationShowsItsBackColourForTheColourAndItsFor
   auto source = BoxOf(row.source);
   const int w = static_cast<int>(row.source[0].size());
   const int h = static_cast<int>(row.source.size());
-  D::BlitMaskToSurface(b, *source, *destination, row.transparent, row.to.x(), row.to.y(), 0, 0, w,
-                       h);
+  BlitMaskToSurface(SurfaceDC(*source), SurfaceDC(*destination), row.transparent, row.to.x(),
+                    row.to.y(), 0, 0, w, h);
   EXPECT_EQ(Letters(destination->Image()), row.expected);
 }
 
@@ -219,10 +221,9 @@ class BlitSurfaceTest : public PictureFixture, public ::testing::WithParamInterf
 
 TEST_P(BlitSurfaceTest, CombinesSourceAndDestinationByTheRasterOperation) {
   const RopCase& row = GetParam();
-  ButtonEx& b = host.AddButton();
   auto destination = BoxOf({"wrb", "..."});
   auto source = BoxOf({"gkr"});
-  D::BlitSurface(b, *source, *destination, row.rop, 0, 0, 0, 0, 3, 1);
+  BlitSurface(SurfaceDC(*source), SurfaceDC(*destination), row.rop, 0, 0, 0, 0, 3, 1);
   EXPECT_EQ(Letters(destination->Image()), row.expected);
 }
 
@@ -258,8 +259,8 @@ TEST_P(PaintSilhouetteTest, PaintsWhereTheSourceDiffersFromItsTopLeftPixel) {
   auto source = BoxOf(row.source);
   const int w = static_cast<int>(row.source[0].size());
   const int h = static_cast<int>(row.source.size());
-  D::PaintSilhouette(b, *source, D::Surface(b), D::pictTempDestination(b), D::pictTempHighlight(b),
-                     row.k, row.to.x(), row.to.y(), 0, 0, w, h);
+  PaintSilhouette(SurfaceDC(*source), SurfaceDC(b), D::pictTempDestination(b),
+                  D::pictTempHighlight(b), row.k, row.to.x(), row.to.y(), 0, 0, w, h);
   EXPECT_EQ(Letters(b.Image()), row.expected);
 }
 
@@ -300,8 +301,8 @@ TEST_F(PictureFixture, SilhouetteLargerThanTheWorkSurfacesMakesThemGrowAndPaints
   auto source = std::make_unique<PictureBox>(0, 0, 100 * 15, 40 * 15);
   source->Image() = large;
   Paint(b.Image(), {"."}, {99, 39});
-  D::PaintSilhouette(b, *source, D::Surface(b), D::pictTempDestination(b), D::pictTempHighlight(b),
-                     Ole('r'), 0, 0, 0, 0, 100, 40);
+  PaintSilhouette(SurfaceDC(*source), SurfaceDC(b), D::pictTempDestination(b),
+                  D::pictTempHighlight(b), Ole('r'), 0, 0, 0, 0, 100, 40);
   EXPECT_GE(D::pictTempHighlight(b).Width(), 100);
   EXPECT_GE(D::pictTempHighlight(b).Height(), 40);
   EXPECT_GE(D::pictTempDestination(b).Width(), 100);
@@ -313,8 +314,8 @@ TEST_F(PictureFixture, SilhouetteLargerThanTheWorkSurfacesMakesThemGrowAndPaints
 TEST_F(PictureFixture, WorkSurfacesKeepTheirDesignSizeForASmallPicture) {
   ButtonEx& b = host.AddButton();
   auto source = BoxOf({"bg", "gb"});
-  D::PaintSilhouette(b, *source, D::Surface(b), D::pictTempDestination(b), D::pictTempHighlight(b),
-                     Ole('r'), 0, 0, 0, 0, 2, 2);
+  PaintSilhouette(SurfaceDC(*source), SurfaceDC(b), D::pictTempDestination(b),
+                  D::pictTempHighlight(b), Ole('r'), 0, 0, 0, 0, 2, 2);
   EXPECT_EQ(D::pictTempHighlight(b).Width(), 81);
   EXPECT_EQ(D::pictTempHighlight(b).Height(), 33);
 }
@@ -600,9 +601,9 @@ TEST_F(PictureFixture, DrawHighlightTwiceLeavesTheSurfaceAsBefore) {
 
 TEST_F(PictureFixture, DrawHighlightKeepsTheForeColour) {
   ButtonEx& b = host.AddButton();
-  const OLE_COLOR foreColour = D::Surface(b).ForeColor();
+  const OLE_COLOR foreColour = D::Surface(b).SurfaceForeColor();
   b.DrawHighlight();
-  EXPECT_EQ(D::Surface(b).ForeColor(), foreColour);
+  EXPECT_EQ(D::Surface(b).SurfaceForeColor(), foreColour);
 }
 
 TEST_F(PictureFixture, ClearHighlightRedrawsInDrawnStateWithoutTheRectangle) {

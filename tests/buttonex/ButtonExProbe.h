@@ -1,9 +1,23 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <vector>
+
 #include "buttonex/ButtonEx.h"
 
-// Opens the button's private state and inner objects to the tests.
-struct ButtonExProbe {
+// The tests' one way into the button: its private state and inner objects,
+// its drawing routines, a tick of the hover timer on demand, and, as a
+// button of its own, a log of the visual states its input handling asks for.
+class ButtonExProbe : public ButtonEx {
+ public:
+  using ButtonEx::ButtonEx;
+
+  // Where RequestState records; null records nothing.
+  std::vector<std::int32_t>* requests = nullptr;
+
   static QString& LastHoverEvent(ButtonEx& b) { return b.LastHoverEvent; }
   static std::int32_t& DrawnState(ButtonEx& b) { return b.DrawnState; }
   static bool& CursorLeft(ButtonEx& b) { return b.CursorLeft; }
@@ -12,6 +26,27 @@ struct ButtonExProbe {
   static PictureBox& pictTempHighlight(ButtonEx& b) { return b.pictTempHighlight; }
   static PictureBox& pictTempDestination(ButtonEx& b) { return b.pictTempDestination; }
   static Timer& Timer1(ButtonEx& b) { return b.Timer1; }
-  // The surface's own settings, which the button's properties shadow.
+  // The surface's own settings, which drawing uses.
   static UserControl& Surface(ButtonEx& b) { return b; }
+
+  static void DrawButton(ButtonEx& b, std::int32_t state) { b.DrawButton(state); }
+  static void DrawPicture(ButtonEx& b, std::int32_t state) { b.DrawPicture(state); }
+
+  // One tick, as the running timer would deliver it; a stopped timer does
+  // not tick.
+  static void Tick(ButtonEx& b) {
+    if (b.Timer1.Enabled()) b.Timer1_Timer();
+  }
+
+  static QVariant RaiseNamedEvent(ButtonEx& b, const QString& name, const QVariantList& arguments) {
+    QVariant result(QStringLiteral("not cleared"));
+    b.RaiseNamedEvent(name, arguments, result);
+    return result;
+  }
+
+ protected:
+  void RequestState(std::int32_t state) override {
+    if (requests) requests->push_back(state);
+    ButtonEx::RequestState(state);
+  }
 };

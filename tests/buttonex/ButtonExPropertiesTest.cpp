@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"BackColor", [](ButtonEx& b) { b.SetBackColor(0x000000FF); },
                    [](ButtonEx& b) {
                      EXPECT_EQ(b.BackColor(), 0x000000FFu);
-                     EXPECT_EQ(P::Surface(b).BackColor(), 0x000000FFu);
+                     EXPECT_EQ(P::Surface(b).SurfaceBackColor(), 0x000000FFu);
                      EXPECT_EQ(P::imgPicture(b).BackColor(), 0x000000FFu);
                    }},
         SetterCase{"BorderStyle", [](ButtonEx& b) { b.SetBorderStyle(-5); }, [](ButtonEx& b) { EXPECT_EQ(b.BorderStyle(), -5); }},
@@ -212,19 +212,19 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"Enabled", [](ButtonEx& b) { b.SetEnabled(false); },
                    [](ButtonEx& b) {
                      EXPECT_FALSE(b.Enabled());
-                     EXPECT_FALSE(P::Surface(b).Enabled());
+                     EXPECT_FALSE(P::Surface(b).isEnabled());
                      EXPECT_FALSE(P::imgPicture(b).Enabled());
                    }},
         SetterCase{"ForeColor", [](ButtonEx& b) { b.SetForeColor(0x00800080); },
                    [](ButtonEx& b) {
                      EXPECT_EQ(b.ForeColor(), 0x00800080u);
-                     EXPECT_EQ(P::Surface(b).ForeColor(), 0x00800080u);
+                     EXPECT_EQ(P::Surface(b).SurfaceForeColor(), 0x00800080u);
                      EXPECT_EQ(P::imgPicture(b).ForeColor(), 0x00800080u);
                    }},
         SetterCase{"Font", [](ButtonEx& b) { b.SetFont(kFont); },
                    [](ButtonEx& b) {
                      EXPECT_EQ(b.Font(), kFont);  // the caller's object, not a copy
-                     EXPECT_EQ(P::Surface(b).Font(), kFont);
+                     EXPECT_EQ(P::Surface(b).SurfaceFont(), kFont);
                      EXPECT_EQ(P::imgPicture(b).Font(), kFont);
                    }},
         SetterCase{"HighlightColor", [](ButtonEx& b) { b.SetHighlightColor(0x8000000D); }, [](ButtonEx& b) { EXPECT_EQ(b.HighlightColor(), 0x8000000Du); }},
@@ -232,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"MouseIcon", [](ButtonEx& b) { b.SetMouseIcon(kIcon); },
                    [](ButtonEx& b) {
                      EXPECT_EQ(b.MouseIcon(), kIcon);
-                     EXPECT_EQ(P::Surface(b).MouseIcon(), kIcon);
+                     EXPECT_EQ(P::Surface(b).SurfaceMouseIcon(), kIcon);
                      EXPECT_EQ(P::imgPicture(b).MouseIcon(), kIcon);
                    }},
         SetterCase{"MousePointer", [](ButtonEx& b) { b.SetMousePointer(11); },
                    [](ButtonEx& b) {
                      EXPECT_EQ(b.MousePointer(), 11);
-                     EXPECT_EQ(P::Surface(b).MousePointer(), 11);
+                     EXPECT_EQ(P::Surface(b).SurfaceMousePointer(), 11);
                      EXPECT_EQ(P::imgPicture(b).MousePointer(), 11);
                    }},
         SetterCase{"OLEDropMode", [](ButtonEx& b) { b.SetOLEDropMode(1); }, [](ButtonEx& b) { EXPECT_EQ(b.OLEDropMode(), 1); }},
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"RightToLeft", [](ButtonEx& b) { b.SetRightToLeft(true); },
                    [](ButtonEx& b) {
                      EXPECT_TRUE(b.RightToLeft());
-                     EXPECT_TRUE(P::Surface(b).RightToLeft());
+                     EXPECT_TRUE(P::Surface(b).SurfaceRightToLeft());
                      EXPECT_TRUE(P::imgPicture(b).RightToLeft());
                    }},
         SetterCase{"SkinDisabled", [](ButtonEx& b) { b.SetSkinDisabled(kIcon); }, [](ButtonEx& b) { EXPECT_EQ(b.SkinDisabled(), kIcon); }},
@@ -316,12 +316,12 @@ TEST_P(ButtonExMousePointer, OutsideSixteenBitsStoresButPassesOnNothingAndAnnoun
   if (GetParam().overflows) {
     EXPECT_THROW(b.SetMousePointer(value), OverflowError);
     EXPECT_EQ(b.MousePointer(), value);  // the field already holds it
-    EXPECT_EQ(P::Surface(b).MousePointer(), 11);
+    EXPECT_EQ(P::Surface(b).SurfaceMousePointer(), 11);
     EXPECT_EQ(P::imgPicture(b).MousePointer(), 11);
     EXPECT_TRUE(host.notifications.isEmpty());
   } else {
     b.SetMousePointer(value);
-    EXPECT_EQ(P::Surface(b).MousePointer(), value);
+    EXPECT_EQ(P::Surface(b).SurfaceMousePointer(), value);
     EXPECT_EQ(P::imgPicture(b).MousePointer(), value);
     EXPECT_EQ(host.notifications, QStringList{QStringLiteral("MousePointer")});
   }

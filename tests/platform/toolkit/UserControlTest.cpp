@@ -12,6 +12,12 @@ namespace {
 class RecordingControl : public UserControl {
  public:
   using UserControl::PropertyChanged;
+  using UserControl::SetSurfaceBackColor;
+  using UserControl::SetSurfaceForeColor;
+  using UserControl::SetSurfaceMouseIcon;
+  using UserControl::SetSurfaceMousePointer;
+  using UserControl::SetSurfacePicture;
+  using UserControl::SetSurfaceRightToLeft;
   using UserControl::UserControl;
 
   QString ClassId() const override { return QStringLiteral("Test.Recording"); }
@@ -73,21 +79,21 @@ TEST(UserControl, BackColourAndClsRepaintTheBackgroundUnderTheBackgroundPicture)
   RecordingControl control;
   control.resize(10, 10);
   control.Image().setPixel(8, 8, qRgb(1, 1, 1));
-  control.SetBackColor(0x0000FF00);
+  control.SetSurfaceBackColor(0x0000FF00);
   EXPECT_EQ(control.Image().pixel(8, 8), qRgb(0, 255, 0));
-  control.SetPicture(Solid(3, 3, qRgb(0, 0, 255)));
+  control.SetSurfacePicture(Solid(3, 3, qRgb(0, 0, 255)));
   control.Image().setPixel(8, 8, qRgb(1, 1, 1));
   control.Cls();
   EXPECT_EQ(control.Image().pixel(2, 2), qRgb(0, 0, 255));
   EXPECT_EQ(control.Image().pixel(8, 8), qRgb(0, 255, 0));
-  control.SetPicture(nullptr);
+  control.SetSurfacePicture(nullptr);
   EXPECT_EQ(control.Image().pixel(2, 2), qRgb(0, 255, 0));
 }
 
 TEST(UserControl, LineLeavesOutItsEndPoint) {
   RecordingControl control;
   control.resize(10, 10);
-  control.SetForeColor(0x00000000);
+  control.SetSurfaceForeColor(0x00000000);
   control.Line(0, 0, 5, 0);
   EXPECT_EQ(control.Image().pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(control.Image().pixel(4, 0), qRgb(0, 0, 0));
@@ -106,8 +112,8 @@ class UserControlPointer : public ::testing::TestWithParam<PointerCase> {};
 
 TEST_P(UserControlPointer, CodeShowsItsCursor) {
   RecordingControl control;
-  control.SetMousePointer(GetParam().code);
-  EXPECT_EQ(control.MousePointer(), GetParam().code);
+  control.SetSurfaceMousePointer(GetParam().code);
+  EXPECT_EQ(control.SurfaceMousePointer(), GetParam().code);
   EXPECT_EQ(control.cursor().shape(), GetParam().shape);
 }
 
@@ -125,18 +131,18 @@ INSTANTIATE_TEST_SUITE_P(Codes, UserControlPointer,
 TEST(UserControl, CustomPointerUsesTheMouseIcon) {
   QWidget window;
   auto* control = new RecordingControl(&window);
-  control->SetMouseIcon(Solid(16, 16, qRgb(0, 0, 0)));
-  control->SetMousePointer(99);
+  control->SetSurfaceMouseIcon(Solid(16, 16, qRgb(0, 0, 0)));
+  control->SetSurfaceMousePointer(99);
   EXPECT_EQ(control->cursor().shape(), Qt::BitmapCursor);
-  control->SetMousePointer(0);  // back to the host's pointer
+  control->SetSurfaceMousePointer(0);  // back to the host's pointer
   EXPECT_FALSE(control->testAttribute(Qt::WA_SetCursor));
 }
 
 TEST(UserControl, RightToLeftSetsTheLayoutDirection) {
   RecordingControl control;
-  control.SetRightToLeft(true);
+  control.SetSurfaceRightToLeft(true);
   EXPECT_EQ(control.layoutDirection(), Qt::RightToLeft);
-  control.SetRightToLeft(false);
+  control.SetSurfaceRightToLeft(false);
   EXPECT_EQ(control.layoutDirection(), Qt::LeftToRight);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the drawing tests share: the button's private drawing routines and
-// state, a host window at run time, and pixels written as rows of letters
-// so that an expected picture reads like the image it describes.
+// What the drawing tests share: a host window at run time, and pixels
+// written as rows of letters so that an expected picture reads like the
+// image it describes.
 
 #include <QImage>
 #include <QWidget>
@@ -15,43 +15,6 @@
 #include "buttonex/ButtonEx.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/toolkit/AmbientProperties.h"
-
-class ButtonExDrawingProbe {
- public:
-  static void DrawButton(ButtonEx& b, std::int32_t state) { b.DrawButton(state); }
-  static void DrawPicture(ButtonEx& b, std::int32_t state) { b.DrawPicture(state); }
-  static void BlitTransparentToDC(ButtonEx& b, OLE_HANDLE dc, PictureBox& source, QPoint to,
-                                  QPoint from, int w, int h, OLE_COLOR c) {
-    b.BlitTransparentToDC(dc, source, to, from, w, h, c);
-  }
-  static void PaintSilhouette(ButtonEx& b, PictureBox& source, DrawingSurface& destination,
-                              PictureBox& maskSurface, PictureBox& colourSurface, OLE_COLOR k,
-                              int dx, int dy, int sx, int sy, int w, int h) {
-    b.PaintSilhouette(source, destination, maskSurface, colourSurface, k, dx, dy, sx, sy, w, h);
-  }
-  static void BlitMaskToSurface(ButtonEx& b, DrawingSurface& source, DrawingSurface& destination,
-                                OLE_COLOR c, int dx, int dy, int sx, int sy, int w, int h) {
-    b.BlitMaskToSurface(source, destination, c, dx, dy, sx, sy, w, h);
-  }
-  static void BlitSurface(ButtonEx& b, DrawingSurface& source, DrawingSurface& destination,
-                          std::int32_t rop, int dx, int dy, int sx, int sy, int w, int h) {
-    b.BlitSurface(source, destination, rop, dx, dy, sx, sy, w, h);
-  }
-  static void BlitTransparentToSurface(ButtonEx& b, DrawingSurface& source,
-                                       DrawingSurface& destination, OLE_COLOR c, int dx, int dy,
-                                       int sx, int sy, int w, int h) {
-    b.BlitTransparentToSurface(source, destination, c, dx, dy, sx, sy, w, h);
-  }
-
-  static QString& LastHoverEvent(ButtonEx& b) { return b.LastHoverEvent; }
-  static std::int32_t& DrawnState(ButtonEx& b) { return b.DrawnState; }
-  static bool& ShowFocus(ButtonEx& b) { return b.ShowFocus; }
-  static PictureBox& imgPicture(ButtonEx& b) { return b.imgPicture; }
-  static PictureBox& pictTempHighlight(ButtonEx& b) { return b.pictTempHighlight; }
-  static PictureBox& pictTempDestination(ButtonEx& b) { return b.pictTempDestination; }
-  // The surface's own settings, which the button's properties shadow.
-  static UserControl& Surface(ButtonEx& b) { return b; }
-};
 
 namespace drawtest {
 
