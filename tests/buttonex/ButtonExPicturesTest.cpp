@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "ButtonExDrawingFixtures.h"
@@ -236,6 +237,73 @@ INSTANTIATE_TEST_SUITE_P(
                       RopCase{"UnknownOperationFailsAndChangesNothing", 0x00AA0029,
                               {"wrb", "..."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Contexts handed in: a copy may borrow the source's background colour
+// for its colour-to-mask step, and gives it back ---
+
+struct GivenContextCase {
+  const char* name;
+  std::function<void(HDC source, HDC destination)> copy;
+};
+
+class GivenContextTest : public PictureFixture,
+                         public ::testing::WithParamInterface<GivenContextCase> {};
+
+TEST_P(GivenContextTest, SourceKeepsItsBackgroundColourAndTheCopyStillLeavesItsColourOut) {
+  auto source = BoxOf({"bg", "gb"});
+  auto destination = BoxOf({"..", ".."});
+  SurfaceDC from(*source);
+  SurfaceDC to(*destination);
+  SetBkColor(from, Ole('y'));
+  GetParam().copy(from, to);
+  EXPECT_EQ(SetBkColor(from, Ole('y')), Ole('y'));
+  // A second copy through the same contexts reads the same colour again.
+  GetParam().copy(from, to);
+  EXPECT_EQ(SetBkColor(from, Ole('y')), Ole('y'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, GivenContextTest,
+    ::testing::Values(
+        GivenContextCase{"BlitTransparentToDC",
+                         [](HDC source, HDC destination) {
+                           BlitTransparentToDC(destination, source, {0, 0}, {0, 0}, 2, 2, Ole('b'));
+                         }},
+        GivenContextCase{"BlitTransparentToSurface",
+                         [](HDC source, HDC destination) {
+                           BlitTransparentToSurface(source, destination, kFromSource, 0, 0, 0, 0, 2, 2);
+                         }},
+        GivenContextCase{"BlitMaskToSurface",
+                         [](HDC source, HDC destination) {
+                           BlitMaskToSurface(source, destination, kFromSource, 0, 0, 0, 0, 2, 2);
+                         }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PictureFixture, TransparentCopyWorksBetweenPlainMemoryContexts) {
+  // No control and no picture box: two bitmaps of the drawing library.
+  HDC from = CreateCompatibleDC(nullptr);
+  HDC to = CreateCompatibleDC(nullptr);
+  HBITMAP fromBitmap = CreateBitmap(3, 1, 1, 32, nullptr);
+  HBITMAP toBitmap = CreateBitmap(3, 1, 1, 32, nullptr);
+  HGDIOBJ oldFrom = SelectObject(from, fromBitmap);
+  HGDIOBJ oldTo = SelectObject(to, toBitmap);
+  SetPixel(from, 0, 0, Ole('r'));
+  SetPixel(from, 1, 0, Ole('b'));
+  SetPixel(from, 2, 0, Ole('g'));
+  for (int x = 0; x < 3; ++x) SetPixel(to, x, 0, Ole('y'));
+
+  BlitTransparentToSurface(from, to, Ole('b'), 0, 0, 0, 0, 3, 1);
+
+  EXPECT_EQ(GetPixel(to, 0, 0), Ole('r'));
+  EXPECT_EQ(GetPixel(to, 1, 0), Ole('y'));
+  EXPECT_EQ(GetPixel(to, 2, 0), Ole('g'));
+  SelectObject(from, oldFrom);
+  SelectObject(to, oldTo);
+  DeleteObject(fromBitmap);
+  DeleteObject(toBitmap);
+  DeleteDC(from);
+  DeleteDC(to);
+}
 
 // --- PaintSilhouette: k XOR the mask surface's fore colour on the shape ---
 
