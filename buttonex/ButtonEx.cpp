@@ -1,6 +1,7 @@
 #include "buttonex/ButtonEx.h"
 
 #include <QEvent>
+#include <type_traits>
 #include <utility>
 
 #include "common/Verify.h"
@@ -46,13 +47,19 @@ void ButtonEx::SetProperty(ButtonExProperty property, PropertyValue value) {
   PropertyChanged(QString::fromLatin1(row.Name));
 }
 
+// The surface first, then the picture holder, with the same value.
+template <class V>
+void ButtonEx::PassOnTwice(void (UserControl::*toSurface)(V), void (PictureBox::*toHolder)(V),
+                           std::type_identity_t<V> value) {
+  (this->*toSurface)(value);
+  (imgPicture.*toHolder)(value);
+}
+
 void ButtonEx::PassOn(ButtonExProperty property) {
   using P = ButtonExProperty;
   switch (property) {
     case P::BackColor:
-      SetSurfaceBackColor(BackColor());
-      imgPicture.SetBackColor(BackColor());
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceBackColor, &PictureBox::SetBackColor, BackColor());
     case P::Caption:
       UpdateAccessKey(Caption());
       return;
@@ -66,28 +73,20 @@ void ButtonEx::PassOn(ButtonExProperty property) {
       return;
     }
     case P::ForeColor:
-      SetSurfaceForeColor(ForeColor());
-      imgPicture.SetForeColor(ForeColor());
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceForeColor, &PictureBox::SetForeColor, ForeColor());
     case P::Font:
-      SetSurfaceFont(Font());
-      imgPicture.SetFont(Font());
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceFont, &PictureBox::SetFont, Font());
     case P::MouseIcon:
-      SetSurfaceMouseIcon(MouseIcon());
-      imgPicture.SetMouseIcon(MouseIcon());
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceMouseIcon, &PictureBox::SetMouseIcon, MouseIcon());
     case P::MousePointer:
-      SetSurfaceMousePointer(NarrowToInt16(MousePointer()));
-      imgPicture.SetMousePointer(NarrowToInt16(MousePointer()));
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceMousePointer, &PictureBox::SetMousePointer,
+                         NarrowToInt16(MousePointer()));
     case P::Picture:
       imgPicture.SetPicture(Picture());
       return;
     case P::RightToLeft:
-      SetSurfaceRightToLeft(RightToLeft());
-      imgPicture.SetRightToLeft(RightToLeft());
-      return;
+      return PassOnTwice(&ButtonEx::SetSurfaceRightToLeft, &PictureBox::SetRightToLeft,
+                         RightToLeft());
     case P::ToolTipText:
       imgPicture.SetToolTipText(ToolTipText());
       return;

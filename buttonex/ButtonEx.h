@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "platform/toolkit/DataObject.h"
@@ -22,7 +23,8 @@
 #include "buttonex/ButtonExProperties.h"
 
 // The system's skinnable command button. This file is the whole class; its
-// parts live in separate sources: properties (ButtonEx.cpp), persistence
+// parts live in separate sources: the property table (ButtonExProperties.h),
+// setters and change handling (ButtonEx.cpp), persistence
 // (ButtonExPersistence.cpp), type information (ButtonExTypeInfo.cpp), face
 // drawing (ButtonExDrawing.cpp), pictures (ButtonExPictures.cpp) and input
 // with hover tracking and events (ButtonExInput.cpp).
@@ -136,6 +138,9 @@ class ButtonEx : public UserControl {
   // Passes a new value on to the surface and imgPicture (and the Enabled
   // rule: enabling draws the normal state).
   void PassOn(ButtonExProperty property);
+  template <class V>
+  void PassOnTwice(void (UserControl::*toSurface)(V), void (PictureBox::*toHolder)(V),
+                   std::type_identity_t<V> value);
   // Drawn enabled: the property and Qt's state, which a disabled parent
   // also clears.
   bool FaceEnabled() const;

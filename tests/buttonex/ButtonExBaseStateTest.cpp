@@ -23,8 +23,19 @@ class BaseStateFixture : public ::testing::Test {
     return reference.Image().copy();
   }
 
+  // A button with its defaults inside a frame of the host window.
+  ButtonEx& AddButtonInFrame() {
+    frame = new QWidget(&host);
+    auto* button = new ButtonEx(frame);
+    button->SetAmbient(&host.ambient);
+    button->resize(81, 25);
+    button->InitProperties();
+    return *button;
+  }
+
   PinnedClassicColours colours;
   DrawingHost host;
+  QWidget* frame = nullptr;
 };
 
 struct SwitchOffCase {
@@ -71,36 +82,28 @@ TEST_F(BaseStateFixture, QtSwitchingBackOnRestoresThePropertyAndTheFace) {
 
 TEST_F(BaseStateFixture, DisabledParentDrawsTheDisabledFaceAndKeepsTheProperty) {
   const QImage disabledFace = DisabledFace();
-  auto* frame = new QWidget(&host);
-  auto* b = new ButtonEx(frame);
-  b->SetAmbient(&host.ambient);
-  b->resize(81, 25);
-  b->InitProperties();
-  const QImage enabledFace = b->Image().copy();
-  QSignalSpy announced(b, &UserControl::PropertyChangeAnnounced);
+  ButtonEx& b = AddButtonInFrame();
+  const QImage enabledFace = b.Image().copy();
+  QSignalSpy announced(&b, &UserControl::PropertyChangeAnnounced);
 
   frame->setEnabled(false);
-  EXPECT_TRUE(b->Enabled());
-  EXPECT_EQ(b->Image(), disabledFace);
+  EXPECT_TRUE(b.Enabled());
+  EXPECT_EQ(b.Image(), disabledFace);
 
   frame->setEnabled(true);
-  EXPECT_TRUE(b->Enabled());
-  EXPECT_EQ(b->Image(), enabledFace);
+  EXPECT_TRUE(b.Enabled());
+  EXPECT_EQ(b.Image(), enabledFace);
   EXPECT_EQ(announced.count(), 0);
 }
 
 TEST_F(BaseStateFixture, ButtonSwitchedOffStaysOffWhenItsParentComesBack) {
   const QImage disabledFace = DisabledFace();
-  auto* frame = new QWidget(&host);
-  auto* b = new ButtonEx(frame);
-  b->SetAmbient(&host.ambient);
-  b->resize(81, 25);
-  b->InitProperties();
-  b->SetEnabled(false);
+  ButtonEx& b = AddButtonInFrame();
+  b.SetEnabled(false);
   frame->setEnabled(false);
   frame->setEnabled(true);
-  EXPECT_FALSE(b->Enabled());
-  EXPECT_EQ(b->Image(), disabledFace);
+  EXPECT_FALSE(b.Enabled());
+  EXPECT_EQ(b.Image(), disabledFace);
 }
 
 TEST_F(BaseStateFixture, QtFontSetOnTheButtonBecomesItsFontProperty) {
