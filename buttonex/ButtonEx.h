@@ -53,7 +53,8 @@ class ButtonEx : public UserControl {
   // stores, passes the value on (PassOn), redraws as its row says and
   // announces the change; none compares with the old value or checks a
   // range. SetMousePointer throws OverflowError outside -32768..32767, after
-  // storing the value. Enabled also follows Qt's own setEnabled.
+  // storing the value. Enabled() and SetEnabled override UserControl's, and
+  // Enabled also follows Qt's own setEnabled.
 #define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Redraw, Description)   \
   ValueOf<PropertyKind::Kind> Name() const {                                   \
     return FromStored<PropertyKind::Kind>(values_[IndexOf(ButtonExProperty::Name)]); \
