@@ -1,21 +1,19 @@
 #include "common/IntegerRules.h"
 
-#include <cassert>
-#include <cmath>
+#include "common/Verify.h"
 
 namespace velto {
 
 int nearest(double value) {
-  // Halves go to the even neighbour, whatever the floating-point rounding
-  // mode: this runs for every pixel sum of every redraw.
-  double whole = std::floor(value);
-  const double fraction = value - whole;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;
-  return static_cast<int>(whole);
+  if (const std::optional<int> whole = RoundHalfEven<int>(value)) return *whole;
+  if (std::isnan(value)) return 0;
+  return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 int div(int dividend, int divisor) {
-  assert(divisor != 0);
+  VELTO_VERIFY(divisor != 0);
+  // INT_MIN div -1 has no int result either.
+  VELTO_VERIFY(!(dividend == std::numeric_limits<int>::min() && divisor == -1));
   return dividend / divisor;  // C++ truncates toward zero
 }
 

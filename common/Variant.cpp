@@ -2,30 +2,17 @@
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
+#include "common/IntegerRules.h"
 #include "common/NumberText.h"
 
 namespace {
 
-// remainder(x, 1) is x minus its nearest integer with ties to the even one,
-// so this rounds halves to even whatever the current rounding mode is.
-double RoundHalfEven(double value) { return value - std::remainder(value, 1.0); }
-
-template <typename Whole>
-std::optional<Whole> ToWhole(double value) {
-  if (!std::isfinite(value)) return std::nullopt;
-  const double whole = RoundHalfEven(value);
-  if (whole < std::numeric_limits<Whole>::min() || whole > std::numeric_limits<Whole>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<Whole>(whole);
-}
-
+// Out of range is no value: the caller reports an overflow.
 template <typename Whole>
 std::optional<Whole> ToWhole(std::optional<double> value) {
   if (!value) return std::nullopt;
-  return ToWhole<Whole>(*value);
+  return velto::RoundHalfEven<Whole>(*value);
 }
 
 // A 32-bit float carries about 7 significant digits; writing it with 15

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
+// A check that stays on in every build, NDEBUG included: when an invariant
+// the code relies on does not hold, going on would only spread the damage,
+// so the program says where and what, and aborts.
+//
+//   VELTO_VERIFY(divisor != 0);
+//   -> "common/IntegerRules.cpp:20: check failed: divisor != 0" on stderr
+#define VELTO_VERIFY(condition) \
+  ((condition) ? static_cast<void>(0) : ::velto::VerifyFailed(#condition, __FILE__, __LINE__))
 
-// An invariant checked in every build, NDEBUG included: a broken one stops
-// the program with the place and the condition on stderr, before it can
-// damage anything.
-#define VELTO_VERIFY(cond)                                                             \
-  do {                                                                                 \
-    if (!(cond)) {                                                                     \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond);    \
-      std::abort();                                                                    \
-    }                                                                                  \
-  } while (false)
+namespace velto {
+
+[[noreturn]] void VerifyFailed(const char* condition, const char* file, int line);
+
+}  // namespace velto

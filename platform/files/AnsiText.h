@@ -2,14 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstring>
+#include <cstddef>
 
-// Texts cross to the platform's 8-bit calls in the system code page, which is
-// UTF-8 on this system.
-inline QByteArray ToAnsi(const QString& text) { return text.toUtf8(); }
-inline QString FromAnsi(const char* text) { return QString::fromUtf8(text); }
+// Paths and other texts cross to the platform's 8-bit calls in the system
+// code page, UTF-8 here. A Linux name need not be valid UTF-8 (a folder
+// named with the single byte 0xAC), so the conversion gives back exactly
+// the bytes it was given: a byte that starts no valid sequence becomes the
+// unpaired surrogate U+DC00 + byte (0xAC is U+DCAC) and turns back into
+// that byte. Such a name shows as a replacement mark, but it still opens.
+// Drawn text has its own decoding (platform/gdi/DrawnText.h).
+QByteArray ToAnsi(const QString& text);
+QString FromAnsi(const char* text);
 // A text in a fixed buffer: up to its first NUL, or all `capacity` bytes when
 // it holds none.
-inline QString FromAnsi(const char* text, std::size_t capacity) {
-  return QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, capacity)));
-}
+QString FromAnsi(const char* text, std::size_t capacity);

@@ -5,13 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
 
+#include "common/Verify.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/PosixBridge.h"
 
@@ -146,8 +146,7 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
 
 BOOL ReadFile(HANDLE hFile, void* lpBuffer, DWORD nNumberOfBytesToRead,
               DWORD* lpNumberOfBytesRead, void* lpOverlapped) {
-  assert(lpOverlapped == nullptr);
-  (void)lpOverlapped;
+  VELTO_VERIFY(lpOverlapped == nullptr);  // only plain, blocking transfers exist here
   if (lpNumberOfBytesRead) *lpNumberOfBytesRead = 0;
   const int fd = DescriptorOrFail(hFile);
   if (fd < 0) return 0;
@@ -170,8 +169,7 @@ BOOL ReadFile(HANDLE hFile, void* lpBuffer, DWORD nNumberOfBytesToRead,
 
 BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
                DWORD* lpNumberOfBytesWritten, void* lpOverlapped) {
-  assert(lpOverlapped == nullptr);
-  (void)lpOverlapped;
+  VELTO_VERIFY(lpOverlapped == nullptr);  // only plain, blocking transfers exist here
   if (lpNumberOfBytesWritten) *lpNumberOfBytesWritten = 0;
   const int fd = DescriptorOrFail(hFile);
   if (fd < 0) return 0;

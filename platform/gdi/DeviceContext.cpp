@@ -1,5 +1,6 @@
 #include "platform/gdi/DeviceContext.h"
 
+#include "common/Verify.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Fonts.h"
 #include "platform/gdi/HandleTable.h"
@@ -70,6 +71,8 @@ bool DeviceContext::Contains(int x, int y) {
 
 quint32 DeviceContext::Read(int x, int y) {
   QImage& image = Pixels();
+  // Every caller clips first; a pixel outside would be memory outside the image.
+  VELTO_VERIFY(x >= 0 && y >= 0 && x < image.width() && y < image.height());
   const uchar* row = image.constScanLine(y);
   if (image.format() == QImage::Format_Mono) return (row[x >> 3] >> (7 - (x & 7))) & 1u;
   return reinterpret_cast<const QRgb*>(row)[x] & 0xFFFFFFu;
@@ -77,6 +80,7 @@ quint32 DeviceContext::Read(int x, int y) {
 
 void DeviceContext::Write(int x, int y, quint32 native) {
   QImage& image = Pixels();
+  VELTO_VERIFY(x >= 0 && y >= 0 && x < image.width() && y < image.height());
   uchar* row = image.scanLine(y);
   if (image.format() == QImage::Format_Mono) {
     const uchar bit = static_cast<uchar>(0x80u >> (x & 7));

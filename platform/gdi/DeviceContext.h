@@ -59,11 +59,10 @@ HDC CreateCompatibleDC(HDC hdc);
 // device context.
 HDC CreateDCForImage(QImage* image);
 
-// Controls and picture boxes report their context as an integer (hDC);
-// these convert between that form and the handle the calls take. A number
-// that is not a live context simply makes the calls fail.
-inline HDC HdcFromHandle(std::intptr_t handle) { return reinterpret_cast<HDC>(handle); }
-inline std::intptr_t HandleFromHdc(HDC hdc) { return reinterpret_cast<std::intptr_t>(hdc); }
+// The hDC a control or picture box reports (DrawingSurface::hDC) names the
+// surface, not a context: taken as an HDC it is a dead handle on which every
+// call fails. To draw on a surface, open a context over its image,
+// CreateDCForImage(&surface.Image()), and DeleteDC it when done.
 
 // Releases the context; the objects selected into it stay alive for their
 // owner to delete.

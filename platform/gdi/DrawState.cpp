@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/DrawnText.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Fonts.h"
 #include "platform/gdi/HandleTable.h"
@@ -94,7 +94,7 @@ BOOL DrawStateA(HDC hdc, HBRUSH, DRAWSTATEPROC, const char* text, WPARAM length,
   const UINT kind = flags & 0x000F;
   if (kind != DST_TEXT && kind != DST_PREFIXTEXT) return 0;
 
-  const QString decoded = DecodeAnsiText(text, length == 0 ? -1 : static_cast<int>(length));
+  const QString decoded = DecodeDrawnText(text, length == 0 ? -1 : static_cast<int>(length));
   PrefixedText prefixed =
       kind == DST_PREFIXTEXT ? ApplyPrefixes(decoded) : PrefixedText{decoded, {}};
   prefixed.shown = ToFontText(hdc->font, prefixed.shown);

@@ -14,7 +14,7 @@ using DRAWSTATEPROC = BOOL (*)(HDC hdc, LPARAM data, WPARAM length, int width, i
 
 // Draws one line of text with its top-left corner at (x, y), in the
 // context's font and text colour, leaving the pixels between the letters
-// alone. length counts characters (see DecodeAnsiText); 0 takes the text up
+// alone. length counts characters (see DecodeDrawnText); 0 takes the text up
 // to its NUL. width and height 0 take the text's own size; the drawing is
 // clipped to that box.
 //   DST_PREFIXTEXT: "&" is not shown and underlines the next character,

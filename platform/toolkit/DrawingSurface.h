@@ -14,6 +14,8 @@ class DrawingSurface {
 
   // The persistent image, one pixel per logical pixel.
   virtual QImage& Image() = 0;
+  // Names this surface, not a device context: to draw on it, open one with
+  // CreateDCForImage(&Image()).
   virtual OLE_HANDLE hDC() const = 0;
   virtual double ScaleWidth() const = 0;
   virtual double ScaleHeight() const = 0;

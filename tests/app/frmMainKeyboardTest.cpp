@@ -70,7 +70,9 @@ TEST_P(frmMainKeyboard, TabToSplitThenTheKeySplitsAndShowsTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, frmMainKeyboard,
     ::testing::Values(PressRow{"Space", Qt::Key_Space, {"KeyDown 32", "KeyPress 32", "KeyUp 32", "Click"}},
-                      PressRow{"Enter", Qt::Key_Return, {"KeyDown 13", "KeyPress 13", "Click", "KeyUp 13"}}),
+                      // The click starts the split, which disables Split until the
+                      // job ends: the key comes up on a disabled button.
+                      PressRow{"Enter", Qt::Key_Return, {"KeyDown 13", "KeyPress 13", "Click"}}),
     [](const ::testing::TestParamInfo<PressRow>& info) { return std::string(info.param.name); });
 
 TEST(frmMainKeyboardSpace, SplitLooksPressedWhileSpaceIsDown) {
@@ -86,7 +88,8 @@ TEST(frmMainKeyboardSpace, SplitLooksPressedWhileSpaceIsDown) {
   EXPECT_EQ(split->Image().pixel(0, 0) & 0xFFFFFF, 0x808080u);
   EXPECT_TRUE(boxes.messages.empty()) << "Space clicks on release, not on press";
   QTest::keyRelease(split, Qt::Key_Space);
-  EXPECT_EQ(boxes.messages.size(), 1u);
+  // The split runs on the worker; its box follows once the job has ended.
+  QTRY_COMPARE_WITH_TIMEOUT(boxes.messages.size(), std::size_t{1}, 5000);
 }
 
 }  // namespace

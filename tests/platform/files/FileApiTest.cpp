@@ -158,6 +158,21 @@ TEST_F(FileApiTest, ReadFileMovesTheWholeCountOrStopsAtTheEnd) {
   EXPECT_EQ(read, 0u);
 }
 
+// Only plain transfers exist here; an overlapped request would have been
+// answered as if it were one, so it stops the program in every build.
+TEST_F(FileApiTest, OverlappedTransferAbortsWithTheCheckThatFailed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  WriteBytes("data.bin", "0123456789");
+  UniqueHandle file(Open(Windows("data.bin")));
+  ASSERT_TRUE(file.valid());
+  char bytes[4] = {};
+  char overlapped[32] = {};
+  DWORD moved = 0;
+  const char* expected = "FileHandles\\.cpp:[0-9]+: check failed: lpOverlapped == nullptr";
+  EXPECT_DEATH(ReadFile(file.get(), bytes, 4, &moved, overlapped), expected);
+  EXPECT_DEATH(WriteFile(file.get(), bytes, 4, &moved, overlapped), expected);
+}
+
 TEST_F(FileApiTest, WriteFileAppendsAtThePositionAndFlushes) {
   UniqueHandle file(Open(Windows("out.bin")));
   ASSERT_TRUE(file.valid());

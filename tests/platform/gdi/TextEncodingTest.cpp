@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/DrawnText.h"
 #include "platform/gdi/SymbolEncoding.h"
 
 namespace {
@@ -60,15 +60,15 @@ struct Decoding {
 
 void PrintTo(const Decoding& row, std::ostream* os) { *os << row.name; }
 
-class DecodeAnsiTextCases : public ::testing::TestWithParam<Decoding> {};
+class DecodeDrawnTextCases : public ::testing::TestWithParam<Decoding> {};
 
-TEST_P(DecodeAnsiTextCases, Decodes) {
+TEST_P(DecodeDrawnTextCases, Decodes) {
   const Decoding& row = GetParam();
-  EXPECT_EQ(DecodeAnsiText(row.text, row.count), QString::fromUtf16(row.expected));
+  EXPECT_EQ(DecodeDrawnText(row.text, row.count), QString::fromUtf16(row.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DecodeAnsiTextCases,
+    Cases, DecodeDrawnTextCases,
     ::testing::Values(Decoding{"AsciiWhole", "Split", 5, u"Split"},
                       Decoding{"CountTakesTheFirstCharacters", "Splitter", 5, u"Split"},
                       Decoding{"NegativeCountReadsToTheNul", "Join", -1, u"Join"},
@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Decoding{"ZeroCountIsEmpty", "abc", 0, u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DecodeAnsiText, NoTextIsEmpty) { EXPECT_TRUE(DecodeAnsiText(nullptr, 3).isEmpty()); }
+TEST(DecodeDrawnText, NoTextIsEmpty) { EXPECT_TRUE(DecodeDrawnText(nullptr, 3).isEmpty()); }
 
 }  // namespace

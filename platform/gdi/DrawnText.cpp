@@ -1,4 +1,4 @@
-#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/DrawnText.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int Utf8Sequence(const unsigned char* text, char32_t& value) {
 
 }  // namespace
 
-QString DecodeAnsiText(const char* text, int count) {
+QString DecodeDrawnText(const char* text, int count) {
   QString decoded;
   if (text == nullptr) return decoded;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
