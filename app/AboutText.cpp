@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace velto {
+
 QString AboutText() {
   const QStringList lines = {
       QStringLiteral("Velto File Splitter r1.0 beta release"),
@@ -31,3 +33,5 @@ QString AboutText() {
   };
   return lines.join(QStringLiteral("\r\n"));
 }
+
+}  // namespace velto

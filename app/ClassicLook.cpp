@@ -7,6 +7,8 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/toolkit/StdFont.h"
 
+namespace velto {
+
 void ApplyClassicLook(QApplication& app) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) app.setStyle(style);
   // The widgets take their colours from the same system-colour table the
@@ -38,3 +40,4 @@ void ApplyClassicLook(QApplication& app) {
   app.setFont(StdFont(QStringLiteral("Tahoma"), 8.25).ToQFont());
 }
 
+}  // namespace velto

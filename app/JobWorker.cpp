@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/MsgBox.h"
 
+namespace velto {
+
 JobWorker::JobWorker(QObject* parent) : QObject(parent) {}
 
 JobWorker::~JobWorker() {
@@ -45,3 +47,5 @@ void JobWorker::JobDone() {
   busy_ = false;
   emit Finished();
 }
+
+}  // namespace velto

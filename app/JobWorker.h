@@ -9,6 +9,8 @@
 
 #include "engine/JobRelay.h"
 
+namespace velto {
+
 // Runs one split or join at a time on a thread of its own, so that the
 // window's event loop keeps running. The boxes the job shows are collected
 // on that thread and shown from the window's thread once the copying has
@@ -52,3 +54,5 @@ class JobWorker : public QObject {
   std::thread thread_;
   bool busy_ = false;
 };
+
+}  // namespace velto

@@ -10,6 +10,8 @@
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/OleTypes.h"
 
+namespace velto {
+
 namespace {
 
 // The bar counts in steps of 1/1000, so that sizes past 2 GiB fit its int.
@@ -91,3 +93,5 @@ void ProgressWindow::Redraw() {
                            : 0.0;
   barBytes->setValue(static_cast<int>(share * kBarSteps));
 }
+
+}  // namespace velto

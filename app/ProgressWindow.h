@@ -3,10 +3,13 @@
 #include <QDialog>
 #include <QTimer>
 
-class ButtonEx;
-class JobRelay;
 class QLabel;
 class QProgressBar;
+
+namespace velto {
+
+class ButtonEx;
+class JobRelay;
 
 // The small window that shows a long split or join going on: what is being
 // done ("Splitting report.doc"), which disk ("Disk 12 of 737", or "Disk 12"
@@ -44,3 +47,5 @@ class ProgressWindow : public QDialog {
   QTimer showTimer_;
   QTimer redrawTimer_;
 };
+
+}  // namespace velto

@@ -24,6 +24,8 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/toolkit/StoredForm.h"
 
+namespace velto {
+
 namespace {
 
 const QString kDefaultPieceSize = QStringLiteral("1457644");
@@ -208,3 +210,5 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
   QCoreApplication::quit();
 }
+
+}  // namespace velto

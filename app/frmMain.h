@@ -7,10 +7,13 @@
 
 #include "platform/toolkit/AmbientProperties.h"
 
-class CalculatorLink;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+
+namespace velto {
+
+class CalculatorLink;
 class ButtonEx;
 class JobObserver;
 class JobWorker;
@@ -76,3 +79,5 @@ class frmMain : public QWidget {
   AmbientProperties host_;  // what the buttons read of their host
   bool quitAfterJob_ = false;
 };
+
+}  // namespace velto

@@ -8,6 +8,8 @@
 #include "platform/gdi/WindowFonts.h"
 #include "platform/toolkit/ToolkitError.h"
 
+using namespace velto;
+
 int main(int argc, char** argv) {
   // Any argument is a command for the shell, which must not need a display.
   if (argc > 1) return RunCommandLine(argc, argv);

@@ -7,6 +7,8 @@
 #include "common/Verify.h"
 #include "platform/toolkit/ToolkitError.h"
 
+namespace velto {
+
 ButtonEx::ButtonEx(QWidget* parent) : UserControl(parent) {
   Timer1.SetInterval(1);
   Timer1.SetEnabled(false);
@@ -164,3 +166,5 @@ void ButtonEx::UpdateAccessKey(const QString& caption) {
     p = caption.indexOf(QLatin1Char('&'), p + 2, Qt::CaseInsensitive);
   }
 }
+
+}  // namespace velto

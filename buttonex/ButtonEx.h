@@ -22,6 +22,8 @@
 #include "buttonex/ButtonExHoverPace.h"
 #include "buttonex/ButtonExProperties.h"
 
+namespace velto {
+
 // The system's skinnable command button. This file is the whole class; its
 // parts live in separate sources: the property table (ButtonExProperties.h),
 // setters and change handling (ButtonEx.cpp), persistence
@@ -229,3 +231,5 @@ class ButtonEx : public UserControl {
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 };
+
+}  // namespace velto

@@ -10,6 +10,8 @@
 
 #include "platform/toolkit/DataObject.h"
 
+namespace velto {
+
 // Drag-and-drop effects in the button's terms (none 0, copy 1, move 2,
 // link 4; scroll, the top bit, has no Qt counterpart) and the data of a drag
 // the button starts.
@@ -88,3 +90,5 @@ class DragData : public QMimeData {
 };
 
 }  // namespace buttonex_drag
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include "common/IntegerRules.h"
 #include "platform/gdi/Gdi.h"
 
+namespace velto {
+
 // The face: DrawButton rebuilds the whole surface for a visual state (0
 // pressed, 1 normal, 2 hot, 3 disabled, 4 focused) from the skin or the
 // drawn edges, then the picture (ButtonExPictures.cpp), then the caption.
@@ -236,3 +238,5 @@ void ButtonEx::DrawCaption(std::int32_t state) {
   DrawStateA(dc, nullptr, nullptr, caption.constData(), static_cast<WPARAM>(Caption().size()),
              OffsetPosition(x, CaptionOffsetX()), OffsetPosition(y, CaptionOffsetY()), 0, 0, flags);
 }
+
+}  // namespace velto

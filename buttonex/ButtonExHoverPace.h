@@ -2,6 +2,8 @@
 
 #include <QPoint>
 
+namespace velto {
+
 // How often the hover timer really polls. It asks for 1 ms, and polls that
 // fast while the pointer moves; once the pointer has rested over the control
 // for a while, it slows to 32 ms, because a 1 ms poll with a cursor query
@@ -49,3 +51,5 @@ class ButtonExHoverPace {
   int stillTicks_ = 0;
   bool resting_ = false;
 };
+
+}  // namespace velto

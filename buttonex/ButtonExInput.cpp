@@ -18,6 +18,8 @@
 #include "common/Variant.h"
 #include "platform/toolkit/CursorPosition.h"
 
+namespace velto {
+
 // Input: pointer, keys, focus, the host's ambient changes, resize and drag
 // and drop become visual-state requests to DrawButton and events to the
 // container. Hover is tracked by polling the cursor with Timer1, because
@@ -484,3 +486,5 @@ void ButtonEx::dropEvent(QDropEvent* event) {
   AnswerDrag(event, Effect);
   dragOverData = nullptr;
 }
+
+}  // namespace velto

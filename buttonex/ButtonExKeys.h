@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace velto {
+
 // Qt key events in the terms the button's key events use: Windows
 // virtual-key codes, the shift mask (1 Shift, 2 Ctrl, 4 Alt) and the 8-bit
 // character code of a typed key. Keys are read as on a US keyboard, so the
@@ -150,3 +152,5 @@ inline std::optional<std::int16_t> KeyAscii(const QKeyEvent& event) {
 }
 
 }  // namespace buttonex_keys
+
+}  // namespace velto

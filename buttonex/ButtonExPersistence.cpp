@@ -3,6 +3,8 @@
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/ToolkitError.h"
 
+namespace velto {
+
 // The three persistence hooks, each a walk over the property rows: loading
 // and initialising in the rows' order, saving in kButtonExSavingOrder. The stored
 // key of each property is its name; the bag matches keys case-insensitively.
@@ -87,3 +89,5 @@ void ButtonEx::WriteProperties(PropertyBag& PropBag) {
                           DefaultOf(row, ambientFont));
   }
 }
+
+}  // namespace velto

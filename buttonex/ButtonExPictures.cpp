@@ -7,6 +7,8 @@
 #include "common/IntegerRules.h"
 #include "platform/gdi/Gdi.h"
 
+namespace velto {
+
 // The picture layer of every redraw: the state's picture goes into the
 // hidden holder imgPicture, which is placed where the picture shows, and
 // reaches the surface either as a transparent copy (one colour left out) or
@@ -225,3 +227,5 @@ void BlitTransparentToSurface(HDC from, HDC to, OLE_COLOR transparentColor, std:
   if (ok) ok = BitBlt(work.background(), 0, 0, w, h, work.picture(), 0, 0, SRCINVERT);
   if (ok) BitBlt(to, dx, dy, w, h, work.background(), 0, 0, SRCCOPY);
 }
+
+}  // namespace velto

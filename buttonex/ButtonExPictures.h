@@ -7,6 +7,8 @@
 #include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/PictureBox.h"
 
+namespace velto {
+
 // The picture copies of the button's face, over any device contexts: they
 // read nothing of the control. A transparent colour of -1 takes the colour
 // from a pixel of the source. Every context and bitmap a routine makes is
@@ -42,3 +44,5 @@ void BlitSurface(HDC source, HDC destination, std::int32_t rasterOp, std::int32_
 void BlitTransparentToSurface(HDC source, HDC destination, OLE_COLOR transparentColor,
                               std::int32_t dx, std::int32_t dy, std::int32_t sx, std::int32_t sy,
                               std::int32_t w, std::int32_t h);
+
+}  // namespace velto

@@ -12,6 +12,8 @@
 #include "platform/toolkit/StdFont.h"
 #include "platform/toolkit/StdPicture.h"
 
+namespace velto {
+
 // The one description of the button's stored properties. Each row, in
 // interface order (which is also the order of initialising and loading),
 // gives the name (also the stored key), the kind, the default, the redraw a
@@ -197,3 +199,5 @@ ValueOf<K> FromStored(const PropertyValue& value) {
 
 // Whether a value is held in the alternative its kind stores.
 bool HoldsKind(const PropertyValue& value, PropertyKind kind);
+
+}  // namespace velto

@@ -1,5 +1,7 @@
 #include "buttonex/ButtonEx.h"
 
+namespace velto {
+
 // The control's type information: each public member in interface order with
 // the description a host's property browser or object browser shows.
 
@@ -62,3 +64,5 @@ QString ButtonEx::Description(const QString& memberName) {
   }
   return {};
 }
+
+}  // namespace velto

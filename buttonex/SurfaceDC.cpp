@@ -3,6 +3,8 @@
 #include "platform/toolkit/PictureBox.h"
 #include "platform/toolkit/UserControl.h"
 
+namespace velto {
+
 namespace {
 
 // The window colours a fresh device context of the surface carries.
@@ -43,3 +45,5 @@ void SurfaceDC::SelectFont(const StdFontRef& font) {
                               font->Underline(), font->Strikethrough(), font->Charset());
   oldFont_ = SelectObject(dc_, font_);
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/StdFont.h"
 
+namespace velto {
+
 // A device context over the persistent image of the control's surface or of
 // one of its picture boxes, for the length of one drawing routine. It starts
 // as the platform's device context of such a window stands: the window's
@@ -34,3 +36,5 @@ class SurfaceDC {
 
 // The surface object behind a handle from DrawingSurface::hDC().
 DrawingSurface& SurfaceOfHandle(OLE_HANDLE handle);
+
+}  // namespace velto

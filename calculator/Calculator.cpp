@@ -12,6 +12,8 @@
 #include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/StoredForm.h"
 
+namespace velto {
+
 namespace {
 
 constexpr int BorderWidth = 1;  // the fixed single border, outside the client area
@@ -188,3 +190,5 @@ void Calculator::FocusStrip() { Picture1->setFocus(); }
 void Calculator::HideWindow() { hide(); }
 
 void Calculator::Message(const QString& prompt, int style, const QString& title) { MsgBox(prompt, style, title); }
+
+}  // namespace velto

@@ -13,6 +13,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace velto {
+
 // The calculator window: a readout, eighteen buttons and a one-pixel focus
 // strip in a thin border, with no title bar and no task-bar entry. It only
 // routes clicks and typed characters to the engine and shows what the engine
@@ -79,3 +81,5 @@ class Calculator : public QFrame, private CalculatorView {
   AmbientProperties host_;  // what the buttons read of their host
   QPointer<QLineEdit> sizeBox_;
 };
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/AmbientProperties.h"
 
+namespace velto {
+
 CalculatorButton* CreateCalculatorButton(QWidget* parent, AmbientProperties* host) {
   auto* button = new CalculatorButton(parent);
   button->SetAmbient(host);
@@ -12,3 +14,5 @@ CalculatorButton* CreateCalculatorButton(QWidget* parent, AmbientProperties* hos
 }
 
 QString ButtonCaption(const CalculatorButton* button) { return button->Caption(); }
+
+}  // namespace velto

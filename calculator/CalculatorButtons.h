@@ -6,6 +6,8 @@
 
 #include "buttonex/ButtonEx.h"
 
+namespace velto {
+
 class AmbientProperties;
 
 // The calculator's command buttons. Only these declarations know the class:
@@ -25,3 +27,5 @@ template <typename Handler>
 void OnClick(CalculatorButton* button, QObject* context, Handler handler) {
   QObject::connect(button, &CalculatorButton::Click, context, std::move(handler));
 }
+
+}  // namespace velto

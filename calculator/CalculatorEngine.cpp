@@ -6,6 +6,8 @@
 #include "calculator/CalculatorText.h"
 #include "platform/dialogs/MsgBox.h"
 
+namespace velto {
+
 Variant FirstOperand;
 Variant SecondOperand;
 
@@ -192,3 +194,5 @@ void CalculatorEngine::Backspace() {
     SecondOperand = Variant::FromDouble(0);
   }
 }
+
+}  // namespace velto

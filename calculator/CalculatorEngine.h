@@ -6,6 +6,8 @@
 #include "calculator/CalculatorView.h"
 #include "common/Variant.h"
 
+namespace velto {
+
 // The calculator's two operand registers. They are program-wide because the
 // main window's calculator button writes them too: FirstOperand is the
 // accumulator, SecondOperand the operand of the evaluation in progress. Each
@@ -52,3 +54,5 @@ class CalculatorEngine {
   CalculatorView& view_;
   CalculatorState state_;
 };
+
+}  // namespace velto

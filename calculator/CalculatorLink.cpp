@@ -9,6 +9,8 @@
 #include "common/IntegerRules.h"
 #include "platform/toolkit/OleTypes.h"
 
+namespace velto {
+
 namespace {
 
 double Twips(int pixels) { return PixelsToTwips(pixels); }
@@ -71,3 +73,5 @@ bool CalculatorLink::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+}  // namespace velto

@@ -4,9 +4,12 @@
 #include <QPoint>
 #include <QPointer>
 
-class Calculator;
 class QLineEdit;
 class QWidget;
+
+namespace velto {
+
+class Calculator;
 
 // The main window's side of the calculator. It loads the calculator hidden,
 // owned by the main window, and places it just under the calculator button;
@@ -39,3 +42,5 @@ class CalculatorLink : public QObject {
   QLineEdit* txtFileLength_;
   QPointer<Calculator> calculator_;
 };
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace velto {
+
 QString ZeroReadout() { return QStringLiteral("0") + DecimalSeparator(); }
 
 QString NegativeZeroReadout() { return QStringLiteral("-0") + DecimalSeparator(); }
@@ -18,3 +20,5 @@ QString WholeNumberPattern(const QString& text) {
 }
 
 QString RegisterText(const Variant& value) { return value.ToText().value_or(QString()); }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include "common/NumberText.h"
 #include "common/Variant.h"
 
+namespace velto {
+
 // The texts the calculator shows, under the user's number settings. The
 // readout is edited as text; these are the only places that turn numbers
 // into readout texts. The separator alone is DecimalSeparator().
@@ -25,3 +27,5 @@ QString WholeNumberPattern(const QString& text);
 // What the readout shows for an operand register: a text unchanged, a number
 // with at most 15 significant digits and no separator when whole.
 QString RegisterText(const Variant& value);
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace velto {
+
 // What the calculator engine needs from its window, and nothing more: the
 // readout, the captions of the digit and operator buttons, the main window's
 // size box, the focus strip, hiding, and message boxes. The engine never sees
@@ -24,3 +26,5 @@ class CalculatorView {
  protected:
   ~CalculatorView() = default;
 };
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+namespace velto {
+
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
@@ -33,3 +35,5 @@ void ClearX11WindowName(QWidget& window) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
   xcb_flush(connection);
 }
+
+}  // namespace velto

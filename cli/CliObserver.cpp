@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace velto {
+
 namespace {
 
 constexpr qsizetype kWidth = 79;
@@ -32,3 +34,5 @@ QString ProgressLine(const JobProgress& progress) {
   const qsizetype room = std::max<qsizetype>(kWidth - verb.size() - 1 - where.size(), 5);
   return verb + u' ' + ElidedInMiddle(progress.fileName, room) + where;
 }
+
+}  // namespace velto

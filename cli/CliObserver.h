@@ -5,6 +5,8 @@
 #include "cli/StatusOutput.h"
 #include "engine/JobObserver.h"
 
+namespace velto {
+
 // Follows a split or join from the command line: draws its progress line and
 // turns Ctrl+C into a cancel request.
 class CliObserver final : public JobObserver {
@@ -23,3 +25,5 @@ class CliObserver final : public JobObserver {
 // not known, "Joining report.doc: disk 12, 45%". Kept within 79 columns, so
 // that the terminal never wraps it and "\r" still redraws it.
 QString ProgressLine(const JobProgress& progress);
+
+}  // namespace velto

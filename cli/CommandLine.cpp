@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+namespace velto {
+
 namespace {
 
 ParsedCommand UsageError(const QString& text) { return {std::nullopt, text}; }
@@ -77,3 +79,5 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
   }
   return {command, {}};
 }
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 
 #include "cli/PieceSizeText.h"
 
+namespace velto {
+
 // The commands of the program's command line and their parsing; running them
 // is RunCommandLine's.
 
@@ -28,3 +30,5 @@ struct ParsedCommand {
 // The arguments after the program's name. "--help" or "--version" anywhere
 // before "--" wins over everything else, as in coreutils.
 ParsedCommand ParseCommandLine(const QStringList& arguments);
+
+}  // namespace velto

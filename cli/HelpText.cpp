@@ -1,5 +1,7 @@
 #include "cli/HelpText.h"
 
+namespace velto {
+
 QString HelpText() {
   return QStringLiteral(
       "Usage: velto-splitter\n"
@@ -35,3 +37,5 @@ QString HelpText() {
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }
+
+}  // namespace velto

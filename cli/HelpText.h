@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace velto {
+
 // What "--help" and "--version" print.
 QString HelpText();
 QString VersionText();
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+namespace velto {
+
 namespace {
 
 std::atomic<bool> interrupted{false};
@@ -37,3 +39,5 @@ InterruptGuard::InterruptGuard() {
 InterruptGuard::~InterruptGuard() { sigaction(SIGINT, &previousAction, nullptr); }
 
 const std::atomic<bool>& InterruptGuard::Interrupted() const { return interrupted; }
+
+}  // namespace velto

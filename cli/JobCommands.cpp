@@ -3,6 +3,8 @@
 #include "cli/PieceCheck.h"
 #include "engine/SplitModule.h"
 
+namespace velto {
+
 // The engine takes paths as a shell gives them: it reads "/" as "\", and a
 // bare name as one in the current directory.
 
@@ -21,3 +23,5 @@ int RunJoin(const Command& command, StatusOutput& output) {
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
   return ReportPieceCheck(command.path, CheckPieces(command.path), output, out);
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 
 #include "cli/StatusOutput.h"
 
+namespace velto {
+
 // What "verify" finds: each disk of a split checked against the checksum list
 // beside its placeholder, without joining.
 
@@ -30,3 +32,5 @@ PieceCheck CheckPieces(const QString& placeholder);
 // for each disk and returns the exit status: 0 when every disk is OK.
 int ReportPieceCheck(const QString& placeholder, const PieceCheck& check, StatusOutput& errors,
                      const StatusOutput::Sink& out);
+
+}  // namespace velto

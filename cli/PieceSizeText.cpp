@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace velto {
+
 namespace {
 
 constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
@@ -40,3 +42,5 @@ std::optional<std::int32_t> PieceSizeFromText(const QString& text) {
   if (value < 1) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace velto {
+
 // Piece sizes as a person types them on the command line.
 
 // A 1.44 MB floppy disk; also the window's default.
@@ -13,3 +15,5 @@ inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 // nothing for any other text or a size outside 1 to 2147483647, the sizes
 // the engine takes.
 std::optional<std::int32_t> PieceSizeFromText(const QString& text);
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 
+namespace velto {
+
 namespace {
 
 QString StateText(DiskState state) {
@@ -40,3 +42,5 @@ int ReportPieceCheck(const QString& placeholder, const PieceCheck& check, Status
   }
   return 0;
 }
+
+}  // namespace velto

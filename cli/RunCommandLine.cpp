@@ -9,6 +9,8 @@
 #include "cli/StatusOutput.h"
 #include "platform/dialogs/MsgBox.h"
 
+namespace velto {
+
 namespace {
 
 constexpr int kJobFailed = 1;
@@ -67,3 +69,5 @@ int RunCommandLine(int argc, char** argv) {
   }
   return FlushStandardOutput(errors, status);
 }
+
+}  // namespace velto

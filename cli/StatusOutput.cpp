@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace velto {
+
 StatusOutput::StatusOutput(Sink sink, bool terminal) : sink_(std::move(sink)), terminal_(terminal) {}
 
 StatusOutput& StatusOutput::StandardError() {
@@ -54,3 +56,5 @@ QString OneLine(const QString& text) {
   static const QRegularExpression lineBreak(QStringLiteral("[ \\t]*[\\r\\n]+[ \\t]*"));
   return QString(text).replace(lineBreak, QStringLiteral(" ")).trimmed();
 }
+
+}  // namespace velto

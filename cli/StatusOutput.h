@@ -5,6 +5,8 @@
 #include <functional>
 #include <mutex>
 
+namespace velto {
+
 // Standard error of the command line: messages one line each, prefixed with
 // the program's name, and a progress line that is redrawn in place when the
 // stream is a terminal (and never written otherwise, so logs stay clean).
@@ -39,3 +41,5 @@ class StatusOutput {
 // "Failed  or \r\n You did not choose" -> "Failed  or You did not choose":
 // line breaks and the blanks around them become one blank.
 QString OneLine(const QString& text);
+
+}  // namespace velto

@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+namespace velto {
+
 namespace {
 
 // A number in its plain form ("-12.5E+3") and the decimal position of its
@@ -178,3 +180,5 @@ QString WholeNumberDigits(double whole) {
   const Significant value = ToSignificantWithinRange(whole, 15);
   return QString::fromLatin1(value.digits + std::string(static_cast<std::size_t>(value.exponent - 14), '0'));
 }
+
+}  // namespace velto

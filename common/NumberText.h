@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace velto {
+
 // Numbers and texts under the user's number settings: the decimal separator
 // of the locale in force (QLocale's default, which follows LC_NUMERIC/LANG
 // unless the program sets another). The C library's locale plays no part:
@@ -33,3 +35,5 @@ QString NumberToText(double value, int significantDigits = 15);
 // "12345678901234600000", never with digits below the fifteenth that nobody
 // typed.
 QString WholeNumberDigits(double whole);
+
+}  // namespace velto

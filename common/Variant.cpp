@@ -6,6 +6,8 @@
 #include "common/IntegerRules.h"
 #include "common/NumberText.h"
 
+namespace velto {
+
 namespace {
 
 // Out of range is no value: the caller reports an overflow.
@@ -114,3 +116,5 @@ bool operator==(const Variant& a, const Variant& b) {
   if (a.Type() == VariantType::Object) return std::get<7>(a.value_).data() == std::get<7>(b.value_).data();
   return a.value_ == b.value_;
 }
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include <optional>
 #include <variant>
 
+namespace velto {
+
 // A tagged value that converts between its kinds on demand. Numbers and texts
 // convert under the user's number settings (see NumberText.h); a conversion
 // that cannot be made (the text "abc" to a number, 40000 to a 16-bit integer,
@@ -68,3 +70,5 @@ class Variant {
 
   Value value_;
 };
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include "engine/PieceLayout.h"
 #include "platform/files/AnsiText.h"
 
+namespace velto {
+
 namespace {
 
 constexpr qsizetype kHashDigits = 64;
@@ -87,3 +89,5 @@ std::optional<ChecksumList> ParseChecksumList(const QByteArray& text, const QStr
   list.wholeHash = *whole;
   return list;
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace velto {
+
 // The checksums of one split: one SHA-256 per piece, in piece order, and one
 // of the whole file. On disk it is the text that coreutils' sha256sum prints
 // when run in the piece folder on the pieces and then the placeholder:
@@ -34,3 +36,5 @@ QByteArray ChecksumListText(const ChecksumList& list, const QString& placeholder
 // binary marker, another file's pieces, upper-case hex) is refused, so that
 // a name in a list is never taken as a path.
 std::optional<ChecksumList> ParseChecksumList(const QByteArray& text, const QString& placeholderName);
+
+}  // namespace velto

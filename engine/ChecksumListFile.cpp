@@ -15,6 +15,8 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/PosixBridge.h"
 
+namespace velto {
+
 namespace {
 
 // Far more than any real list (32766 lines of a few hundred bytes).
@@ -133,3 +135,5 @@ bool RemoveChecksumList(const QString& placeholderPath) {
   if (::lstat(PosixPathOf(path).c_str(), &info) != 0) return errno == ENOENT;
   return DeleteFileA(ToAnsi(path).constData()) != 0;
 }
+
+}  // namespace velto

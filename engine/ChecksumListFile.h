@@ -4,6 +4,8 @@
 
 #include "engine/ChecksumList.h"
 
+namespace velto {
+
 // The checksum list on disk, beside the placeholder whose pieces it lists:
 //   ...\report Splitted Files\report.doc        placeholder
 //   ...\report Splitted Files\report.doc.sha256 its list
@@ -33,3 +35,5 @@ bool WriteChecksumList(const QString& placeholderPath, const ChecksumList& list)
 // list is there afterwards; false when one is there and cannot be deleted
 // (read-only, held by another program, a folder of that name).
 bool RemoveChecksumList(const QString& placeholderPath);
+
+}  // namespace velto

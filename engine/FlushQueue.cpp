@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+namespace velto {
+
 namespace {
 
 // How often a wait asks whether to give up: well within a cancel's 100 ms.
@@ -87,3 +89,5 @@ void FlushQueue::Serve() {
     changed_.notify_all();
   }
 }
+
+}  // namespace velto

@@ -12,6 +12,8 @@
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
 
+namespace velto {
+
 // Flushes written files on threads of its own, so that the disk writes piece
 // k while we copy piece k + 1. Several flushes run at once: the file system
 // then commits them together, where flushes in turn would each wait for a
@@ -66,3 +68,5 @@ class FlushQueue {
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace velto {
+
 // What a split or join tells whoever watches it, and how it learns that it
 // should stop. The engine calls both from the thread that copies.
 
@@ -25,3 +27,5 @@ class JobObserver {
   // back what it wrote.
   virtual bool CancelRequested() const { return false; }
 };
+
+}  // namespace velto

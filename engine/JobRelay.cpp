@@ -1,5 +1,7 @@
 #include "engine/JobRelay.h"
 
+namespace velto {
+
 void JobRelay::Progress(const JobProgress& progress) {
   std::lock_guard lock(mutex_);
   latest_ = progress;
@@ -16,3 +18,5 @@ std::optional<JobProgress> JobRelay::TakeProgress() {
   fresh_ = false;
   return latest_;
 }
+
+}  // namespace velto

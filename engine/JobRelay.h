@@ -6,6 +6,8 @@
 
 #include "engine/JobObserver.h"
 
+namespace velto {
+
 // A JobObserver that another thread watches and stops: the copying thread
 // leaves its latest progress here, and a window reads it when it redraws,
 // as often as it likes, without slowing the copy.
@@ -25,3 +27,5 @@ class JobRelay : public JobObserver {
   JobProgress latest_;
   bool fresh_ = false;
 };
+
+}  // namespace velto

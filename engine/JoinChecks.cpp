@@ -2,6 +2,8 @@
 
 #include "engine/ListedPieces.h"
 
+namespace velto {
+
 namespace {
 
 QString DiskOf(int disk, int diskCount) {
@@ -82,3 +84,5 @@ QString JoinChecks::EndWhole() {
 QString JoinChecks::MalformedText() const {
   return MalformedListText(FileNameOf(ChecksumListPath(target_)));
 }
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include "engine/ChecksumListFile.h"
 #include "engine/PieceAndWholeHash.h"
 
+namespace velto {
+
 // What a join checks against the checksum list beside its target. Without a
 // list the join goes on unchecked; with one it joins exactly the listed
 // pieces and stops, before its result replaces the target, at the first
@@ -66,3 +68,5 @@ QString WrongSizeDiskText(int disk, int diskCount);
 QString DamagedDiskText(int disk, int diskCount);
 QString WholeDiffersText();
 QString MalformedListText(const QString& listName);
+
+}  // namespace velto

@@ -17,6 +17,8 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
+namespace velto {
+
 namespace {
 
 void ShowFailureWarning() {
@@ -187,3 +189,5 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // 4. onwards.
   return JoinRun(targetPath, counter - 1, observer).Run();
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include "engine/PieceLayout.h"
 #include "platform/files/NamedFiles.h"
 
+namespace velto {
+
 QString DiskStatusName(DiskStatus status) {
   switch (status) {
     case DiskStatus::Ok: return QStringLiteral("OK");
@@ -49,3 +51,5 @@ std::vector<ListedPiece> SurveyListedPieces(const QString& placeholderPath, int 
   }
   return pieces;
 }
+
+}  // namespace velto

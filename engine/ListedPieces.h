@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+namespace velto {
+
 // What can be told of the pieces a checksum list names before reading them:
 // whether each is there and whether its length fits a split. A split makes
 // every piece but the last the same length, and the last 1 byte to that
@@ -25,3 +27,5 @@ struct ListedPiece {
 // pieces 1 to count - 1 share (on a tie, the earliest), so that one short
 // first disk is blamed itself rather than every disk after it.
 std::vector<ListedPiece> SurveyListedPieces(const QString& placeholderPath, int count);
+
+}  // namespace velto

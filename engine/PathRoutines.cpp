@@ -4,6 +4,8 @@
 #include "engine/SplitModule.h"
 #include "platform/files/NamedFiles.h"
 
+namespace velto {
+
 namespace {
 
 // The scans below test single characters; IsPathSeparator takes a text.
@@ -45,3 +47,5 @@ void DirectoryAndName(const QString& p, QString& directory, QString& name) {
   directory = p.left(k);
   name = p.mid(k + 1);
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+namespace velto {
+
 PieceAndWholeHash::PieceAndWholeHash() {
   try {
     helper_ = std::thread([this] { Run(); });
@@ -71,3 +73,5 @@ QString PieceAndWholeHash::FinishWhole() {
   Settle();
   return whole_.Finish();
 }
+
+}  // namespace velto

@@ -8,6 +8,8 @@
 
 #include "engine/Sha256.h"
 
+namespace velto {
+
 // The SHA-256 of the piece in hand and of the whole stream, fed on a helper
 // thread so that hashing runs while the caller reads, writes and flushes:
 //
@@ -52,3 +54,5 @@ class PieceAndWholeHash {
   bool stopping_ = false;
   std::thread helper_;
 };
+
+}  // namespace velto

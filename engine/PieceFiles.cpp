@@ -4,6 +4,8 @@
 
 #include "platform/files/AnsiText.h"
 
+namespace velto {
+
 namespace {
 
 HANDLE Open(const QString& path, DWORD access, DWORD share, DWORD disposition, DWORD flags) {
@@ -48,3 +50,5 @@ bool CopyBuffer::Reserve(std::int64_t bytes) {
   size_ = bytes;
   return true;
 }
+
+}  // namespace velto

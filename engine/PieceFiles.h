@@ -6,6 +6,8 @@
 
 #include "platform/files/FileApi.h"
 
+namespace velto {
+
 // File access shared by the split and the join.
 
 // Data is copied through a buffer of at most this many bytes, whatever the
@@ -46,3 +48,5 @@ class CopyBuffer {
   std::unique_ptr<char[]> bytes_;
   std::int64_t size_ = 0;
 };
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "engine/SplitModule.h"
 
+namespace velto {
+
 PieceLayout PieceLayoutOf(const QString& sourcePath) {
   QString directory;
   QString name;
@@ -22,3 +24,5 @@ QString BaseNameOf(const QString& name) {
 QString PiecePath(const QString& placeholderPath, int number) {
   return placeholderPath + QStringLiteral(" Disk ") + QString::number(number);
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace velto {
+
 // Where a split of a source puts its folder, placeholder and pieces:
 //   C:\Data\report.doc -> folder      C:\Data\report Splitted Files
 //                         placeholder C:\Data\report Splitted Files\report.doc
@@ -22,3 +24,5 @@ QString BaseNameOf(const QString& name);
 
 // "... Disk 1" to "... Disk 9", then "... Disk 10".
 QString PiecePath(const QString& placeholderPath, int number);
+
+}  // namespace velto

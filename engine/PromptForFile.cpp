@@ -10,6 +10,8 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
 
+namespace velto {
+
 namespace {
 
 // The size of the request's older layout, the one the program was built
@@ -64,3 +66,5 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
   // the initial name.
   return FromAnsi(file.constData(), static_cast<std::size_t>(file.size()));
 }
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace velto {
+
 Sha256::Sha256() : context_(EVP_MD_CTX_new()) { failed_ = !Start(); }
 
 Sha256::~Sha256() { EVP_MD_CTX_free(context_); }
@@ -37,3 +39,5 @@ QString Sha256Of(const void* data, std::size_t size) {
   hash.Update(data, size);
   return hash.Finish();
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 
 struct evp_md_ctx_st;
 
+namespace velto {
+
 // Incremental SHA-256 through OpenSSL's libcrypto (which uses the processor's
 // SHA instructions where it has them). Feed data in any slices; Finish gives
 // the digest as 64 lower-case hex digits and starts a fresh hash.
@@ -30,3 +32,5 @@ class Sha256 {
 
 // The digest of one block of bytes, as Finish gives it.
 QString Sha256Of(const void* data, std::size_t size);
+
+}  // namespace velto

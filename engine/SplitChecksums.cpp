@@ -4,6 +4,8 @@
 
 #include "engine/ChecksumListFile.h"
 
+namespace velto {
+
 bool SplitChecksums::RemoveOldList(const QString& placeholderPath) {
   return RemoveChecksumList(placeholderPath);
 }
@@ -21,3 +23,5 @@ bool SplitChecksums::WriteList(const QString& placeholderPath) {
   }
   return WriteChecksumList(placeholderPath, list_);
 }
+
+}  // namespace velto

@@ -6,6 +6,8 @@
 #include "engine/ChecksumList.h"
 #include "engine/PieceAndWholeHash.h"
 
+namespace velto {
+
 // The checksums a split gathers while the source's data passes through its
 // buffer (no second read), and the list it leaves beside the placeholder:
 //
@@ -42,3 +44,5 @@ class SplitChecksums {
   ChecksumList list_;
   PieceAndWholeHash hash_;
 };
+
+}  // namespace velto

@@ -17,6 +17,8 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
+namespace velto {
+
 namespace {
 
 const QString kTrue = QStringLiteral("True");
@@ -231,3 +233,5 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   // 2. onwards.
   return SplitRun(source, pieceSize, *length, observer).Run();
 }
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include "engine/JobObserver.h"
 #include "platform/WindowHandle.h"
 
+namespace velto {
+
 // The split and join engine: the piece layout's path routines, the split,
 // the join and the file-open prompt. Each routine shows its own message box;
 // callers may ignore the results.
@@ -41,3 +43,5 @@ bool JoinFile(const QString& targetPath, JobObserver& observer);
 QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,
                       const QString& filter, const std::optional<QString>& initialDirectory,
                       const QString& defaultExtension);
+
+}  // namespace velto

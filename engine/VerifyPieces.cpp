@@ -13,6 +13,8 @@
 #include "platform/files/AnsiText.h"
 #include "platform/files/PosixBridge.h"
 
+namespace velto {
+
 namespace {
 
 constexpr std::int64_t kBufferBytes = 1024 * 1024;
@@ -124,3 +126,5 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   }
   return result;
 }
+
+}  // namespace velto

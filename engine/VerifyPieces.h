@@ -7,6 +7,8 @@
 #include "engine/JobObserver.h"
 #include "engine/ListedPieces.h"
 
+namespace velto {
+
 // Checks the pieces of a placeholder against its checksum list without
 // joining them: each piece is read once, through a buffer of a fixed size
 // whatever the piece size, and only read.
@@ -28,3 +30,5 @@ struct VerifyResult {
 // Progress goes to `observer` (when given) as the pieces are read; a cancel
 // it requests stops the reading, and the disks not yet read are Unchecked.
 VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer = nullptr);
+
+}  // namespace velto

@@ -11,6 +11,8 @@
 
 #include "app/AppIcons.h"
 
+using namespace velto;
+
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: render_icons OUTDIR SIZE...\n");

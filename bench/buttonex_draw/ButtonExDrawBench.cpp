@@ -21,6 +21,8 @@
 
 #include "app/icons/calculator_button.xpm"
 
+namespace velto {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -61,6 +63,10 @@ void Configure(ButtonEx& b) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

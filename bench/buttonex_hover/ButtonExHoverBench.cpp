@@ -24,6 +24,8 @@
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/CursorPosition.h"
 
+namespace velto {
+
 namespace {
 
 void Report(const char* line) {
@@ -62,6 +64,10 @@ int RunCalculator(QApplication& app) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

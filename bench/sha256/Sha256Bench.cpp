@@ -30,6 +30,8 @@
 #include "engine/SplitChecksums.h"
 #include "engine/VerifyPieces.h"
 
+namespace velto {
+
 namespace {
 
 constexpr std::size_t kSlice = 4 * 1024 * 1024;
@@ -178,6 +180,10 @@ int Join(const QString& placeholder, const char* target, bool hashed) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "hash";

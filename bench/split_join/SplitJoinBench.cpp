@@ -30,6 +30,8 @@
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 
+namespace velto {
+
 namespace {
 
 // The reference loops copy through a buffer as large as the engine's.
@@ -125,6 +127,10 @@ Result Watched(const std::function<Result(JobObserver&)>& job) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

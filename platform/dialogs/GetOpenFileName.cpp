@@ -6,6 +6,8 @@
 
 #include "platform/files/AnsiText.h"
 
+namespace velto {
+
 namespace {
 
 QString PosixForm(QString path) { return path.replace(u'\\', u'/'); }
@@ -108,3 +110,5 @@ OpenFileDialogHandler SetOpenFileDialogHandler(OpenFileDialogHandler handler) {
   CurrentHandler() = std::move(handler);
   return previous;
 }
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 
 #include "platform/WindowHandle.h"
 
+namespace velto {
+
 // The common file-open dialog (comdlg32) in its ANSI form. The request keeps
 // the fields the program fills; texts are 8-bit (UTF-8).
 struct OPENFILENAME {
@@ -48,3 +50,5 @@ using OpenFileDialogHandler = std::function<std::optional<QString>(const OPENFIL
 // Installs a handler (an empty one restores the real dialog) and returns the
 // one it replaces.
 OpenFileDialogHandler SetOpenFileDialogHandler(OpenFileDialogHandler handler);
+
+}  // namespace velto

@@ -8,6 +8,8 @@
 
 #include "common/ApplicationTitle.h"
 
+namespace velto {
+
 namespace {
 
 void ShowMessageBox(const QString& prompt, int style, const QString& title) {
@@ -73,3 +75,5 @@ ThreadMsgBoxHandler::ThreadMsgBoxHandler(MsgBoxHandler handler)
     : previous_(std::exchange(threadHandler, std::move(handler))) {}
 
 ThreadMsgBoxHandler::~ThreadMsgBoxHandler() { threadHandler = std::move(previous_); }
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace velto {
+
 // Message boxes with an OK button and an information or exclamation icon.
 // Every box goes through one replaceable handler, so tests can record the
 // boxes instead of blocking on them.
@@ -42,3 +44,5 @@ class ThreadMsgBoxHandler {
  private:
   MsgBoxHandler previous_;
 };
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace velto {
+
 namespace {
 
 // Bytes that start no valid UTF-8 sequence are kept as U+DC80 to U+DCFF:
@@ -107,3 +109,5 @@ QString FromAnsi(const char* text) { return text ? Decode(text, std::strlen(text
 QString FromAnsi(const char* text, std::size_t capacity) {
   return text ? Decode(text, strnlen(text, capacity)) : QString();
 }
+
+}  // namespace velto

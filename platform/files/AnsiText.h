@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstddef>
 
+namespace velto {
+
 // Paths and other texts cross to the platform's 8-bit calls in the system
 // code page, UTF-8 here. A Linux name need not be valid UTF-8 (a folder
 // named with the single byte 0xAC), so the conversion gives back exactly
@@ -16,3 +18,5 @@ QString FromAnsi(const char* text);
 // A text in a fixed buffer: up to its first NUL, or all `capacity` bytes when
 // it holds none.
 QString FromAnsi(const char* text, std::size_t capacity);
+
+}  // namespace velto

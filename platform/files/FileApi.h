@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace velto {
+
 // The Windows file services (kernel32) the split and the join call, on POSIX.
 // Paths are 8-bit texts (UTF-8) in the Windows form: "\" and "/" both
 // separate folders. The Windows rules that POSIX lacks are applied here:
@@ -110,3 +112,5 @@ void SetLastError(DWORD dwErrCode);
 // How many file handles are open now; lets tests check that every file an
 // operation opened was closed.
 std::size_t OpenFileHandleCount();
+
+}  // namespace velto

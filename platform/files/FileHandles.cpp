@@ -15,6 +15,8 @@
 #include "platform/files/FileApi.h"
 #include "platform/files/PosixBridge.h"
 
+namespace velto {
+
 namespace {
 
 // Handles are numbers of our own, never reused, so a handle closed twice is
@@ -236,3 +238,5 @@ BOOL CloseHandle(HANDLE hObject) {
 }
 
 std::size_t OpenFileHandleCount() { return Handles().Size(); }
+
+}  // namespace velto

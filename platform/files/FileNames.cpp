@@ -10,6 +10,8 @@
 #include "platform/files/FileApi.h"
 #include "platform/files/PosixBridge.h"
 
+namespace velto {
+
 namespace {
 
 BOOL FailWithErrno() {
@@ -118,3 +120,5 @@ BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileN
   }
   return 1;
 }
+
+}  // namespace velto

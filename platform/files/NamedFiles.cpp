@@ -10,6 +10,8 @@
 #include "platform/files/AnsiText.h"
 #include "platform/files/PosixBridge.h"
 
+namespace velto {
+
 namespace {
 
 // stat of the file a Windows-form name leads to, links followed.
@@ -50,3 +52,5 @@ QString CurrentDirectory() {
   }
   return FromAnsi(buffer.data()).replace(u'/', u'\\');
 }
+
+}  // namespace velto

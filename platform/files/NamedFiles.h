@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace velto {
+
 // File facilities taken by name, beside the kernel32 calls: lengths, the two
 // existence tests and the current directory. Paths in the Windows form, as
 // for FileApi.h.
@@ -26,3 +28,5 @@ bool OrdinaryFileExists(const QString& path);
 // The process's current directory in the Windows form: "/home/ann" is
 // "\home\ann", the root "\". Empty if it cannot be had (removed meanwhile).
 QString CurrentDirectory();
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 
+namespace velto {
+
 namespace {
 
 thread_local DWORD lastError = ERROR_SUCCESS;
@@ -62,3 +64,5 @@ DWORD LockWithoutWaiting(int fd, int mode) {
   if (locked == 0) return ERROR_SUCCESS;
   return errno == EWOULDBLOCK ? ERROR_SHARING_VIOLATION : ERROR_GEN_FAILURE;
 }
+
+}  // namespace velto

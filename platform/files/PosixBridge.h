@@ -4,6 +4,8 @@
 
 #include "platform/files/FileApi.h"
 
+namespace velto {
+
 // Between the Windows form of the file calls and POSIX.
 
 // "\" and "/" both separate folders: every "\" becomes "/".
@@ -18,3 +20,5 @@ BOOL FailWith(DWORD error);
 // flock(fd, mode) without waiting: ERROR_SUCCESS, ERROR_SHARING_VIOLATION when
 // someone else holds the file, or another error.
 DWORD LockWithoutWaiting(int fd, int mode);
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 
 #include "platform/files/FileApi.h"
 
+namespace velto {
+
 // Owns one file handle and closes it exactly once: by Close() where the order
 // of closing matters, or when it goes out of scope on every other road.
 class UniqueHandle {
@@ -39,3 +41,5 @@ class UniqueHandle {
  private:
   HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/HandleTable.h"
 
+namespace velto {
+
 namespace {
 
 bool IsKnownRop(DWORD rop) {
@@ -98,3 +100,5 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int
   }
   return 1;
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // The raster operations the button uses (the platform's ternary codes).
 constexpr DWORD SRCCOPY = 0x00CC0020;     // source
 constexpr DWORD NOTSRCCOPY = 0x00330008;  // inverted source
@@ -19,3 +21,5 @@ constexpr DWORD SRCINVERT = 0x00660046;   // destination XOR source
 // is left alone. Fails (0) for a dead context or another raster operation;
 // an empty size transfers nothing and succeeds.
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/HandleTable.h"
 
+namespace velto {
+
 Bitmap::Bitmap(int width, int height, bool mono)
     : GdiObject(Kind::Bitmap),
       image(width, height, mono ? QImage::Format_Mono : QImage::Format_RGB32) {
@@ -58,3 +60,5 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
   if (!IsLiveHandle(hdc) || width < 0 || height < 0) return nullptr;
   return MakeBitmap(width, height, hdc->IsMono());
 }
+
+}  // namespace velto

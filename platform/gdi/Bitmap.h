@@ -4,6 +4,8 @@
 
 #include "platform/gdi/GdiObject.h"
 
+namespace velto {
+
 // A bitmap: 32-bit colour (QImage::Format_RGB32) or two-colour
 // (QImage::Format_Mono, bit 1 = white, bit 0 = black). A bitmap is selected
 // into at most one memory device context at a time.
@@ -28,3 +30,5 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 // colour for a context over a colour image. Zero width or height: 1 x 1
 // two-colour.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+
+}  // namespace velto

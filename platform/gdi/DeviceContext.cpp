@@ -6,6 +6,8 @@
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/SysColors.h"
 
+namespace velto {
+
 namespace {
 
 quint32 RgbOfColour(COLORREF colour) {
@@ -169,3 +171,5 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
   hdc->Write(x, y, native);
   return hdc->ColourOfNative(native);
 }
+
+}  // namespace velto

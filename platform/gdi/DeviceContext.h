@@ -6,6 +6,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // A device context: pixels to draw on plus the state the drawing calls read
 // (text colour, background colour, font). The pixels are either the bitmap
 // selected into a memory context, or an image owned by someone else (a
@@ -86,3 +88,5 @@ COLORREF GetPixel(HDC hdc, int x, int y);
 // Returns the colour the pixel really took (black or white on a two-colour
 // bitmap), CLR_INVALID outside.
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/SysColors.h"
 
+namespace velto {
+
 namespace {
 
 struct LayerColours {
@@ -68,3 +70,5 @@ BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags) {
   if (flags & BF_ADJUST) *rect = area;
   return 1;
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // Border layers: the outer one is drawn on the rectangle's edge, the inner
 // one a pixel inside it.
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
@@ -44,3 +46,5 @@ constexpr UINT BF_MONO = 0x8000;
 // on every side drawn). Other flag bits are ignored. Fails (0) for a dead
 // context or no rectangle.
 BOOL DrawEdge(HDC hdc, RECT* rect, UINT edge, UINT flags);
+
+}  // namespace velto

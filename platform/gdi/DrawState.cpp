@@ -10,6 +10,8 @@
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/SysColors.h"
 
+namespace velto {
+
 namespace {
 
 struct PrefixedText {
@@ -120,3 +122,5 @@ BOOL DrawStateA(HDC hdc, HBRUSH, DRAWSTATEPROC, const char* text, WPARAM length,
   }
   return 1;
 }
+
+}  // namespace velto

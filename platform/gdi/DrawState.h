@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // Kinds of image (low four bits of the flags); only text is drawn here.
 constexpr UINT DST_TEXT = 0x0001;
 constexpr UINT DST_PREFIXTEXT = 0x0002;
@@ -27,3 +29,5 @@ using DRAWSTATEPROC = BOOL (*)(HDC hdc, LPARAM data, WPARAM length, int width, i
 // no text, or an image kind other than text.
 BOOL DrawStateA(HDC hdc, HBRUSH brush, DRAWSTATEPROC callback, const char* text, WPARAM length,
                 int x, int y, int width, int height, UINT flags);
+
+}  // namespace velto

@@ -1,5 +1,7 @@
 #include "platform/gdi/DrawnText.h"
 
+namespace velto {
+
 namespace {
 
 // The length of the valid UTF-8 sequence at text (1 to 4), or 0; value gets
@@ -50,3 +52,5 @@ QString DecodeDrawnText(const char* text, int count) {
   }
   return decoded;
 }
+
+}  // namespace velto

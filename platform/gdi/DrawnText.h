@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace velto {
+
 // Text to draw or measure: the 8-bit texts of the drawing "A" calls are in
 // the system's 8-bit encoding, UTF-8 here. A byte that does not start a valid
 // UTF-8 sequence is taken as Latin-1, so a caller holding the single code 172
@@ -12,3 +14,5 @@
 // a NUL, so a byte count passed for a UTF-8 text cannot read past its end.
 // count < 0 reads up to the NUL.
 QString DecodeDrawnText(const char* text, int count);
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/HandleTable.h"
 
+namespace velto {
+
 namespace {
 
 void InvertDot(HDC hdc, int x, int y, quint32 inverse) {
@@ -31,3 +33,5 @@ BOOL DrawFocusRect(HDC hdc, const RECT* rect) {
   }
   return 1;
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // The dotted focus rectangle: every other pixel of the rectangle's
 // one-pixel outline is inverted, those whose x + y is even (the pattern is
 // fixed to the device context, so two rectangles' dots line up). Each
@@ -9,3 +11,5 @@
 // restores the pixels. The context's colours play no part. Fails (0) for
 // a dead context or no rectangle.
 BOOL DrawFocusRect(HDC hdc, const RECT* rect);
+
+}  // namespace velto

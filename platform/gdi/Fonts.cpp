@@ -9,6 +9,8 @@
 #include "platform/gdi/HandleTable.h"
 #include "platform/gdi/SymbolEncoding.h"
 
+namespace velto {
+
 namespace {
 
 int ReadUint16(const QByteArray& table, int offset) {
@@ -71,3 +73,5 @@ QString ToFontText(HFONT font, const QString& text) {
   if (IsLiveHandle(font) && font->charSet == SYMBOL_CHARSET) return SymbolTextToUnicode(text);
   return text;
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 
 #include "platform/gdi/GdiObject.h"
 
+namespace velto {
+
 // Fonts as the drawing calls use them: a face, a size, a style and a
 // character set, measured at 96 pixels per inch (Tahoma 8.25 pt has an em
 // of 11 pixels). Text is drawn without anti-aliasing and with the faces'
@@ -62,3 +64,5 @@ QFont ToQFont(HFONT font);
 // The characters a text stands for in this font: Symbol-charset codes go
 // through the Symbol encoding, other fonts' text is unchanged.
 QString ToFontText(HFONT font, const QString& text);
+
+}  // namespace velto

@@ -14,3 +14,7 @@
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/SysColors.h"
 #include "platform/gdi/TextExtent.h"
+
+namespace velto {
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 #include "platform/gdi/Fonts.h"
 #include "platform/gdi/HandleTable.h"
 
+namespace velto {
+
 GdiObject::GdiObject(Kind kind) : kind_(kind) { RegisterHandle(this); }
 
 GdiObject::~GdiObject() { UnregisterHandle(this); }
@@ -37,3 +39,5 @@ BOOL DeleteObject(HGDIOBJ object) {
   delete object;
   return 1;
 }
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // What bitmaps and fonts share: a live handle, and a count of the device
 // contexts they are selected into, which forbids deleting them. Stock
 // objects belong to the library and survive DeleteObject.
@@ -34,3 +36,5 @@ HGDIOBJ GetStockObject(int which);
 // selected into a device context; a stock object is left alone and the call
 // succeeds.
 BOOL DeleteObject(HGDIOBJ object);
+
+}  // namespace velto

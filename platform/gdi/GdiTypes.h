@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace velto {
+
 // The value and handle types of the drawing calls, sized as the 32-bit
 // platform sizes them. Handles are typed pointers, so a bitmap cannot be
 // passed where a device context is expected; 0 (nullptr) is "no handle".
@@ -56,3 +58,5 @@ using HGDIOBJ = GdiObject*;
 using HBITMAP = Bitmap*;
 using HFONT = Font*;
 using HBRUSH = Brush*;
+
+}  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+namespace velto {
+
 namespace {
 
 std::unordered_set<const void*>& LiveHandles() {
@@ -18,3 +20,5 @@ void UnregisterHandle(const void* handle) { LiveHandles().erase(handle); }
 bool IsLiveHandle(const void* handle) {
   return handle != nullptr && LiveHandles().count(handle) != 0;
 }
+
+}  // namespace velto

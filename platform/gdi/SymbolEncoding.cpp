@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace velto {
+
 namespace {
 
 // Codes 0x20 to 0xFF; 0 keeps the code. The large-bracket and extender
@@ -64,3 +66,5 @@ QString SymbolTextToUnicode(const QString& text) {
   for (QChar& ch : mapped) ch = QChar(SymbolToUnicode(ch.unicode()));
   return mapped;
 }
+
+}  // namespace velto

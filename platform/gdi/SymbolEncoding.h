@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace velto {
+
 // The Symbol encoding: what the 8-bit codes of a Symbol-charset font stand
 // for. Letters become Greek (0x61 "a" is U+03B1), and the upper half holds
 // arrows, relations and operators (0xAC is U+2190, the left arrow; 0xB9 is
@@ -10,3 +12,5 @@
 // U+F0FF, maps as the code does.
 char16_t SymbolToUnicode(char16_t code);
 QString SymbolTextToUnicode(const QString& text);
+
+}  // namespace velto

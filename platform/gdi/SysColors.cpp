@@ -1,5 +1,7 @@
 #include "platform/gdi/SysColors.h"
 
+namespace velto {
+
 namespace {
 
 SysColorScheme& CurrentScheme() {
@@ -64,3 +66,5 @@ COLORREF TranslateColor(std::uint32_t oleColor) {
   if ((oleColor & 0x00FFFF00u) != 0) return 0;
   return GetSysColor(static_cast<int>(oleColor & 0xFFu));
 }
+
+}  // namespace velto

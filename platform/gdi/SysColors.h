@@ -5,6 +5,8 @@
 
 #include "platform/gdi/GdiTypes.h"
 
+namespace velto {
+
 // The system colours: one table of explicit colours indexed by COLOR_*,
 // through which every 0x800000NN colour value resolves. It starts as the
 // classic "Windows Standard" scheme; tests pin it so pixels are
@@ -59,3 +61,5 @@ DWORD GetSysColor(int index);
 // table or other bits are set); any other value is an explicit colour and
 // keeps its low 24 bits, 0x00BBGGRR.
 COLORREF TranslateColor(std::uint32_t oleColor);
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include "platform/gdi/Fonts.h"
 #include "platform/gdi/HandleTable.h"
 
+namespace velto {
+
 BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size) {
   if (!IsLiveHandle(hdc) || size == nullptr || count < 0) return 0;
   const QFontMetrics metrics(hdc->font->face);
@@ -15,3 +17,5 @@ BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size) {
   size->cy = hdc->font->ascent + hdc->font->descent;
   return 1;
 }
+
+}  // namespace velto

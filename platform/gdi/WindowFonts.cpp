@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace velto {
+
 bool LoadWindowFonts() {
   static const bool loaded = [] {
     const QString folder = QStringLiteral("/usr/share/wine/fonts/");
@@ -15,3 +17,5 @@ bool LoadWindowFonts() {
   }();
   return loaded;
 }
+
+}  // namespace velto

@@ -1,5 +1,7 @@
 #include "platform/toolkit/AmbientProperties.h"
 
+namespace velto {
+
 AmbientProperties::AmbientProperties(QObject* parent) : QObject(parent) {}
 
 StdFontRef AmbientProperties::DefaultFont() {
@@ -22,3 +24,5 @@ void AmbientProperties::SetUserMode(bool value) {
   userMode_ = value;
   emit AmbientChanged(QStringLiteral("UserMode"));
 }
+
+}  // namespace velto

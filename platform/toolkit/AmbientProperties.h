@@ -5,6 +5,8 @@
 
 #include "platform/toolkit/StdFont.h"
 
+namespace velto {
+
 // The host window's settings that its controls read: font, whether the
 // control is shown as the default button, and run mode versus design mode.
 // The host owns it and hands it to its controls; a change is announced under
@@ -35,3 +37,5 @@ class AmbientProperties : public QObject {
   bool displayAsDefault_ = false;
   bool userMode_ = true;
 };
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <utility>
 
+namespace velto {
+
 namespace {
 
 CursorPositionSource& Source() {
@@ -31,3 +33,5 @@ bool ScreenToClient(HWND hWnd, POINTAPI* lpPoint) {
 CursorPositionSource SetCursorPositionSource(CursorPositionSource source) {
   return std::exchange(Source(), std::move(source));
 }
+
+}  // namespace velto

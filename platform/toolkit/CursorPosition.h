@@ -6,6 +6,8 @@
 
 #include "platform/WindowHandle.h"
 
+namespace velto {
+
 // The two user32 cursor calls a control polls to know where the pointer is,
 // in logical pixels. The screen position comes from one replaceable source:
 // the real pointer by default, or a test's own position.
@@ -24,3 +26,5 @@ bool ScreenToClient(HWND hWnd, POINTAPI* lpPoint);
 // replaces; an empty one restores the real pointer.
 using CursorPositionSource = std::function<QPoint()>;
 CursorPositionSource SetCursorPositionSource(CursorPositionSource source);
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace velto {
+
 DataObject::DataObject(const QMimeData* data) : data_(data) {}
 
 DataObject::DataObject(QMimeData* data) : data_(data), writable_(data) {}
@@ -66,3 +68,5 @@ QStringList DataObject::Files() const {
   }
   return files;
 }
+
+}  // namespace velto

@@ -8,6 +8,8 @@
 
 class QMimeData;
 
+namespace velto {
+
 // The data of a drag-and-drop operation as controls see it: formats by the
 // clipboard format codes (1 text, 2 bitmap, 15 file list) over a QMimeData.
 class DataObject {
@@ -36,3 +38,5 @@ class DataObject {
   const QMimeData* data_ = nullptr;
   QMimeData* writable_ = nullptr;
 };
+
+}  // namespace velto

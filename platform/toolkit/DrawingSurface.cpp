@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace velto {
+
 void PaintBackground(QImage& image, OLE_COLOR backColor, const StdPictureRef& picture) {
   image.fill(OleColorToRgb(backColor));
   if (picture && picture->Handle() != 0) {
@@ -20,3 +22,5 @@ void ResizeSurfaceImage(QImage& image, QSize size, OLE_COLOR backColor) {
   }
   image = resized;
 }
+
+}  // namespace velto

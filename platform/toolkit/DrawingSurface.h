@@ -6,6 +6,8 @@
 #include "platform/toolkit/OleTypes.h"
 #include "platform/toolkit/StdPicture.h"
 
+namespace velto {
+
 // Anything that hands out a device context over its own persistent image:
 // the control's surface and its picture boxes.
 class DrawingSurface {
@@ -27,3 +29,5 @@ void PaintBackground(QImage& image, OLE_COLOR backColor, const StdPictureRef& pi
 // The image at the new size: what it showed stays where old and new overlap,
 // the rest takes the back colour. An image of that size already is kept.
 void ResizeSurfaceImage(QImage& image, QSize size, OLE_COLOR backColor);
+
+}  // namespace velto

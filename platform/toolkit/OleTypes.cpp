@@ -4,6 +4,8 @@
 
 #include "platform/gdi/SysColors.h"
 
+namespace velto {
+
 double PixelsToTwips(double pixels) { return pixels * TwipsPerPixel; }
 double TwipsToPixels(double twips) { return twips / TwipsPerPixel; }
 int TwipsToWholePixels(int twips) { return velto::nearest(TwipsToPixels(twips)); }
@@ -20,3 +22,5 @@ QRgb OleColorToRgb(OLE_COLOR color) {
   const COLORREF rgb = TranslateColor(color);
   return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <cstdint>
 
+namespace velto {
+
 // The value types the user-control framework hands to its controls, and the
 // unit conversions between pixels, twips and HIMETRIC.
 //
@@ -42,3 +44,5 @@ QRect TwipsToPixelRect(int left, int top, int width, int height);
 // The screen colour of an OLE colour: explicit colours as they are, system
 // colours through the drawing library's one system-colour table.
 QRgb OleColorToRgb(OLE_COLOR color);
+
+}  // namespace velto

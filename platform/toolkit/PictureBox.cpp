@@ -4,6 +4,8 @@
 
 #include "common/IntegerRules.h"
 
+namespace velto {
+
 PictureBox::PictureBox(double leftTwips, double topTwips, double widthTwips, double heightTwips)
     : left_(TwipsToPixels(leftTwips)),
       top_(TwipsToPixels(topTwips)),
@@ -53,3 +55,5 @@ void PictureBox::ResizeImage() {
   const QSize size(std::max(1, velto::nearest(width_)), std::max(1, velto::nearest(height_)));
   ResizeSurfaceImage(image_, size, backColor_);
 }
+
+}  // namespace velto

@@ -9,6 +9,8 @@
 #include "platform/toolkit/StdFont.h"
 #include "platform/toolkit/StdPicture.h"
 
+namespace velto {
+
 // A hidden picture box inside a control: it holds a picture and its own
 // persistent image, so its device context can be read and written although it
 // never shows on screen. Position and size are in pixels of the owning
@@ -89,3 +91,5 @@ class PictureBox : public DrawingSurface {
   double height_ = 0;
   QImage image_;
 };
+
+}  // namespace velto

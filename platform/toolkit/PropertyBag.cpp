@@ -3,6 +3,8 @@
 #include "common/Variant.h"
 #include "platform/toolkit/ToolkitError.h"
 
+namespace velto {
+
 namespace {
 
 bool IsNoObject(const PropertyValue& value) {
@@ -143,3 +145,5 @@ QStringList PropertyBag::UnreadKeys() const {
   }
   return keys;
 }
+
+}  // namespace velto

@@ -9,6 +9,8 @@
 #include "platform/toolkit/StdFont.h"
 #include "platform/toolkit/StdPicture.h"
 
+namespace velto {
+
 // One stored value. std::monostate is "no object" (a null font or picture);
 // Booleans stay Booleans, integers and colours are signed 32-bit.
 using PropertyValue =
@@ -70,3 +72,5 @@ class PropertyBag {
   std::vector<Entry> entries_;
   QString lastReadKey_;
 };
+
+}  // namespace velto

@@ -3,6 +3,8 @@
 #include "platform/gdi/Fonts.h"
 #include "platform/toolkit/OleTypes.h"
 
+namespace velto {
+
 StdFont::StdFont(const QString& name, double size, std::int16_t weight)
     : name_(name), size_(size), weight_(weight) {}
 
@@ -26,3 +28,5 @@ std::shared_ptr<StdFont> StdFont::FromQFont(const QFont& font) {
   result->SetStrikethrough(font.strikeOut());
   return result;
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace velto {
+
 // The framework's standard font object. Controls hold it by shared pointer:
 // a font property keeps the caller's object, so a change made through one
 // holder shows through every other.
@@ -55,3 +57,5 @@ class StdFont {
 };
 
 using StdFontRef = std::shared_ptr<StdFont>;
+
+}  // namespace velto

@@ -4,6 +4,8 @@
 
 #include "common/IntegerRules.h"
 
+namespace velto {
+
 namespace {
 
 OLE_HANDLE NextHandle() {
@@ -36,3 +38,5 @@ std::int32_t StdPicture::Height() const {
 }
 
 StdPictureRef NewEmptyPicture() { return std::make_shared<StdPicture>(); }
+
+}  // namespace velto

@@ -6,6 +6,8 @@
 
 #include "platform/toolkit/OleTypes.h"
 
+namespace velto {
+
 // The framework's standard picture object. A picture property holds either no
 // object at all (a null StdPictureRef) or an object; an object may be empty,
 // holding no image, and then its Handle is 0. Null and empty mean different
@@ -42,3 +44,5 @@ inline bool HasImage(const StdPictureRef& picture) { return picture && picture->
 
 // A new empty picture object (the "no image yet" state of a new control).
 StdPictureRef NewEmptyPicture();
+
+}  // namespace velto

@@ -14,6 +14,8 @@
 #include "platform/toolkit/ToolkitError.h"
 #include "platform/toolkit/UserControl.h"
 
+namespace velto {
+
 namespace {
 
 const QString kWholeText = QStringLiteral("stored settings");
@@ -377,3 +379,5 @@ QByteArray ReadStoredSettings(const QString& resourcePath) {
   }
   return file.readAll();
 }
+
+}  // namespace velto

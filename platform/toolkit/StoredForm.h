@@ -9,6 +9,8 @@
 
 #include "platform/toolkit/PropertyBag.h"
 
+namespace velto {
+
 class UserControl;
 
 // A window's stored control settings: an ordered list of instances, each with
@@ -57,3 +59,5 @@ void LoadStoredControls(const QByteArray& text, const QStringList& names,
 // The text of a stored-settings file built into the program (":/settings/..."),
 // or SettingsError when it is missing.
 QByteArray ReadStoredSettings(const QString& resourcePath);
+
+}  // namespace velto

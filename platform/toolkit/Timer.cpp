@@ -5,6 +5,8 @@
 
 #include "platform/toolkit/ToolkitError.h"
 
+namespace velto {
+
 Timer::Timer(QObject* parent) : QObject(parent) {}
 
 void Timer::SetEnabled(bool enabled) {
@@ -37,3 +39,5 @@ void Timer::timerEvent(QTimerEvent* event) {
     ReportUncaughtError(QStringLiteral("timer tick"), QString::fromUtf8(error.what()));
   }
 }
+
+}  // namespace velto

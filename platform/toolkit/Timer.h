@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace velto {
+
 // A timer switched on and off through Enabled, ticking every Interval
 // milliseconds while on; an interval of 0 never ticks. A tick handler's
 // exception stops at the tick.
@@ -30,3 +32,5 @@ class Timer : public QObject {
   int interval_ = 0;
   int timerId_ = 0;
 };
+
+}  // namespace velto

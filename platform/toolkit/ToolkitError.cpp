@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+namespace velto {
+
 ToolkitError::ToolkitError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 QString ToolkitError::Message() const { return QString::fromStdString(what()); }
@@ -50,3 +52,5 @@ void ReportUncaughtError(const QString& where, const QString& message) {
     qWarning("%s: %s", qUtf8Printable(where), qUtf8Printable(message));
   }
 }
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace velto {
+
 // Errors the framework and its controls hand back to their caller. Setters and
 // persistence hooks throw them; UserControl catches whatever reaches its event
 // handling, so none crosses the Qt event loop.
@@ -64,3 +66,5 @@ std::int16_t NarrowToInt16(std::int32_t value);
 using UncaughtErrorHandler = std::function<void(const QString& where, const QString& message)>;
 UncaughtErrorHandler SetUncaughtErrorHandler(UncaughtErrorHandler handler);
 void ReportUncaughtError(const QString& where, const QString& message);
+
+}  // namespace velto

@@ -12,6 +12,8 @@
 #include "common/IntegerRules.h"
 #include "platform/toolkit/ToolkitError.h"
 
+namespace velto {
+
 UserControl::UserControl(QWidget* parent) : QWidget(parent) {
   // Opaque, the image is the whole face and Qt need not paint behind it.
   setAttribute(Qt::WA_OpaquePaintEvent, backStyle_ != 0);
@@ -246,3 +248,5 @@ void UserControl::ApplyMask() {
 void UserControl::ResizeImage() const {
   ResizeSurfaceImage(image_, QSize(std::max(1, width()), std::max(1, height())), backColor_);
 }
+
+}  // namespace velto

@@ -16,6 +16,8 @@
 
 class QShortcut;
 
+namespace velto {
+
 // The base of a self-drawn control: a child window whose face is a persistent
 // image that the control draws into whenever it likes; a paint request only
 // shows that image. It carries the surface settings a control passes its
@@ -154,3 +156,5 @@ class UserControl : public QWidget, public DrawingSurface {
   StdPictureRef picture_;
   mutable QImage image_;
 };
+
+}  // namespace velto

@@ -12,6 +12,8 @@
 #include "platform/toolkit/CursorPosition.h"
 #include "platform/toolkit/StoredForm.h"
 
+using namespace velto;
+
 namespace {
 
 using KeySet = std::set<QString>;

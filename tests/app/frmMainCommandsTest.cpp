@@ -14,6 +14,8 @@
 #include "buttonex/ButtonEx.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 QByteArray Bytes(int count) {

@@ -23,6 +23,8 @@
 #include "platform/files/FileApi.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 const QString kSplitDone = QStringLiteral("The File have been successfully splitted.");

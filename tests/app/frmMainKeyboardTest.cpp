@@ -10,6 +10,8 @@
 #include "buttonex/ButtonEx.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 // The main window driven by the keyboard alone: Tab walks to Split, and
 // Space or Enter presses it as a click would.
 

@@ -10,6 +10,8 @@
 #include "app/frmMain.h"
 #include "buttonex/ButtonEx.h"
 
+using namespace velto;
+
 namespace {
 
 struct Placement {

@@ -10,6 +10,8 @@
 #include "tests/support/Locales.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 const QString kNotInteger = QStringLiteral("It must have to be integer.");

@@ -10,6 +10,8 @@
 
 #include "ButtonExDrawingFixtures.h"
 
+using namespace velto;
+
 using namespace drawtest;
 
 namespace {

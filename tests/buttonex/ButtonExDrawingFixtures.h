@@ -16,6 +16,8 @@
 #include "platform/gdi/SysColors.h"
 #include "platform/toolkit/AmbientProperties.h"
 
+namespace velto {
+
 namespace drawtest {
 
 using Rows = std::vector<std::string>;
@@ -137,3 +139,5 @@ inline int LeftmostInk(const QImage& image, char colour) {
 }
 
 }  // namespace drawtest
+
+}  // namespace velto

@@ -17,6 +17,8 @@
 #include "buttonex/ButtonExSkinSize.h"
 #include "platform/gdi/Gdi.h"
 
+using namespace velto;
+
 using namespace drawtest;
 using D = ButtonExProbe;
 

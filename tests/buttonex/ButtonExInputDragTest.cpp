@@ -11,6 +11,8 @@
 #include "ButtonExInputHost.h"
 #include "buttonex/ButtonExDragData.h"
 
+using namespace velto;
+
 // Drag and drop: Qt's drag notifications over the button become OLEDragOver
 // and OLEDragDrop with what the handler leaves in Effect going back to the
 // drag; OLEDrag starts a Qt drag with OLEStartDrag, OLESetData and

@@ -8,6 +8,8 @@
 
 #include "ButtonExInputHost.h"
 
+using namespace velto;
+
 // RaiseNamedEvent, the one dispatch point of the pointer, key, hover, click
 // and resize events: argument conversion into copies, the hover filter, and
 // what reaches the window.

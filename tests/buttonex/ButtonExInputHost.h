@@ -19,6 +19,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+namespace velto {
+
 // A shown window holding one button at run time with its default settings.
 // It logs the events the button raises, in order, as texts such as
 // "MouseDown 1 0 150 150", logs the states the input handling asks
@@ -142,3 +144,5 @@ class InputHost : public QWidget {
 
   CursorPositionSource previousSource_;
 };
+
+}  // namespace velto

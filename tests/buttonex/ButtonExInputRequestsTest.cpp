@@ -6,6 +6,8 @@
 
 #include "ButtonExInputHost.h"
 
+using namespace velto;
+
 // Input sequences sent to a shown button as the toolkit delivers them, each
 // with what must follow: the states asked of DrawButton, the events raised
 // in order, and Value, DrawnState and the hover state afterwards. The

@@ -7,6 +7,8 @@
 #include "ButtonExInputHost.h"
 #include "buttonex/ButtonExHoverPace.h"
 
+using namespace velto;
+
 // The button on a real window: the pointer and keys as the toolkit delivers
 // them from QTest, the focus, the access key, the running hover timer and
 // the resize a skin makes while the button draws.

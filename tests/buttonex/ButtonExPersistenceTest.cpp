@@ -7,6 +7,8 @@
 #include "platform/toolkit/StoredForm.h"
 #include "platform/toolkit/ToolkitError.h"
 
+using namespace velto;
+
 namespace {
 
 using P = ButtonExProbe;

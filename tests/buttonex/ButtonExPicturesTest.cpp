@@ -14,6 +14,8 @@
 #include "buttonex/SurfaceDC.h"
 #include "platform/gdi/BitBlt.h"
 
+using namespace velto;
+
 using namespace drawtest;
 using D = ButtonExProbe;
 

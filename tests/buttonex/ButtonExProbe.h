@@ -8,6 +8,8 @@
 
 #include "buttonex/ButtonEx.h"
 
+namespace velto {
+
 // The tests' one way into the button: its private state and inner objects,
 // its drawing routines, a tick of the hover timer on demand, and, as a
 // button of its own, a log of the visual states its input handling asks for.
@@ -50,3 +52,5 @@ class ButtonExProbe : public ButtonEx {
     ButtonEx::RequestState(state);
   }
 };
+
+}  // namespace velto

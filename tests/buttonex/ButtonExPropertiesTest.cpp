@@ -6,6 +6,8 @@
 #include "LoggingHost.h"
 #include "platform/toolkit/ToolkitError.h"
 
+using namespace velto;
+
 namespace {
 
 using P = ButtonExProbe;

@@ -4,6 +4,8 @@
 
 #include "buttonex/ButtonEx.h"
 
+using namespace velto;
+
 namespace {
 
 QStringList Members(ButtonEx::MemberInfo::Kind kind) {

@@ -7,6 +7,8 @@
 #include "buttonex/ButtonEx.h"
 #include "platform/toolkit/AmbientProperties.h"
 
+namespace velto {
+
 // A host window for buttons: it owns the ambient properties and logs every
 // property-changed notification its buttons send, in order. onNotify, when
 // set, runs at each notification, so a test can look at the button at the
@@ -30,3 +32,5 @@ class LoggingHost : public QWidget {
   QStringList notifications;
   std::function<void(const QString&)> onNotify;
 };
+
+}  // namespace velto

@@ -18,6 +18,8 @@
 #include "common/Variant.h"
 #include "tests/support/Locales.h"
 
+namespace velto {
+
 // What the calculator tests share: texts under the locale in force, a short
 // description of a register, and a main window of real widgets laid out like
 // the program's whose size box does no checking of its own, so a test sees
@@ -106,3 +108,5 @@ inline void PressAll(CalculatorLink& link, const char* inputs) {
 }
 
 inline void PressAll(StandInMainWindow& main, const char* inputs) { PressAll(*main.link, inputs); }
+
+}  // namespace velto

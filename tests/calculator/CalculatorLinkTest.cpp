@@ -19,6 +19,8 @@
 #include "tests/calculator/CalculatorHarness.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 // The main window with the calculator it loads.

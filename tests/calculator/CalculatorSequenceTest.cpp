@@ -9,6 +9,8 @@
 #include "tests/calculator/CalculatorHarness.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 // One input sequence from program start: the readout after each input, and

@@ -6,6 +6,8 @@
 #include "calculator/CalculatorText.h"
 #include "tests/calculator/CalculatorHarness.h"
 
+using namespace velto;
+
 namespace {
 
 TEST(CalculatorText, ReadoutsFollowTheUsersSeparator) {

@@ -16,6 +16,8 @@
 #include "tests/calculator/CalculatorHarness.h"
 #include "tests/support/RecordedMessages.h"
 
+using namespace velto;
+
 namespace {
 
 class CalculatorWindow : public ::testing::Test {

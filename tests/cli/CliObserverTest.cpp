@@ -5,6 +5,8 @@
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
 
+using namespace velto;
+
 namespace {
 
 TEST(CliObserverTest, ProgressLines) {

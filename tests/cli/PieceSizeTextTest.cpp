@@ -4,6 +4,8 @@
 
 #include "cli/PieceSizeText.h"
 
+using namespace velto;
+
 namespace {
 
 struct SizeCase {

@@ -2,6 +2,8 @@
 
 #include "cli/PieceCheck.h"
 
+using namespace velto;
+
 namespace {
 
 struct Report {

@@ -2,6 +2,8 @@
 
 #include "cli/StatusOutput.h"
 
+using namespace velto;
+
 namespace {
 
 struct Captured {

@@ -9,6 +9,8 @@
 
 #include "common/IntegerRules.h"
 
+using namespace velto;
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();

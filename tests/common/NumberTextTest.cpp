@@ -14,6 +14,8 @@
 #include "common/NumberText.h"
 #include "tests/support/Locales.h"
 
+using namespace velto;
+
 namespace {
 
 class NumberTextUnder : public ::testing::TestWithParam<LocaleCase> {

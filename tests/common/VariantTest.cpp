@@ -12,6 +12,8 @@
 #include "common/Variant.h"
 #include "tests/support/Locales.h"
 
+using namespace velto;
+
 namespace {
 
 

@@ -8,6 +8,8 @@
 #include "common/IntegerRules.h"
 #include "common/Verify.h"
 
+using namespace velto;
+
 namespace {
 
 class VerifyDeathTest : public ::testing::Test {

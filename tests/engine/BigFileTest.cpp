@@ -15,6 +15,8 @@
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 using namespace enginetest;

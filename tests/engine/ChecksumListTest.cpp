@@ -6,6 +6,8 @@
 #include "engine/Sha256.h"
 #include "tests/engine/ChecksumTestSupport.h"
 
+using namespace velto;
+
 using namespace enginetest;
 
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitChecksums.h"
 
+namespace velto {
+
 namespace enginetest {
 
 QString MakeListedSplit(const Workspace& space, const QString& name, const QByteArray& source,
@@ -119,3 +121,5 @@ std::vector<DamageCase> DamageCases() {
 }
 
 }  // namespace enginetest
+
+}  // namespace velto

@@ -13,6 +13,8 @@
 #include "engine/ListedPieces.h"
 #include "tests/engine/EngineTestSupport.h"
 
+namespace velto {
+
 namespace enginetest {
 
 // The folder "<base> Splitted Files" under the workspace, with the placeholder
@@ -49,3 +51,5 @@ struct DamageCase {
 std::vector<DamageCase> DamageCases();
 
 }  // namespace enginetest
+
+}  // namespace velto

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+namespace velto {
+
 namespace enginetest {
 
 void PrintTo(const Box& box, std::ostream* out) {
@@ -241,3 +243,5 @@ std::optional<QString> FileShorterThanItsLength() {
 }
 
 }  // namespace enginetest
+
+}  // namespace velto

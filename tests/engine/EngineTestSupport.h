@@ -20,6 +20,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
+namespace velto {
+
 namespace enginetest {
 
 inline const QString kTooShort =
@@ -118,3 +120,5 @@ std::optional<QString> FileThatFailsToRead();
 std::optional<QString> FileShorterThanItsLength();
 
 }  // namespace enginetest
+
+}  // namespace velto

@@ -7,6 +7,8 @@
 #include "engine/PieceLayout.h"
 #include "tests/engine/ChecksumTestSupport.h"
 
+using namespace velto;
+
 using namespace enginetest;
 
 namespace {

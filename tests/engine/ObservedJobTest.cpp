@@ -13,6 +13,8 @@
 #include "platform/files/FileApi.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 using namespace enginetest;

@@ -11,6 +11,8 @@
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 // The process's current directory as the engine sees it: "\work\build".

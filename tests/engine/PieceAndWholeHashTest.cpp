@@ -6,6 +6,8 @@
 
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 using namespace enginetest;
 
 namespace {

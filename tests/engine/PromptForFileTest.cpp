@@ -12,6 +12,8 @@
 #include "platform/dialogs/GetOpenFileName.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 // A copy of a request, taken while its texts are alive.

@@ -8,6 +8,8 @@
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 using namespace enginetest;

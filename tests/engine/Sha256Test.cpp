@@ -4,6 +4,8 @@
 
 #include "tests/engine/ChecksumTestSupport.h"
 
+using namespace velto;
+
 using namespace enginetest;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/files/UniqueHandle.h"
 #include "tests/engine/EngineTestSupport.h"
 
+using namespace velto;
+
 namespace {
 
 using namespace enginetest;

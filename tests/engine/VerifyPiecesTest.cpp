@@ -5,6 +5,8 @@
 #include "engine/ChecksumListFile.h"
 #include "tests/engine/ChecksumTestSupport.h"
 
+using namespace velto;
+
 using namespace enginetest;
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "common/NumberText.h"
 
+namespace velto {
+
 // Tests run under two number settings, each set for Qt and for the C library
 // alike, as QApplication sets both from the environment: a full stop, and a
 // comma from a real de_DE.UTF-8 locale (made by the build, found through
@@ -72,3 +74,5 @@ class ScopedLocale {
   QLocale saved_;
   ScopedCLocale cLocale_;
 };
+
+}  // namespace velto

@@ -5,6 +5,8 @@
 
 #include "platform/gdi/WindowFonts.h"
 
+using namespace velto;
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Where the build put the comma locale that ScopedLocale switches to.

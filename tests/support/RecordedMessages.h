@@ -5,6 +5,8 @@
 
 #include "platform/dialogs/MsgBox.h"
 
+namespace velto {
+
 // Records every message box instead of showing it, for as long as it lives.
 struct RecordedMessage {
   QString prompt;
@@ -28,3 +30,5 @@ class RecordedMessages {
  private:
   MsgBoxHandler previous_;
 };
+
+}  // namespace velto

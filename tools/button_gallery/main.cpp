@@ -22,6 +22,8 @@
 
 #include "app/icons/calculator_button.xpm"
 
+namespace velto {
+
 namespace {
 
 constexpr int kCellWidth = 120;
@@ -397,6 +399,10 @@ void AddWindowLooks(Sheet& sheet) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -18,6 +18,8 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+using namespace velto;
+
 namespace {
 
 // Installs a scripted dialog for one test and restores the real one after.

@@ -13,6 +13,8 @@
 
 #include "platform/dialogs/MsgBox.h"
 
+using namespace velto;
+
 namespace {
 
 struct Seen {

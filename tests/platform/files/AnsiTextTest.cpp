@@ -16,6 +16,8 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
+using namespace velto;
+
 namespace {
 
 struct BytesCase {

@@ -12,6 +12,8 @@
 
 #include "platform/files/NamedFiles.h"
 
+using namespace velto;
+
 namespace {
 
 QString WindowsForm(QString path) { return path.replace(u'/', u'\\'); }

@@ -4,6 +4,8 @@
 
 #include "tests/platform/gdi/GdiTestSupport.h"
 
+using namespace velto;
+
 using namespace gditest;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/WindowFonts.h"
 
+namespace velto {
+
 namespace {
 
 struct Face {
@@ -43,6 +45,10 @@ void DrawFace(HDC hdc, int left, int top, const Face& face) {
 }
 
 }  // namespace
+
+}  // namespace velto
+
+using namespace velto;
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

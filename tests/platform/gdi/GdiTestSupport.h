@@ -11,6 +11,8 @@
 
 #include "platform/gdi/Gdi.h"
 
+namespace velto {
+
 namespace gditest {
 
 using Rows = std::vector<std::string>;
@@ -116,3 +118,5 @@ class PinnedSysColors {
 };
 
 }  // namespace gditest
+
+}  // namespace velto

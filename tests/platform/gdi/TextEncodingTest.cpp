@@ -5,6 +5,8 @@
 #include "platform/gdi/DrawnText.h"
 #include "platform/gdi/SymbolEncoding.h"
 
+using namespace velto;
+
 namespace {
 
 struct SymbolCode {

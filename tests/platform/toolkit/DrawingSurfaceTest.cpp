@@ -6,6 +6,8 @@
 #include "platform/toolkit/PictureBox.h"
 #include "platform/toolkit/UserControl.h"
 
+using namespace velto;
+
 namespace {
 
 constexpr COLORREF kRed = 0x000000FF;

@@ -3,6 +3,8 @@
 #include "common/IntegerRules.h"
 #include "platform/toolkit/OleTypes.h"
 
+using namespace velto;
+
 TEST(OleTypes, ExtentOfAStandardButtonInHimetric) {
   EXPECT_EQ(velto::nearest(TwipsToHimetric(375)), 661);
   EXPECT_EQ(velto::nearest(TwipsToHimetric(285)), 503);

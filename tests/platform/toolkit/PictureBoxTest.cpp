@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/PictureBox.h"
 
+using namespace velto;
+
 namespace {
 
 StdPictureRef Solid(int w, int h, QRgb colour) {

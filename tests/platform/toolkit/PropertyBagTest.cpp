@@ -3,6 +3,8 @@
 #include "platform/toolkit/PropertyBag.h"
 #include "platform/toolkit/ToolkitError.h"
 
+using namespace velto;
+
 TEST(PropertyBag, AbsentKeyReadsTheDefault) {
   PropertyBag bag;
   EXPECT_EQ(bag.ReadLong(QStringLiteral("Style"), 7), 7);

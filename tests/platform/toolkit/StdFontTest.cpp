@@ -4,6 +4,8 @@
 
 #include "platform/toolkit/StdFont.h"
 
+using namespace velto;
+
 TEST(StdFont, BoldFollowsWeight) {
   StdFont font(QStringLiteral("Tahoma"), 8.25);
   EXPECT_FALSE(font.Bold());

@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/StdPicture.h"
 
+using namespace velto;
+
 TEST(StdPicture, EmptyPictureHasHandleZeroAndNoSize) {
   const StdPictureRef picture = NewEmptyPicture();
   ASSERT_TRUE(picture);

@@ -6,6 +6,8 @@
 #include "platform/toolkit/ToolkitError.h"
 #include "platform/toolkit/UserControl.h"
 
+using namespace velto;
+
 namespace {
 
 // A small real control with one property of each stored kind.

@@ -6,6 +6,8 @@
 #include "platform/toolkit/Timer.h"
 #include "platform/toolkit/ToolkitError.h"
 
+using namespace velto;
+
 TEST(Timer, StartsOffAndTicksOnlyWhileOn) {
   Timer timer;
   timer.SetInterval(1);

@@ -6,6 +6,8 @@
 #include "platform/toolkit/ToolkitError.h"
 #include "platform/toolkit/UserControl.h"
 
+using namespace velto;
+
 namespace {
 
 // A real control that records what the framework reports to it.
