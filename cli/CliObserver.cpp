@@ -24,8 +24,9 @@ void CliObserver::Progress(const JobProgress& progress) { output_.Progress(Progr
 bool CliObserver::CancelRequested() const { return interrupted_.load(); }
 
 QString ProgressLine(const JobProgress& progress) {
-  const QString verb =
-      progress.kind == JobProgress::Kind::Split ? QStringLiteral("Splitting") : QStringLiteral("Joining");
+  const QString verb = progress.kind == JobProgress::Kind::Split  ? QStringLiteral("Splitting")
+                       : progress.kind == JobProgress::Kind::Join ? QStringLiteral("Joining")
+                                                                  : QStringLiteral("Checking");
   QString where = QStringLiteral(": disk %1").arg(progress.disk);
   if (progress.diskCount > 0) where += QStringLiteral(" of %1").arg(progress.diskCount);
   if (progress.bytesTotal > 0) {

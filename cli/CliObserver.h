@@ -21,8 +21,9 @@ class CliObserver final : public JobObserver {
   const std::atomic<bool>& interrupted_;
 };
 
-// "Splitting report.doc: disk 12 of 737, 45%"; a join, whose disk count is
-// not known, "Joining report.doc: disk 12, 45%". Kept within 79 columns, so
+// "Splitting report.doc: disk 12 of 737, 45%"; a join without a checksum
+// list, whose disk count is not known, "Joining report.doc: disk 12, 45%";
+// a verify "Checking report.doc: disk 3 of 737, 0%". Kept within 79 columns, so
 // that the terminal never wraps it and "\r" still redraws it.
 QString ProgressLine(const JobProgress& progress);
 

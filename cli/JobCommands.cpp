@@ -1,27 +1,41 @@
 #include "cli/JobCommands.h"
 
+#include "cli/CliObserver.h"
+#include "cli/InterruptGuard.h"
 #include "cli/PieceCheck.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
 
 // The engine takes paths as a shell gives them: it reads "/" as "\", and a
-// bare name as one in the current directory.
+// bare name as one in the current directory. Ctrl+C during a job is the
+// window's Cancel.
 
 int RunSplit(const Command& command, StatusOutput& output) {
-  const QString result = SplitFile(command.path, command.pieceSize);
+  InterruptGuard interrupt;
+  CliObserver observer(output, interrupt.Interrupted());
+  const QString result = SplitFile(command.path, command.pieceSize, observer);
   output.EndProgress();
   return result == u"True" ? 0 : 1;
 }
 
 int RunJoin(const Command& command, StatusOutput& output) {
-  const bool joined = JoinFile(command.path);
+  InterruptGuard interrupt;
+  CliObserver observer(output, interrupt.Interrupted());
+  const bool joined = JoinFile(command.path, observer);
   output.EndProgress();
   return joined ? 0 : 1;
 }
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
-  return ReportPieceCheck(command.path, CheckPieces(command.path), output, out);
+  PieceCheck check;
+  {
+    InterruptGuard interrupt;
+    CliObserver observer(output, interrupt.Interrupted());
+    check = CheckPieces(command.path, &observer);
+    output.EndProgress();
+  }
+  return ReportPieceCheck(command.path, check, output, out);
 }
 
 }  // namespace velto

@@ -13,6 +13,8 @@ QString StateText(DiskState state) {
     case DiskState::Missing: return QStringLiteral("MISSING");
     case DiskState::WrongSize: return QStringLiteral("WRONG SIZE");
     case DiskState::Damaged: return QStringLiteral("DAMAGED");
+    case DiskState::Unreadable: return QStringLiteral("UNREADABLE");
+    case DiskState::Unchecked: return QStringLiteral("UNCHECKED");
   }
   return QStringLiteral("UNKNOWN");
 }
@@ -36,8 +38,16 @@ int ReportPieceCheck(const QString& placeholder, const PieceCheck& check, Status
     errors.Message(QStringLiteral("no disks to check"));
     return 1;
   }
+  if (check.cancelled) {
+    errors.Message(QStringLiteral("The check was cancelled."));
+    return 1;
+  }
   if (bad > 0) {
     errors.Message(QStringLiteral("%1 of %2 disks are not OK").arg(bad).arg(check.disks.size()));
+    return 1;
+  }
+  if (check.wholeDiffers) {
+    errors.Message(QStringLiteral("the disks together differ from the file that was split"));
     return 1;
   }
   return 0;

@@ -9,11 +9,11 @@ namespace velto {
 // should stop. The engine calls both from the thread that copies.
 
 struct JobProgress {
-  enum class Kind { Split, Join };
+  enum class Kind { Split, Join, Verify };
   Kind kind = Kind::Split;
   QString fileName;            // "report.doc"
   int disk = 0;                // the piece in hand, from 1
-  int diskCount = 0;           // 0 when not known (a join)
+  int diskCount = 0;           // 0 when not known (a join without a checksum list)
   std::int64_t bytesDone = 0;
   std::int64_t bytesTotal = 0;
 };

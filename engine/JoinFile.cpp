@@ -1,7 +1,9 @@
 // JoinFile: rebuilds a file from the pieces named after it, in number order.
 // The pieces are only read. The file is rebuilt beside the target and takes
 // its place only when complete, so a join that stops leaves the target as it
-// was.
+// was. With the split's checksum list beside the target, the join takes
+// exactly the listed pieces and replaces the target only when every piece
+// and the whole match the list.
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +11,7 @@
 
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
+#include "engine/JoinChecks.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -43,40 +46,68 @@ UniqueHandle CreateWorkFile(const QString& targetPath, QString& workPath) {
 // that a join that stops can take it back.
 class JoinRun {
  public:
-  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer);
+  // `checks` (a loaded list whose pre-check passed) or none: unchecked.
+  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks);
+  // The checks' threads let go of the buffers before they are freed.
+  ~JoinRun() {
+    if (checks_) checks_->Settle();
+  }
+  JoinRun(const JoinRun&) = delete;
+  JoinRun& operator=(const JoinRun&) = delete;
 
   bool Run();
 
  private:
-  enum class Copy { Done, Failed, Cancelled };
+  enum class Copy { Done, Failed, Cancelled, Refused };
 
   // The one copying loop: appends one whole piece to the work file, chunk by
   // chunk, polling the cancel request and reporting progress at every chunk.
-  Copy AppendPiece(const QString& piecePath, std::int64_t length);
+  // With checks, each buffer is hashed on helper threads while it is written
+  // and the next is read into the other buffer.
+  Copy AppendPiece(int disk, const QString& piecePath, std::int64_t length);
+  // With checks: ends the hash of the piece before (once the first bytes of
+  // this one are in hand, so the read overlaps the hashing) and begins this
+  // one's. False, with refusal_ set, when the piece before is damaged.
+  bool BeginChecking(int disk);
+  // With checks, after the last piece: its hash and the whole file's.
+  bool EndChecking();
+  char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file and deletes the work file.
   void TakeBack();
   // TakeBack, then the failure warning.
   bool Stop();
   // TakeBack, then the notice that nothing was kept.
   bool Cancel();
+  // TakeBack, then the box that says which disk does not match the list.
+  bool Refuse();
 
   const QString targetPath_;
   const int pieceCount_;
   JobObserver& observer_;
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
+  JoinChecks* const checks_;
   QString workPath_;
-  CopyBuffer buffer_;
+  QString refusal_;  // the text of a check that failed
+  CopyBuffer buffers_[2];
+  std::int64_t chunk_ = 0;  // what each buffer holds
+  int current_ = 0;
+  int checkedDisk_ = 0;  // the disk being hashed, from 1
   UniqueHandle target_;
   UniqueHandle work_;
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, while they are open
 };
 
-JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer)
-    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer) {
+JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
+    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
   progress_.kind = JobProgress::Kind::Join;
   progress_.fileName = NameAfterBackslash(QString(targetPath).replace(u'/', u'\\'));
+  if (checks_) {
+    progress_.diskCount = pieceCount;
+    progress_.bytesTotal = checks_->TotalBytes();
+    return;
+  }
   // For the progress bar only: each piece is measured again when its turn comes.
   for (int i = 1; i <= pieceCount; ++i) progress_.bytesTotal += FileLength(PiecePath(targetPath, i)).value_or(0);
 }
@@ -95,16 +126,19 @@ bool JoinRun::Run() {
     const std::optional<std::int64_t> length = FileLength(piecePath);
     if (!length) return Stop();
     progress_.disk = i;
-    switch (AppendPiece(piecePath, *length)) {
+    switch (AppendPiece(i, piecePath, *length)) {
       case Copy::Done: break;
       case Copy::Failed: return Stop();
       case Copy::Cancelled: return Cancel();
+      case Copy::Refused: return Refuse();
     }
     // The disk writes what we have appended while we copy on; a flush that
     // has failed by now stops the join at once.
     if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
     if (flushes_.Failed()) return Stop();
   }
+
+  if (!EndChecking()) return Refuse();
 
   // 6. The rebuilt file is on the disk before it takes the target's name.
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
@@ -119,25 +153,52 @@ bool JoinRun::Run() {
   return true;
 }
 
-JoinRun::Copy JoinRun::AppendPiece(const QString& piecePath, std::int64_t length) {
-  const std::int64_t chunk = std::min<std::int64_t>(length, kCopyBufferBytes);
-  if (!buffer_.Reserve(chunk)) return Copy::Failed;
+JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
+  const std::int64_t wanted = std::min<std::int64_t>(length, kCopyBufferBytes);
+  if (wanted > chunk_) {
+    // Growing frees the old buffers: their hashing must be over.
+    if (checks_) checks_->Settle();
+    chunk_ = 0;
+    if (!buffers_[0].Reserve(wanted) || !buffers_[1].Reserve(wanted)) return Copy::Failed;
+    chunk_ = wanted;
+  }
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
   if (!piece_.valid()) return Copy::Failed;
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    const auto count = static_cast<DWORD>(std::min(left, chunk));
+    const auto count = static_cast<DWORD>(std::min(left, chunk_));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), buffer_.data(), count, &got, nullptr) || got != count) return Copy::Failed;
+    if (!ReadFile(piece_.get(), Buffer(), count, &got, nullptr) || got != count) return Copy::Failed;
+    if (checks_) {
+      if (left == length && !BeginChecking(disk)) return Copy::Refused;
+      // Waits for the other buffer's hash, then hashes this one meanwhile.
+      checks_->Start(Buffer(), count);
+    }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), buffer_.data(), count, &written, nullptr)) return Copy::Failed;
+    if (!WriteFile(work_.get(), Buffer(), count, &written, nullptr)) return Copy::Failed;
+    current_ ^= 1;  // the next read goes into the buffer not being hashed
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
   }
+  if (checks_ && checkedDisk_ != disk && !BeginChecking(disk)) return Copy::Refused;  // an empty piece
   return piece_.Close() ? Copy::Done : Copy::Failed;
+}
+
+bool JoinRun::BeginChecking(int disk) {
+  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  checkedDisk_ = disk;
+  checks_->BeginPiece(disk);
+  return refusal_.isEmpty();
+}
+
+bool JoinRun::EndChecking() {
+  if (!checks_) return true;
+  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  if (refusal_.isEmpty()) refusal_ = checks_->EndWhole();
+  return refusal_.isEmpty();
 }
 
 void JoinRun::TakeBack() {
@@ -155,6 +216,12 @@ bool JoinRun::Stop() {
   return false;
 }
 
+bool JoinRun::Refuse() {
+  TakeBack();
+  MsgBox(refusal_, vbExclamation);
+  return false;
+}
+
 bool JoinRun::Cancel() {
   TakeBack();
   MsgBox(QStringLiteral("The join was cancelled; nothing was kept."), vbInformation);
@@ -169,8 +236,25 @@ bool JoinFile(const QString& targetPath) {
 }
 
 bool JoinFile(const QString& targetPath, JobObserver& observer) {
-  // 1. and 2. (an empty target path names no file)
-  if (!FileExists(targetPath) || !FileExists(PiecePath(targetPath, 1))) {
+  // 1. (an empty target path names no file)
+  if (!FileExists(targetPath)) {
+    ShowFailureWarning();
+    return false;
+  }
+
+  JoinChecks checks;
+  const JoinChecks::State list = checks.Load(targetPath);
+  if (list == JoinChecks::State::Present) {
+    // Nothing is written while a listed disk is missing or of the wrong size.
+    if (const QString text = checks.PreCheck(); !text.isEmpty()) {
+      MsgBox(text, vbExclamation);
+      return false;
+    }
+    return JoinRun(targetPath, checks.DiskCount(), observer, &checks).Run();
+  }
+
+  // 2.
+  if (!FileExists(PiecePath(targetPath, 1))) {
     ShowFailureWarning();
     return false;
   }
@@ -187,7 +271,12 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   } while (OrdinaryFileExists(PiecePath(targetPath, counter)));
 
   // 4. onwards.
-  return JoinRun(targetPath, counter - 1, observer).Run();
+  const bool joined = JoinRun(targetPath, counter - 1, observer, nullptr).Run();
+  // A list that cannot be read is never followed; once the join is done
+  // (and its own box shown) the user learns that nothing was checked. A join
+  // that failed joined nothing, and its box says so already.
+  if (joined && list == JoinChecks::State::Malformed) MsgBox(checks.MalformedText(), vbInformation);
+  return joined;
 }
 
 }  // namespace velto

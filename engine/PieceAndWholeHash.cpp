@@ -4,48 +4,40 @@
 
 namespace velto {
 
-PieceAndWholeHash::PieceAndWholeHash() {
+PieceAndWholeHash::HashThread::HashThread() {
   try {
-    helper_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] { Run(); });
   } catch (const std::system_error&) {
     // No thread: Start hashes in place.
   }
 }
 
-PieceAndWholeHash::~PieceAndWholeHash() {
-  if (!helper_.joinable()) return;
+PieceAndWholeHash::HashThread::~HashThread() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   changed_.notify_all();
-  helper_.join();
+  thread_.join();
 }
 
-void PieceAndWholeHash::Hash(const void* data, std::size_t size) {
-  piece_.Update(data, size);
-  whole_.Update(data, size);
-}
-
-void PieceAndWholeHash::Run() {
+void PieceAndWholeHash::HashThread::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return busy_ || stopping_; });
-    if (busy_) {
-      lock.unlock();
-      Hash(data_, size_);
-      lock.lock();
-      busy_ = false;
-      changed_.notify_all();
-    } else {
-      return;
-    }
+    if (!busy_) return;
+    lock.unlock();
+    hash_.Update(data_, size_);
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
   }
 }
 
-void PieceAndWholeHash::Start(const void* data, std::size_t size) {
-  if (!helper_.joinable()) {
-    Hash(data, size);
+void PieceAndWholeHash::HashThread::Start(const void* data, std::size_t size) {
+  if (!thread_.joinable()) {
+    hash_.Update(data, size);
     return;
   }
   Settle();
@@ -58,10 +50,25 @@ void PieceAndWholeHash::Start(const void* data, std::size_t size) {
   changed_.notify_all();
 }
 
-void PieceAndWholeHash::Settle() {
-  if (!helper_.joinable()) return;
+void PieceAndWholeHash::HashThread::Settle() {
+  if (!thread_.joinable()) return;
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return !busy_; });
+}
+
+QString PieceAndWholeHash::HashThread::Finish() {
+  Settle();
+  return hash_.Finish();
+}
+
+void PieceAndWholeHash::Start(const void* data, std::size_t size) {
+  piece_.Start(data, size);
+  whole_.Start(data, size);
+}
+
+void PieceAndWholeHash::Settle() {
+  piece_.Settle();
+  whole_.Settle();
 }
 
 QString PieceAndWholeHash::FinishPiece() {

@@ -10,8 +10,9 @@
 
 namespace velto {
 
-// The SHA-256 of the piece in hand and of the whole stream, fed on a helper
-// thread so that hashing runs while the caller reads, writes and flushes:
+// The SHA-256 of the piece in hand and of the whole stream, fed on two helper
+// threads (one per hash, so that hashing keeps up with a copy on a machine of
+// two cores) while the caller reads, writes and flushes:
 //
 //   Start(buffer, n);   // returns at once
 //   ... write the buffer, flush ...
@@ -21,8 +22,7 @@ namespace velto {
 // runs on the caller's thread inside Start.
 class PieceAndWholeHash {
  public:
-  PieceAndWholeHash();
-  ~PieceAndWholeHash();
+  PieceAndWholeHash() = default;
   PieceAndWholeHash(const PieceAndWholeHash&) = delete;
   PieceAndWholeHash& operator=(const PieceAndWholeHash&) = delete;
 
@@ -41,18 +41,33 @@ class PieceAndWholeHash {
   QString FinishWhole();
 
  private:
-  void Hash(const void* data, std::size_t size);
-  void Run();
+  // One hash fed on a thread of its own.
+  class HashThread {
+   public:
+    HashThread();
+    ~HashThread();
+    HashThread(const HashThread&) = delete;
+    HashThread& operator=(const HashThread&) = delete;
 
-  Sha256 piece_;
-  Sha256 whole_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  const void* data_ = nullptr;
-  std::size_t size_ = 0;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread helper_;
+    void Start(const void* data, std::size_t size);
+    void Settle();
+    QString Finish();
+
+   private:
+    void Run();
+
+    Sha256 hash_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const void* data_ = nullptr;
+    std::size_t size_ = 0;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;  // last: it starts once the rest is ready
+  };
+
+  HashThread piece_;
+  HashThread whole_;
 };
 
 }  // namespace velto

@@ -1,7 +1,8 @@
 // SplitFile: cuts a source into numbered pieces beside an empty placeholder
 // that bears its name. Messages and results are the caller's only feedback.
 // A split that stops part way takes back the pieces it wrote, so that no
-// join can rebuild a truncated file from them.
+// join can rebuild a truncated file from them. A split that completes leaves
+// the checksum list of its pieces beside them; one that stops leaves none.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
+#include "engine/SplitChecksums.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
@@ -43,10 +45,14 @@ class SplitRun {
 
   // The one copying loop: writes the n bytes in hand, then reads and writes
   // on until the piece holds pieceSize bytes or the source ends. The cancel
-  // request is polled and progress reported at every chunk.
+  // request is polled and progress reported at every chunk. Each buffer is
+  // hashed on helper threads while it is written; the next is read into the
+  // other buffer meanwhile.
   Copy CopyPiece(DWORD n);
-  // Reads the first bytes of the next piece; false when the read fails.
+  // Reads the first bytes of the next piece, into the buffer not being
+  // hashed; false when the read fails.
   bool ReadAhead(DWORD& n);
+  char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file, takes back the pieces, shows the failure warning.
   QString Stop(const QString& result);
   // As Stop, but also takes back the placeholder and the folder when this
@@ -63,7 +69,10 @@ class SplitRun {
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   std::int32_t chunk_ = 0;
-  CopyBuffer buffer_;
+  CopyBuffer buffers_[2];
+  int current_ = 0;
+  // After the buffers: it stops hashing before they go.
+  SplitChecksums checksums_;
   UniqueHandle sourceFile_;
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
@@ -93,7 +102,7 @@ QString SplitRun::Run() {
 
   // 5.
   chunk_ = std::min(pieceSize_, kCopyBufferBytes);
-  if (!buffer_.Reserve(chunk_)) return Stop(QString());
+  if (!buffers_[0].Reserve(chunk_) || !buffers_[1].Reserve(chunk_)) return Stop(QString());
 
   // 6. A read-only source, or one held by another program, ends here.
   sourceFile_ = UniqueHandle(OpenPieceMode(source_));
@@ -103,6 +112,10 @@ QString SplitRun::Run() {
   // that runs out exactly at a piece boundary leaves no empty piece after it.
   DWORD n = 0;
   if (!ReadAhead(n)) return Stop(QString());
+
+  // A list left by an earlier split would not fit the pieces about to be
+  // written; one that cannot be removed stops the split before any piece.
+  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) return Stop(kFalse);
 
   // 8.
   std::int16_t b = 1;
@@ -115,6 +128,7 @@ QString SplitRun::Run() {
     if (!piece_.valid()) return Stop(kFalse);
     piecesMade_ = b;
     progress_.disk = b;
+    checksums_.BeginPiece();
 
     switch (CopyPiece(n)) {
       case Copy::Done: break;
@@ -128,6 +142,7 @@ QString SplitRun::Run() {
     if (flushes_.Failed()) return Stop(kFalse);
 
     if (!ReadAhead(n)) return Stop(QString());
+    checksums_.EndPiece();
     // The counter is 16-bit and passes 32767 after the read: a source of
     // 32767 pieces or more fails even when that piece was its last.
     if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString());
@@ -143,6 +158,9 @@ QString SplitRun::Run() {
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
     if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
   }
+  // Last, so that a list is there only beside a complete set of pieces. One
+  // that cannot be written fails the split like a piece that cannot.
+  if (!checksums_.WriteList(layout_.placeholder)) return Stop(kFalse);
   MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
   return kTrue;
 }
@@ -151,14 +169,17 @@ SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
   std::int64_t left = pieceSize_;
   while (true) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
+    // Waits for the other buffer's hash, then hashes this one meanwhile.
+    checksums_.Start(Buffer(), n);
     DWORD written = 0;
-    if (!WriteFile(piece_.get(), buffer_.data(), n, &written, nullptr)) return Copy::WriteFailed;
+    if (!WriteFile(piece_.get(), Buffer(), n, &written, nullptr)) return Copy::WriteFailed;
+    current_ ^= 1;  // the next read goes into the buffer not being hashed
     left -= n;
     progress_.bytesDone += n;
     observer_.Progress(progress_);
     if (left == 0) return Copy::Done;
-    if (!ReadFile(sourceFile_.get(), buffer_.data(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)),
-                  &n, nullptr)) {
+    if (!ReadFile(sourceFile_.get(), Buffer(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)), &n,
+                  nullptr)) {
       return Copy::ReadFailed;
     }
     if (n == 0) return Copy::Done;
@@ -166,7 +187,7 @@ SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
 }
 
 bool SplitRun::ReadAhead(DWORD& n) {
-  return ReadFile(sourceFile_.get(), buffer_.data(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
+  return ReadFile(sourceFile_.get(), Buffer(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
 }
 
 QString SplitRun::Stop(const QString& result) {

@@ -96,7 +96,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   const auto pieces = SurveyListedPieces(placeholderPath, count);
   Reading reading;
   reading.observer = observer;
-  reading.progress.kind = JobProgress::Kind::Join;
+  reading.progress.kind = JobProgress::Kind::Verify;
   reading.progress.fileName = FileNameOf(placeholderPath);
   reading.progress.diskCount = count;
   for (const ListedPiece& piece : pieces) {

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Times the engine's split and join of a 1 GiB file against a plain reference
-# loop (same reads, writes and per-piece fsync, strictly in turn) and against
-# coreutils, and measures their peak memory. The engine runs as the window
-# runs it: on a worker, with its progress read 20 times a second. Each round
-# runs every contestant once; the verdict is the median over rounds of
-# engine / reference within a round (target: at most 0.85). Builds nothing: give it a build folder in which
-# the split_join_bench target has been built.
+# loop (same reads, writes and per-piece fsync, strictly in turn, no hashing)
+# and against coreutils, and measures their peak memory. The engine runs as
+# the window runs it: on a worker, with its progress read 20 times a second.
+# Its split writes the checksum list and its join checks every piece against
+# it; a join without the list ("plain") is timed too. Each round runs every
+# contestant once; the verdict is the median over rounds of engine /
+# reference within a round (targets: at most 1.0 with the list, 0.85 for the
+# plain join). Builds nothing: give it a build folder in which the
+# split_join_bench target has been built.
 #
 #   bench/split_join/run.sh BUILD_DIR [WORK_DIR]
 #
@@ -36,6 +39,7 @@ sync
 pieces=$(( (size + piece - 1) / piece ))
 engine_dir="big Splitted Files"
 engine_placeholder="$engine_dir/big.img"
+engine_list="$engine_placeholder.sha256"
 
 # Runs a command under /usr/bin/time; prints "seconds cpu_seconds peak_kib".
 measure() {
@@ -61,6 +65,13 @@ split_coreutils() { rm -rf cu; mkdir cu; sync; record split_coreutils split -b "
 
 # The joins read the engine's pieces and write a fresh target each time.
 join_engine() { : > "$engine_placeholder"; sync; record join_engine "$driver" join "$work/$engine_placeholder"; }
+join_plain() {
+  mv "$engine_list" list.aside
+  : > "$engine_placeholder"
+  sync
+  record join_plain "$driver" join "$work/$engine_placeholder"
+  mv list.aside "$engine_list"
+}
 join_reference() { rm -f joined.ref; sync; record join_reference "$driver" refjoin joined.ref "$engine_placeholder Disk "; }
 join_coreutils() {
   rm -f joined.cat
@@ -73,39 +84,45 @@ join_coreutils() {
   cpu[join_coreutils]+="$used "
 }
 
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "1 GiB source, piece size $piece ($pieces pieces), $repeats paired rounds"
 # The order turns each round, so that a neighbour's leftover writeback or the
 # machine's other load does not always fall on the same contestant.
-rounds() {  # three functions
+rounds() {  # functions
   local order=("$@") r i
   for ((r = 0; r < repeats; r++)); do
-    for ((i = 0; i < 3; i++)); do "${order[(r + i) % 3]}"; done
+    for ((i = 0; i < $#; i++)); do "${order[(r + i) % $#]}"; done
   done
 }
 rounds split_reference split_engine split_coreutils
-rounds join_reference join_engine join_coreutils
+[ -f "$engine_list" ] || { echo "the engine's split wrote no checksum list" >&2; exit 1; }
+rounds join_reference join_engine join_plain join_coreutils
 cmp big.img "$engine_placeholder" || { echo "the engine's join differs from the source" >&2; exit 1; }
+(cd "$engine_dir" && sha256sum --quiet -c big.img.sha256) || { echo "sha256sum -c disagrees with the list" >&2; exit 1; }
 rm -rf ref cu joined.ref joined.cat
 
 status=0
 # Paired: round r of the engine against round r of the reference, so that
 # the machine's other load, which comes and goes, weighs on both alike.
-report() {  # operation
-  local op=$1 name list ratio verdict=ok line=""
-  for name in engine reference coreutils; do
+report() {  # operation engine_name target
+  local op=$1 engine=$2 target=$3 name list ratio verdict=ok line=""
+  for name in "$engine" reference coreutils; do
     list=$(tr ' ' '\n' <<< "${seconds[${op}_${name}]}" | grep .)
     line+=$(printf '  %s median %5.2f s (best %5.2f, cpu %4.2f)' "$name" "$(median <<< "$list")" \
       "$(sort -n <<< "$list" | head -1)" "$(tr ' ' '\n' <<< "${cpu[${op}_${name}]}" | grep . | median)")
   done
-  ratio=$(paste <(tr ' ' '\n' <<< "${seconds[${op}_engine]}" | grep .) \
+  ratio=$(paste <(tr ' ' '\n' <<< "${seconds[${op}_${engine}]}" | grep .) \
                 <(tr ' ' '\n' <<< "${seconds[${op}_reference]}" | grep .) |
           awk '$2 > 0 { printf "%.3f\n", $1 / $2 }' | median)
-  awk -v x="$ratio" 'BEGIN { exit !(x <= 0.85) }' || { verdict="OVER 0.85"; status=1; }
-  printf '%-5s%s\n      median of paired engine/reference %s (%s)\n' "$op" "$line" "$ratio" "$verdict"
+  awk -v x="$ratio" -v t="$target" 'BEGIN { exit !(x <= t) }' || { verdict="OVER $target"; status=1; }
+  printf '%-5s%s\n      median of paired %s/reference %s (%s)\n' "$op" "$line" "$engine" "$ratio" "$verdict"
 }
-report split
-report join
+echo "load average before: $load_before"
+report split engine 1.0
+report join engine 1.0
+report join plain 0.85
 
+echo "load average after: $(cut -d" " -f1-3 /proc/loadavg)"
 echo "peak resident memory (target < 64 MiB)"
 rss() {  # label command...
   local label=$1 result kib verdict=ok

@@ -174,7 +174,8 @@ TEST_P(CancelTest, NothingIsKeptAndOneNoticeSaysSo) {
   EXPECT_EQ(Read("data.bin"), source_);
   if (c.join) {
     EXPECT_EQ(Read("data Splitted Files/data.bin"), target);
-    EXPECT_EQ(QDir(Path("data Splitted Files")).entryList(QDir::Files).size(), 61);
+    // The pieces, the placeholder and the checksum list.
+    EXPECT_EQ(QDir(Path("data Splitted Files")).entryList(QDir::Files).size(), 62);
   }
 }
 

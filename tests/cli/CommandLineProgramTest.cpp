@@ -148,19 +148,36 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageOnOneLine) {
   EXPECT_EQ(Read(QStringLiteral("lonely.bin")).size(), 5);
 }
 
+// No list, or one that cannot be read: nothing is checked, and verify says
+// so and fails.
 TEST_F(CommandLineProgramTest, VerifyWithoutAChecksumListFails) {
   Write(QStringLiteral("a.bin"), 3000);
   ASSERT_EQ(RunProgram({QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("1000")}).status, 0);
-  QFile::remove(Path(QStringLiteral("a Splitted Files/a.bin.sha256")));
-  const Outcome verify = RunProgram({QStringLiteral("verify"), QStringLiteral("a Splitted Files/a.bin")});
-  EXPECT_EQ(verify.status, 1);
-  EXPECT_TRUE(verify.err.startsWith("velto-splitter: ")) << verify.err.toStdString();
-  EXPECT_TRUE(verify.err.endsWith("\n"));
-  EXPECT_EQ(verify.err.count('\n'), 1);
+  const QString list = Path(QStringLiteral("a Splitted Files/a.bin.sha256"));
+  struct Row {
+    const char* name;
+    QByteArray err;
+  };
+  const Row rows[] = {
+      {"not a list", "velto-splitter: cannot check: the checksum list a.bin.sha256 cannot be read\n"},
+      {"no list", "velto-splitter: cannot check: there is no checksum list a.bin.sha256\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QFile::remove(list);
+    if (QByteArray(row.name) == "not a list") {
+      QFile file(list);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("0123  ../x\n");
+    }
+    const Outcome verify = RunProgram({QStringLiteral("verify"), QStringLiteral("a Splitted Files/a.bin")});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.err, row.err);
+    EXPECT_EQ(verify.out, "");
+  }
 }
 
-// Needs the split's checksum list.
-TEST_F(CommandLineProgramTest, DISABLED_VerifyFindsDamagedAndMissingDisks) {
+TEST_F(CommandLineProgramTest, VerifyFindsDamagedAndMissingDisks) {
   Write(QStringLiteral("a.bin"), 3000);
   ASSERT_EQ(RunProgram({QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("1000")}).status, 0);
   const QString placeholder = QStringLiteral("a Splitted Files/a.bin");
@@ -182,8 +199,8 @@ TEST_F(CommandLineProgramTest, DISABLED_VerifyFindsDamagedAndMissingDisks) {
   EXPECT_EQ(damaged.err, "velto-splitter: 2 of 3 disks are not OK\n");
 }
 
-// Needs the engine's cancel: Ctrl+C must clean up as the window's Cancel.
-TEST_F(CommandLineProgramTest, DISABLED_CtrlCDuringALongSplitLeavesNothing) {
+// Ctrl+C cleans up as the window's Cancel does.
+TEST_F(CommandLineProgramTest, CtrlCDuringALongSplitLeavesNothing) {
   const QString source = Path(QStringLiteral("big.bin"));
   {
     QFile file(source);

@@ -40,6 +40,21 @@ TEST(ReportPieceCheckTest, AllOkSucceedsQuietly) {
   EXPECT_EQ(report.status, 0);
 }
 
+TEST(ReportPieceCheckTest, ACancelOrAWholeThatDiffersIsAFailure) {
+  PieceCheck cancelled{true, {}, {{1, DiskState::Ok}, {2, DiskState::Unchecked}}};
+  cancelled.cancelled = true;
+  const Report stopped = Reported(cancelled);
+  EXPECT_EQ(stopped.out, "report.doc Disk 1: OK\nreport.doc Disk 2: UNCHECKED\n");
+  EXPECT_EQ(stopped.err, "velto-splitter: The check was cancelled.\n");
+  EXPECT_EQ(stopped.status, 1);
+
+  PieceCheck differs{true, {}, {{1, DiskState::Ok}}};
+  differs.wholeDiffers = true;
+  const Report report = Reported(differs);
+  EXPECT_EQ(report.err, "velto-splitter: the disks together differ from the file that was split\n");
+  EXPECT_EQ(report.status, 1);
+}
+
 TEST(ReportPieceCheckTest, NoCheckIsAFailure) {
   const Report unchecked = Reported({false, QStringLiteral("no checksum list"), {}});
   EXPECT_EQ(unchecked.err, "velto-splitter: no checksum list\n");

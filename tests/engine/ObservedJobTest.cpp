@@ -102,21 +102,29 @@ TEST_F(ObservedJobTest, SplitReportsEveryChunkWithItsDisk) {
   }
 }
 
-TEST_F(ObservedJobTest, JoinReportsEveryChunkWithoutACount) {
+// With the split's checksum list the join knows how many disks there are;
+// without it, not.
+TEST_F(ObservedJobTest, JoinReportsEveryChunkWithTheDiskCountWhenListed) {
   const QByteArray source = SplitAndJoinedBefore(2500);
-  Watcher watcher;
+  for (const bool listed : {true, false}) {
+    SCOPED_TRACE(listed ? "with the checksum list" : "without a list");
+    if (!listed) {
+      ASSERT_TRUE(QFile::remove(workspace_.Native(kPlaceholder + ".sha256")));
+    }
+    Watcher watcher;
 
-  EXPECT_TRUE(JoinFile(workspace_.Windows(kPlaceholder), watcher));
+    EXPECT_TRUE(JoinFile(workspace_.Windows(kPlaceholder), watcher));
 
-  ASSERT_EQ(watcher.reports.size(), 3u);
-  const JobProgress& last = watcher.reports.back();
-  EXPECT_EQ(last.kind, JobProgress::Kind::Join);
-  EXPECT_EQ(last.fileName, "data.bin");
-  EXPECT_EQ(last.disk, 3);
-  EXPECT_EQ(last.diskCount, 0);
-  EXPECT_EQ(last.bytesDone, 2500);
-  EXPECT_EQ(last.bytesTotal, 2500);
-  EXPECT_EQ(workspace_.Read(kPlaceholder), source);
+    ASSERT_EQ(watcher.reports.size(), 3u);
+    const JobProgress& last = watcher.reports.back();
+    EXPECT_EQ(last.kind, JobProgress::Kind::Join);
+    EXPECT_EQ(last.fileName, "data.bin");
+    EXPECT_EQ(last.disk, 3);
+    EXPECT_EQ(last.diskCount, listed ? 3 : 0);
+    EXPECT_EQ(last.bytesDone, 2500);
+    EXPECT_EQ(last.bytesTotal, 2500);
+    EXPECT_EQ(workspace_.Read(kPlaceholder), source);
+  }
 }
 
 // A cancel takes back everything this split made: its pieces, and the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -35,7 +36,8 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace.Windows("fits/data.bin"), 1), "True");
     EXPECT_EQ(messages.boxes, Boxes(kSplitDone, vbInformation));
-    EXPECT_EQ(CountEntries(workspace.Native("fits/data Splitted Files")), 32766 + 1);
+    // The pieces, the placeholder and the checksum list.
+    EXPECT_EQ(CountEntries(workspace.Native("fits/data Splitted Files")), 32766 + 2);
     EXPECT_EQ(workspace.Read(fitsPlaceholder + " Disk 32766"), fits.right(1));
   }
   {
@@ -54,7 +56,9 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }
   {
-    // 32767 consecutive pieces: the count fails, the target is untouched.
+    // 32767 consecutive pieces and no list to bound them: the count fails,
+    // the target is untouched.
+    ASSERT_TRUE(QFile::remove(workspace.Native(fitsPlaceholder + ".sha256")));
     workspace.Write(fitsPlaceholder + " Disk 32767", "x");
     MessageRecorder messages;
     EXPECT_FALSE(JoinFile(workspace.Windows(fitsPlaceholder)));
