@@ -7,9 +7,13 @@ WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
 
+# The X server is waited for, not only signalled: a server still shutting
+# down holds its display's sockets, and the next script's server, given the
+# same display number, would then refuse its first clients.
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
   [ -s "$WORK/app.log" ] && grep -v XDG_RUNTIME "$WORK/app.log" >&2 || true
   rm -rf "$WORK"
 }
