@@ -115,7 +115,9 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
                    void* /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
                    DWORD dwFlagsAndAttributes, HANDLE /*hTemplateFile*/) {
   const std::string path = ToPosixPath(lpFileName);
-  int flags = OpenFlagsFor(dwDesiredAccess) | O_CLOEXEC;
+  // Non-blocking, so that a pipe or a device in a file's place cannot hang
+  // the open; it is refused below, and regular files ignore the flag.
+  int flags = OpenFlagsFor(dwDesiredAccess) | O_CLOEXEC | O_NONBLOCK;
   if (dwFlagsAndAttributes & FILE_FLAG_OPEN_REPARSE_POINT) flags |= O_NOFOLLOW;
   bool created = false;
   const int fd = OpenByDisposition(path, flags, dwCreationDisposition, created);
@@ -134,8 +136,9 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   };
   struct stat status {};
   if (::fstat(fd, &status) != 0) return refuse(ERROR_GEN_FAILURE);
-  // A folder opened for reading alone would get this far.
-  if (S_ISDIR(status.st_mode)) return refuse(ERROR_ACCESS_DENIED);
+  // Only a regular file is a file: a folder opened for reading alone, a pipe
+  // or a device would get this far.
+  if (!S_ISREG(status.st_mode)) return refuse(ERROR_ACCESS_DENIED);
   // Root may write anything under POSIX; the read-only attribute stops it.
   if ((dwDesiredAccess & GENERIC_WRITE) && !(status.st_mode & S_IWUSR)) {
     return refuse(ERROR_ACCESS_DENIED);

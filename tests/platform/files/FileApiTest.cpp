@@ -270,6 +270,14 @@ TEST_F(FileApiTest, FolderIsNotAFile) {
   EXPECT_EQ(OpenFileHandleCount(), 0u);
 }
 
+// A pipe with no writer would block a plain open for ever.
+TEST_F(FileApiTest, PipeIsNotAFileAndDoesNotHangTheOpen) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("pipe")).constData(), 0666), 0);
+  EXPECT_EQ(Open(Windows("pipe"), GENERIC_READ), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(OpenFileHandleCount(), 0u);
+}
+
 TEST_F(FileApiTest, DeletingALinkRemovesTheLinkOnly) {
   WriteBytes("target.txt", "stays");
   ASSERT_EQ(::symlink(Posix("target.txt").c_str(), Posix("link.txt").c_str()), 0);
