@@ -1,17 +1,10 @@
 #include "engine/VerifyPieces.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <memory>
-#include <new>
 
 #include "engine/PieceAndWholeHash.h"
-#include "platform/files/AnsiText.h"
-#include "platform/files/PosixBridge.h"
+#include "engine/PieceFiles.h"
+#include "platform/files/UniqueHandle.h"
 
 namespace velto {
 
@@ -23,60 +16,41 @@ constexpr std::int64_t kBufferBytes = 1024 * 1024;
 struct Reading {
   JobObserver* observer = nullptr;
   JobProgress progress;
-  std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new (std::nothrow) char[kBufferBytes]),
-                                        std::unique_ptr<char[]>(new (std::nothrow) char[kBufferBytes])};
+  CopyBuffer buffers[2];
   int next = 0;
   PieceAndWholeHash hash;
 };
 
-// Reads one piece of `length` bytes into both hashes. Unreadable when it
-// cannot be opened or read, Damaged when its length changed meanwhile.
-// Unchecked when cancelled.
+// Reads one piece of `length` bytes into both hashes, through the same
+// shared-read open as the join. Unreadable when it cannot be opened or read,
+// Damaged when its length changed meanwhile, Unchecked when cancelled.
 DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& listedHash, Reading& reading) {
-  const int fd = ::open(ToPosixPath(ToAnsi(path).constData()).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return DiskStatus::Unreadable;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return DiskStatus::Unreadable;
-  }
+  UniqueHandle piece(OpenPieceForReading(path));
+  if (!piece.valid()) return DiskStatus::Unreadable;
   reading.hash.FinishPiece();
-  DiskStatus status = DiskStatus::Ok;
   std::int64_t left = length;
   while (left > 0) {
-    char* buffer = reading.buffers[reading.next].get();
-    const ssize_t moved = ::read(fd, buffer, static_cast<std::size_t>(std::min(left, kBufferBytes)));
-    if (moved < 0 && errno == EINTR) continue;
-    if (moved < 0) {
-      status = DiskStatus::Unreadable;
-      break;
-    }
-    if (moved == 0) {
-      status = DiskStatus::Damaged;  // shorter than it was a moment ago
-      break;
-    }
+    char* buffer = reading.buffers[reading.next].data();
+    const auto count = static_cast<DWORD>(std::min(left, kBufferBytes));
+    DWORD got = 0;
+    if (!ReadFile(piece.get(), buffer, count, &got, nullptr)) return DiskStatus::Unreadable;
+    if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
     // Waits for the other buffer's hash, then hashes this one meanwhile.
-    reading.hash.Start(buffer, static_cast<std::size_t>(moved));
+    reading.hash.Start(buffer, got);
     reading.next ^= 1;
-    left -= moved;
-    reading.progress.bytesDone += moved;
+    left -= got;
+    reading.progress.bytesDone += got;
     if (reading.observer) {
       reading.observer->Progress(reading.progress);
-      if (reading.observer->CancelRequested()) {
-        status = DiskStatus::Unchecked;
-        break;
-      }
+      if (reading.observer->CancelRequested()) return DiskStatus::Unchecked;
     }
   }
   char extra = 0;
-  if (status == DiskStatus::Ok && ::read(fd, &extra, 1) != 0) status = DiskStatus::Damaged;
-  ::close(fd);
-  if (status == DiskStatus::Ok) {
-    const QString hash = reading.hash.FinishPiece();
-    if (hash.isEmpty()) return DiskStatus::Unreadable;
-    if (hash != listedHash) return DiskStatus::Damaged;
-  }
-  return status;
+  DWORD got = 0;
+  if (!ReadFile(piece.get(), &extra, 1, &got, nullptr) || got != 0) return DiskStatus::Damaged;
+  const QString hash = reading.hash.FinishPiece();
+  if (hash.isEmpty()) return DiskStatus::Unreadable;
+  return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;
 }
 
 }  // namespace
@@ -108,7 +82,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     DiskStatus& status = result.disks[static_cast<std::size_t>(k - 1)];
     if (result.cancelled) status = DiskStatus::Unchecked;
     if (status != DiskStatus::Ok) continue;
-    if (!reading.buffers[0] || !reading.buffers[1]) {
+    if (!reading.buffers[0].Reserve(kBufferBytes) || !reading.buffers[1].Reserve(kBufferBytes)) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
       continue;
     }
