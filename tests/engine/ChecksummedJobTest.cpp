@@ -20,7 +20,6 @@ using namespace enginetest;
 using S = DamagedSplit;
 
 const QString kList = S::Placeholder() + QStringLiteral(".sha256");
-const QString kSplitCancelled = QStringLiteral("The split was cancelled; nothing was kept.");
 
 // Counts every call; asks to stop from the `cancelAt`-th report on.
 class CancelAt : public JobObserver {

@@ -33,6 +33,14 @@ inline const QString kJoinFailed =
     QStringLiteral("The file could not be located or, \r\nYou did not choose a file");
 inline const QString kJoinDone = QStringLiteral("The Files have been successfully joined.");
 inline const QString kTitle = QStringLiteral("Velto File Splitter r1.0");
+inline const QString kSplitCancelled = QStringLiteral("The split was cancelled; nothing was kept.");
+inline const QString kJoinCancelled = QStringLiteral("The join was cancelled; nothing was kept.");
+
+// Where a split of "data.bin" in a workspace puts its folder, placeholder
+// and pieces.
+inline const QString kFolder = QStringLiteral("data Splitted Files");
+inline const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
+inline QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 
 struct Box {
   QString prompt;

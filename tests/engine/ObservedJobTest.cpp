@@ -19,12 +19,7 @@ namespace {
 
 using namespace enginetest;
 
-const QString kFolder = QStringLiteral("data Splitted Files");
-const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
-QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 
-const QString kSplitCancelled = QStringLiteral("The split was cancelled; nothing was kept.");
-const QString kJoinCancelled = QStringLiteral("The join was cancelled; nothing was kept.");
 
 // Records every report, and asks to stop once `cancelAfter` have come.
 class Watcher : public JobObserver {

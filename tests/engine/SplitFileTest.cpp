@@ -19,11 +19,6 @@ namespace {
 
 using namespace enginetest;
 
-// The source is "data.bin" in a fresh folder; its pieces go to
-// "data Splitted Files/data.bin Disk k".
-const QString kFolder = QStringLiteral("data Splitted Files");
-const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
-QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 
 class SplitFileTest : public ::testing::Test {
  protected:

@@ -89,9 +89,6 @@ TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
   EXPECT_EQ(workspace.Snapshot(), after);
 }
 
-const QString kFolder = QStringLiteral("data Splitted Files");
-const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
-QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 
 INSTANTIATE_TEST_SUITE_P(
     Stops, SplitStopTest,
