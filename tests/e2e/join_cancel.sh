@@ -15,26 +15,18 @@ PLACEHOLDER="$WORK/big Splitted Files/big.iso"
 replace_text $NAME_BOX "$PLACEHOLDER"
 click_frame_control $JOIN
 
-PROGRESS='^Progress$'
-id=$(wait_window "$PROGRESS")
-sleep 0.3
-import -window "$id" "$WORK/progress.png"
-convert "$WORK/progress.png" -resize 400% "$WORK/progress-big.png"
-text=$(tesseract "$WORK/progress-big.png" - 2>/dev/null | tr -s ' \n' ' ')
+text=$(read_progress join-progress)
 echo "progress says: $text"
 grep -q "Joining big.iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 1536" <<<"$text" || fail "disk count: $text"
-[ -n "${E2E_SHOTS:-}" ] && cp "$WORK/progress.png" "$E2E_SHOTS/join-progress.png"
 
-# Cancel sits at the window's bottom right: 3480, 1110, 1215 x 375 twips.
-eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1110 + 375 / 2) / 15))" click 1
+click_progress_cancel
 
 text=$(read_box "$APP_TITLE")
 echo "cancel says: $text"
 grep -q "join was cancelled" <<<"$text" || fail "cancel notice: $text"
 close_box "$APP_TITLE"
-window_gone "$PROGRESS"
+window_gone '^Progress$'
 
 [ "$(stat -c %s "$PLACEHOLDER")" = 0 ] || fail "the target changed"
 ! ls "$WORK/big Splitted Files" | grep -q joining || fail "a work file was left"

@@ -172,3 +172,23 @@ JOIN="1440 1080 1215 375"
 ABOUT="2760 1080 1215 375"
 EXIT="4080 1080 1215 375"
 APP_TITLE='^Velto File Splitter r1\.0$'
+
+# read_progress NAME: waits for the progress window and prints what it says,
+# as a person reads it. A copy of the picture goes to $E2E_SHOTS/NAME.png
+# when that is set.
+read_progress() {
+  local id
+  id=$(wait_window '^Progress$')
+  sleep 0.5
+  import -window "$id" "$WORK/progress.png"
+  convert "$WORK/progress.png" -resize 400% "$WORK/progress-big.png"
+  [ -n "${E2E_SHOTS:-}" ] && cp "$WORK/progress.png" "$E2E_SHOTS/$1.png"
+  tesseract "$WORK/progress-big.png" - 2>/dev/null | tr -s ' \n' ' '
+}
+
+# click_progress_cancel: Cancel sits at the progress window's bottom right:
+# 3480, 1110, 1215 x 375 twips.
+click_progress_cancel() {
+  eval "$(xdotool getwindowgeometry --shell "$(wait_window '^Progress$')")"
+  xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1110 + 375 / 2) / 15))" click 1
+}

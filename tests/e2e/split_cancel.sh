@@ -12,26 +12,18 @@ replace_text $NAME_BOX "$WORK/big.iso"
 replace_text $SIZE_BOX "1048576"
 click_frame_control $SPLIT
 
-PROGRESS='^Progress$'
-id=$(wait_window "$PROGRESS")
-sleep 0.5
-import -window "$id" "$WORK/progress.png"
-convert "$WORK/progress.png" -resize 400% "$WORK/progress-big.png"
-text=$(tesseract "$WORK/progress-big.png" - 2>/dev/null | tr -s ' \n' ' ')
+text=$(read_progress split-progress)
 echo "progress says: $text"
 grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 1536" <<<"$text" || fail "disk count: $text"
-[ -n "${E2E_SHOTS:-}" ] && cp "$WORK/progress.png" "$E2E_SHOTS/split-progress.png"
 
-# Cancel sits at the window's bottom right: 3480, 1110, 1215 x 375 twips.
-eval "$(xdotool getwindowgeometry --shell "$id")"
-xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1110 + 375 / 2) / 15))" click 1
+click_progress_cancel
 
 text=$(read_box "$APP_TITLE")
 echo "cancel says: $text"
 grep -q "split was cancelled" <<<"$text" || fail "cancel notice: $text"
 close_box "$APP_TITLE"
-window_gone "$PROGRESS"
+window_gone '^Progress$'
 
 [ ! -e "$WORK/big Splitted Files" ] || fail "left: $(ls "$WORK/big Splitted Files" | head)"
 [ "$(stat -c %s "$WORK/big.iso")" = 1610612736 ] || fail "source changed"
