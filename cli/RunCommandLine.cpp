@@ -8,6 +8,7 @@
 #include "cli/JobCommands.h"
 #include "cli/StatusOutput.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/files/AnsiText.h"
 
 namespace velto {
 
@@ -38,7 +39,11 @@ int RunCommandLine(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   StatusOutput& errors = StatusOutput::StandardError();
 
-  const ParsedCommand parsed = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  // Decoded as paths are, so a file name that is not valid UTF-8 reaches the
+  // engine with its bytes (Qt's own arguments() would replace them).
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << FromAnsi(argv[i]);
+  const ParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.command) {
     errors.Message(parsed.usageError);
     errors.Plain(QStringLiteral("Try 'velto-splitter --help' for more information."));

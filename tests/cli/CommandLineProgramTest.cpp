@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <ostream>
 
 // Failures show the bytes as text.
@@ -107,6 +110,32 @@ TEST_F(CommandLineProgramTest, SplitAndJoinRoundTripFromEveryKindOfPath) {
     EXPECT_EQ(Read(placeholder), bytes);
     EXPECT_EQ(Read(placeholder + QStringLiteral(" Disk 1")), bytes.left(1024));
   }
+}
+
+// A shell hands over a name's bytes as they are; 0xAC 0xFF is no UTF-8.
+TEST_F(CommandLineProgramTest, SplitsAFileWhoseNameIsNotUtf8) {
+  const QByteArray name("\xAC\xFF.bin");
+  const std::string folder = QFile::encodeName(Path(QString())).toStdString() + "/";
+  const int fd = ::open((folder + name.toStdString()).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "0123456789", 10), 10);
+  ::close(fd);
+
+  QProcess shell;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  shell.setProcessEnvironment(environment);
+  shell.setWorkingDirectory(Path(QString()));
+  shell.start(QStringLiteral("/bin/sh"),
+              {QStringLiteral("-c"), QStringLiteral("exec \"$0\" split \"$(printf '\\254\\377.bin')\" --size 4"),
+               QStringLiteral(VELTO_PROGRAM)});
+  ASSERT_TRUE(shell.waitForFinished(60000));
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  const std::string piece = folder + "\xAC\xFF Splitted Files/" + name.toStdString() + " Disk 3";
+  struct stat info {};
+  ASSERT_EQ(::stat(piece.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, 2);
 }
 
 TEST_F(CommandLineProgramTest, DefaultSizeIsAFloppy) {
