@@ -158,11 +158,14 @@ void frmMain::StartJob(std::function<void(JobObserver&)> job) {
   progressWindow = new ProgressWindow(this, *jobs->Relay());
 }
 
-void frmMain::JobEnded() { delete progressWindow; }
-
-void frmMain::JobFinished() {
+// The job's boxes follow, modal, over buttons that look ready again.
+void frmMain::JobEnded() {
+  delete progressWindow;
   cmdSplit->SetEnabled(true);
   cmdUnsplit->SetEnabled(true);
+}
+
+void frmMain::JobFinished() {
   // Closing again, now with nothing running, ends the program.
   if (quitAfterJob_) close();
 }
