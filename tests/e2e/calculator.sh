@@ -3,20 +3,6 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 
-calculator_window() {
-  # The calculator has no caption: it is the program's other visible window,
-  # 109 x 161 pixels inside a one-pixel border.
-  for _ in $(seq 20); do
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-      [ "$id" = "$MAIN" ] && continue
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      [ "$WIDTH" = 111 ] && [ "$HEIGHT" = 163 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
 # shellcheck disable=SC2086
 click_frame_control $CALC
 calc=$(calculator_window) || fail "calculator did not show"

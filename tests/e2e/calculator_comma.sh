@@ -7,18 +7,6 @@ source "$(dirname "$0")/lib.sh"
 export APP_LOCALE=de_DE.UTF-8
 start_program
 
-calculator_window() {
-  for _ in $(seq 20); do
-    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
-      [ "$id" = "$MAIN" ] && continue
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      [ "$WIDTH" = 111 ] && [ "$HEIGHT" = 163 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
 # calculate KEYS EXPECTED: types KEYS into the calculator, then Enter; the
 # size box must then hold EXPECTED. The "." key types the user's separator.
 calculate() {

@@ -192,3 +192,18 @@ click_progress_cancel() {
   eval "$(xdotool getwindowgeometry --shell "$(wait_window '^Progress$')")"
   xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1110 + 375 / 2) / 15))" click 1
 }
+
+# calculator_window: the calculator's window, if it shows. It has no
+# caption: it is the program's other visible window, 109 x 161 pixels inside
+# a one-pixel border.
+calculator_window() {
+  for _ in $(seq 20); do
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null); do
+      [ "$id" = "$MAIN" ] && continue
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" = 111 ] && [ "$HEIGHT" = 163 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
