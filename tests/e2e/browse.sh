@@ -12,7 +12,7 @@ replace_text $NAME_BOX "untouched"
 click_frame_control $BROWSE
 id=$(wait_window "$DIALOG")
 sleep 0.5
-xdotool windowfocus --sync "$id"
+focus_window "$id"
 xdotool type --delay 15 -- "$WORK/docs/meeting notes.txt"
 xdotool key Return
 window_gone "$DIALOG"
@@ -22,7 +22,7 @@ got=$(read_text $NAME_BOX)
 click_frame_control $BROWSE
 id=$(wait_window "$DIALOG")
 sleep 0.5
-xdotool windowfocus --sync "$id" key Escape
+focus_window "$id" key Escape
 window_gone "$DIALOG"
 got=$(read_text $NAME_BOX)
 [ "$got" = "$WORK/docs/meeting notes.txt" ] || fail "cancel changed the box to '$got'"

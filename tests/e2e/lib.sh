@@ -7,13 +7,34 @@ WORK=$(mktemp -d)
 XVFB_PID=
 APP_PID=
 
+# end_process PID: asks it to end, then insists; returns once it is gone.
+end_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
+# focus_window ID [xdotool commands...]: gives ID the keyboard focus and runs
+# the commands there. Bounded: a focus that never arrives fails the script
+# instead of hanging it.
+focus_window() {
+  local id=$1
+  shift
+  timeout 10 xdotool windowfocus --sync "$id" || fail "window $id never took the focus"
+  [ $# -eq 0 ] || xdotool "$@"
+}
+
 # The X server is waited for, not only signalled: a server still shutting
 # down holds its display's sockets, and the next script's server, given the
 # same display number, would then refuse its first clients.
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
+  end_process "$APP_PID"
+  end_process "$XVFB_PID"
   [ -s "$WORK/app.log" ] && grep -v XDG_RUNTIME "$WORK/app.log" >&2 || true
   rm -rf "$WORK"
 }
@@ -45,9 +66,8 @@ start_x() {
 }
 
 stop_x() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
+  end_process "$APP_PID"
+  end_process "$XVFB_PID"
   APP_PID=
   XVFB_PID=
   : >"$WORK/display"
@@ -69,7 +89,7 @@ start_program() {
         sleep 0.1
       done
       if [ -n "$MAIN" ]; then
-        xdotool windowfocus --sync "$MAIN"
+        focus_window "$MAIN"
         eval "$(xdotool getwindowgeometry --shell "$MAIN")"
         MAIN_X=$X
         MAIN_Y=$Y
@@ -149,7 +169,7 @@ read_box() {
 close_box() {
   local id
   id=$(wait_window "$1")
-  xdotool windowfocus --sync "$id" key Return
+  focus_window "$id" key Return
   window_gone "$1"
 }
 
