@@ -46,8 +46,9 @@ for size in 64 128 256; do
   differing=$(compare -metric AE -fuzz 10% "$WORK/drawing$size.png" \
     "$icons/${size}x$size/apps/velto-splitter.png" null: 2>&1 || true)
   # Anti-aliased edges may differ by a few pixels between the two renderers.
-  [[ "$differing" =~ ^[0-9]+$ ]] && [ "$differing" -le $((size * size / 100)) ] ||
+  if ! [[ "$differing" =~ ^[0-9]+$ ]] || [ "$differing" -gt $((size * size / 100)) ]; then
     fail "icon $size differs from the drawing in $differing pixels"
+  fi
 done
 convert "$WORK/drawing256.png" -filter box -resize 32x32 "$WORK/shrunk.png"
 distance=$(compare -metric RMSE "$WORK/shrunk.png" "$icons/32x32/apps/velto-splitter.png" null: 2>&1 || true)
