@@ -43,6 +43,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       optionsEnded = true;
     } else if (argument.startsWith(u"--size=")) {
       sizeText = argument.mid(7);
+    } else if (argument.size() > 2 && argument.startsWith(u"-s")) {
+      sizeText = argument.mid(2);  // "-s700K", as getopt takes it
     } else if (argument == u"--size" || argument == u"-s") {
       if (i + 1 == arguments.size()) {
         return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
