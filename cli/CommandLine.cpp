@@ -25,6 +25,8 @@ QString OperandName(CommandKind kind) {
 
 }  // namespace
 
+bool IsCommandName(const QString& word) { return JobKindNamed(word).has_value(); }
+
 ParsedCommand ParseCommandLine(const QStringList& arguments) {
   for (const QString& argument : arguments) {
     if (argument == u"--") break;

@@ -27,6 +27,9 @@ struct ParsedCommand {
   QString usageError;
 };
 
+// "split", "join" or "verify".
+bool IsCommandName(const QString& word);
+
 // The arguments after the program's name. "--help" or "--version" anywhere
 // before "--" wins over everything else, as in coreutils.
 ParsedCommand ParseCommandLine(const QStringList& arguments);

@@ -71,4 +71,44 @@ TEST_F(CommandLineFormsTest, CompactSizeWorksBeforeOrAfterTheFile) {
   }
 }
 
+// With nothing to show a window on, the window's launches say so and stop
+// as a usage error does, instead of aborting; a lone argument that is no
+// file stays a usage error.
+TEST_F(CommandLineFormsTest, WithoutADisplayTheWindowIsRefusedAndOtherLoneArgumentsAreUsageErrors) {
+  Write(QStringLiteral("notes.txt"), "minutes");
+  ASSERT_TRUE(QDir(Path({})).mkdir(QStringLiteral("docs")));
+  const QByteArray noDisplay =
+      "velto-splitter: cannot open a window: no display. Use split, join or verify from a shell; see --help.\n";
+  struct LaunchCase {
+    QStringList arguments;
+    QByteArray err;  // all of it, or the usage error's first line
+  };
+  const LaunchCase cases[] = {
+      {{}, noDisplay},
+      {{QStringLiteral("notes.txt")}, noDisplay},
+      {{Path(QStringLiteral("notes.txt"))}, noDisplay},
+      {{QStringLiteral("docs")}, "velto-splitter: unknown command 'docs'\n"},
+      {{QStringLiteral("missing.txt")}, "velto-splitter: unknown command 'missing.txt'\n"},
+      {{QStringLiteral("split")}, "velto-splitter: split: missing FILE\n"},
+  };
+  for (const LaunchCase& row : cases) {
+    SCOPED_TRACE(row.arguments.join(u' ').toStdString());
+    const ProgramOutcome outcome = Run(row.arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_TRUE(outcome.err.startsWith(row.err)) << outcome.err.toStdString();
+    if (row.err == noDisplay) {
+      EXPECT_EQ(outcome.err, noDisplay);
+    }
+    EXPECT_EQ(outcome.out, "");
+  }
+}
+
+// A file named like a command is still the command.
+TEST_F(CommandLineFormsTest, ACommandNameIsNeverAFileToOpen) {
+  Write(QStringLiteral("verify"), "x");
+  const ProgramOutcome outcome = Run({QStringLiteral("verify")});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_TRUE(outcome.err.startsWith("velto-splitter: verify: missing PLACEHOLDER\n")) << outcome.err.toStdString();
+}
+
 }  // namespace
