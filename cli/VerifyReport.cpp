@@ -1,5 +1,7 @@
 #include "cli/VerifyReport.h"
 
+#include "cli/ShaSumName.h"
+
 #include "engine/ChecksumListFile.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -19,13 +21,13 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
       return 1;
     case LoadedChecksumList::State::Present: break;
   }
-  // The piece's own name, as "ls" shows it in the folder.
+  // The piece's own name, as sha256sum shows it in the folder.
   const QString name = NameAfterBackslash(QString(placeholder).replace(u'/', u'\\'));
   int bad = 0;
   for (std::size_t k = 0; k < result.disks.size(); ++k) {
     const DiskStatus status = result.disks[k];
-    out((PiecePath(name, static_cast<int>(k + 1)) + QStringLiteral(": ") + DiskStatusName(status) + u'\n')
-            .toLocal8Bit());
+    out(LineStartingWithName(PiecePath(name, static_cast<int>(k + 1)),
+                             ": " + DiskStatusName(status).toLatin1() + '\n'));
     if (status != DiskStatus::Ok) ++bad;
   }
   if (result.disks.empty()) {

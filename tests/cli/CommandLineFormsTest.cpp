@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "tests/cli/ProgramRun.h"
 
@@ -21,7 +23,7 @@ class CommandLineFormsTest : public ::testing::Test {
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
   ProgramOutcome Run(const QStringList& arguments) const {
-    const ProgramOutcome outcome = velto::test::RunProgram(arguments, dir_.path());
+    const ProgramOutcome outcome = velto::test::RunProgram(QStringLiteral(VELTO_PROGRAM), arguments, dir_.path());
     EXPECT_TRUE(outcome.ended) << "still running: " << arguments.join(u' ').toStdString();
     EXPECT_FALSE(outcome.crashed) << arguments.join(u' ').toStdString();
     return outcome;
@@ -31,6 +33,12 @@ class CommandLineFormsTest : public ::testing::Test {
     QFile file(Path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  // A shell command run in `folder`, with the program as "$0".
+  ProgramOutcome Shell(const QString& folder, const QString& command) const {
+    return velto::test::RunProgram(QStringLiteral("/bin/sh"),
+                                   {QStringLiteral("-c"), command, QStringLiteral(VELTO_PROGRAM)}, folder);
   }
 
   qint64 SizeOf(const QString& name) const { return QFileInfo(Path(name)).size(); }
@@ -109,6 +117,43 @@ TEST_F(CommandLineFormsTest, ACommandNameIsNeverAFileToOpen) {
   const ProgramOutcome outcome = Run({QStringLiteral("verify")});
   EXPECT_EQ(outcome.status, 2);
   EXPECT_TRUE(outcome.err.startsWith("velto-splitter: verify: missing PLACEHOLDER\n")) << outcome.err.toStdString();
+}
+
+// verify names the pieces as sha256sum does in their folder: the name's
+// bytes, and "\" with "\n" or "\r" escapes where a name holds a line break.
+// (A "\" in a name never reaches verify: the engine reads it as a folder.)
+TEST_F(CommandLineFormsTest, VerifyPrintsNamesAsSha256sumDoes) {
+  const QByteArray names[] = {"new\nline.bin", "carriage\rreturn.bin", "\xAC\xFF.bin", "both\r\n\xAC.bin"};
+  for (const QByteArray& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QString folder = Path(QStringLiteral("case"));
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, QByteArray(2500, 'x').constData(), 2500), 2500);
+    ::close(fd);
+
+    // The shell's globs hand the names over byte for byte.
+    const ProgramOutcome split =
+        Shell(folder, QStringLiteral("for f in *; do exec \"$0\" split \"$f\" -s1K; done"));
+    ASSERT_EQ(split.status, 0) << split.err.toStdString();
+    const QString pieces = QStringLiteral("cd *' Splitted Files' && ");
+    const ProgramOutcome verify =
+        Shell(folder, pieces + QStringLiteral("for f in *.sha256; do exec \"$0\" verify \"${f%.sha256}\"; done"));
+    const ProgramOutcome shaSum = Shell(folder, pieces + QStringLiteral("sha256sum -- *' Disk '*"));
+    ASSERT_EQ(shaSum.status, 0);
+    EXPECT_EQ(verify.status, 0) << verify.err.toStdString();
+    EXPECT_EQ(verify.err, "");
+    QByteArray expected;
+    for (const QByteArray& line : shaSum.out.split('\n')) {
+      if (line.isEmpty()) continue;
+      const qsizetype mark = line.startsWith('\\') ? 1 : 0;
+      expected += line.left(mark) + line.mid(mark + 64 + 2) + ": OK\n";
+    }
+    EXPECT_EQ(expected.count('\n'), 3);
+    EXPECT_EQ(verify.out, expected);
+  }
 }
 
 }  // namespace

@@ -30,12 +30,13 @@ inline QProcessEnvironment WithoutDisplay() {
   return environment;
 }
 
-inline ProgramOutcome RunProgram(const QStringList& arguments, const QString& workingFolder,
+inline ProgramOutcome RunProgram(const QString& program, const QStringList& arguments,
+                                 const QString& workingFolder,
                                  const QProcessEnvironment& environment = WithoutDisplay()) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(workingFolder);
-  process.start(QStringLiteral(VELTO_PROGRAM), arguments);
+  process.start(program, arguments);
   ProgramOutcome outcome;
   outcome.ended = process.waitForFinished(60000);
   if (!outcome.ended) {
