@@ -156,4 +156,23 @@ TEST_F(CommandLineFormsTest, VerifyPrintsNamesAsSha256sumDoes) {
   }
 }
 
+// --help states how each form is written, the limits and every exit status.
+TEST_F(CommandLineFormsTest, HelpStatesTheFormsTheLimitsAndTheExitStatuses) {
+  const ProgramOutcome help = Run({QStringLiteral("--help")});
+  EXPECT_EQ(help.status, 0);
+  const char* const statements[] = {
+      "  or:  velto-splitter FILE\n",
+      "with FILE in its name box",
+      "-s700K",
+      "at most 32766 pieces",
+      "255 bytes",
+      "\n  0  success",
+      "\n  1  the job failed or was refused (its message says why) or cancelled",
+      "\n  2  usage error",
+      "with no display",
+  };
+  for (const char* statement : statements) EXPECT_TRUE(help.out.contains(statement)) << statement;
+  for (const QByteArray& line : help.out.split('\n')) EXPECT_LE(line.size(), 79) << line.toStdString();
+}
+
 }  // namespace
