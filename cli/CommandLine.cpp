@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "cli/PieceSizeText.h"
+
 namespace velto {
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cli/PieceSizeText.h"
+#include "engine/SplitModule.h"
 
 namespace velto {
 

@@ -1,5 +1,7 @@
 #include "cli/HelpText.h"
 
+#include "engine/SplitModule.h"
+
 namespace velto {
 
 QString HelpText() {
@@ -27,9 +29,9 @@ QString HelpText() {
       "                      beside the placeholder, without joining; one line per\n"
       "                      disk, the name written as 'sha256sum' writes it\n"
       "\n"
-      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default 1457644);\n"
+      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);\n"
       "                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;\n"
-      "                      'floppy' is 1457644 and 'cd' is 734003200; -s700K is\n"
+      "                      'floppy' is %1 and 'cd' is 734003200; -s700K is\n"
       "                      --size 700K\n"
       "  -h, --help          display this help and exit\n"
       "  -V, --version       output version information and exit\n"
@@ -46,7 +48,8 @@ QString HelpText() {
       "  1  the job failed or was refused (its message says why) or cancelled,\n"
       "     or a disk did not pass the check\n"
       "  2  usage error: the command line was wrong, or the window was asked for\n"
-      "     with no display\n");
+      "     with no display\n")
+      .arg(kDefaultPieceSize);
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }
