@@ -2,7 +2,7 @@
 
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
-#include "cli/PieceCheck.h"
+#include "cli/VerifyReport.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
@@ -28,14 +28,14 @@ int RunJoin(const Command& command, StatusOutput& output) {
 }
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
-  PieceCheck check;
+  VerifyResult result;
   {
     InterruptGuard interrupt;
     CliObserver observer(output, interrupt.Interrupted());
-    check = CheckPieces(command.path, &observer);
+    result = VerifyPieces(command.path, &observer);
     output.EndProgress();
   }
-  return ReportPieceCheck(command.path, check, output, out);
+  return ReportVerify(command.path, result, output, out);
 }
 
 }  // namespace velto

@@ -13,6 +13,10 @@ namespace velto {
 // the join and the file-open prompt. Each routine shows its own message box;
 // callers may ignore the results.
 
+// The piece size the window and the command line start with: a 1.44 MB
+// floppy disk.
+inline constexpr std::int32_t kDefaultPieceSize = 1457644;
+
 // Path routines: pure text scans; only DirectoryAndName asks the platform
 // (for the current directory).
 bool IsPathSeparator(const QString& c);
