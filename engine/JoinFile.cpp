@@ -16,8 +16,8 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/files/AnsiText.h"
 #include "platform/files/NamedFiles.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -28,18 +28,6 @@ void ShowFailureWarning() {
   MsgBox(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
              QStringLiteral("You did not choose a file"),
          vbExclamation);
-}
-
-// The file the join writes, beside the target: "report.doc.joining", or
-// "report.doc.joining2" and so on when that name is taken (left by a join
-// that was killed, say). Invalid when none can be made.
-UniqueHandle CreateWorkFile(const QString& targetPath, QString& workPath) {
-  for (int attempt = 1; attempt <= 100; ++attempt) {
-    workPath = targetPath + QStringLiteral(".joining") + (attempt > 1 ? QString::number(attempt) : QString());
-    UniqueHandle file(CreateOwnFile(workPath));
-    if (file.valid() || GetLastError() != ERROR_ALREADY_EXISTS) return file;
-  }
-  return UniqueHandle();
 }
 
 // One join, from the moment the target is held: the work file it writes, so
@@ -117,7 +105,11 @@ bool JoinRun::Run() {
   // the rebuilt file takes its place, so that nobody takes it meanwhile.
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
   if (!target_.valid()) return Stop();
-  work_ = CreateWorkFile(targetPath_, workPath_);
+  // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
+  // on when that name is taken.
+  TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
+  work_ = std::move(work.handle);
+  workPath_ = work.path;
   if (!work_.valid()) return Stop();
 
   // 5.
@@ -145,10 +137,7 @@ bool JoinRun::Run() {
   if (!flushed) return Cancel();
   if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
   target_.Close();
-  if (!ReplaceFileA(ToAnsi(targetPath_).constData(), ToAnsi(workPath_).constData(), nullptr,
-                    REPLACEFILE_WRITE_THROUGH, nullptr, nullptr)) {
-    return Stop();
-  }
+  if (!ReplaceTarget(targetPath_, workPath_)) return Stop();
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
   return true;
 }
