@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/VerifyPieces.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/VerifyPieces.h"
 
 namespace velto {
 

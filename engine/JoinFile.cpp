@@ -11,10 +11,10 @@
 
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
-#include "engine/JoinChecks.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/TemporaryFiles.h"

@@ -1,6 +1,6 @@
-#include "engine/JoinChecks.h"
+#include "engine/checksums/JoinChecks.h"
 
-#include "engine/ListedPieces.h"
+#include "engine/checksums/ListedPieces.h"
 
 namespace velto {
 

@@ -1,4 +1,4 @@
-#include "engine/ChecksumListFile.h"
+#include "engine/checksums/ChecksumListFile.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/ChecksumList.h"
+#include "engine/checksums/ChecksumList.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/Sha256.h"
-#include "tests/engine/ChecksumTestSupport.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/Sha256.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 

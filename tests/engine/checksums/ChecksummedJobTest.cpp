@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/JoinChecks.h"
 #include "engine/SplitModule.h"
-#include "tests/engine/ChecksumTestSupport.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/JoinChecks.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 

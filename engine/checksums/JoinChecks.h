@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/PieceAndWholeHash.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 
 namespace velto {
 

@@ -1,4 +1,4 @@
-#include "engine/ChecksumList.h"
+#include "engine/checksums/ChecksumList.h"
 
 #include "engine/PieceLayout.h"
 #include "platform/files/AnsiText.h"
