@@ -4,6 +4,8 @@
 
 #include "engine/PieceFiles.h"
 #include "platform/files/FileApi.h"
+#include "platform/files/FolderListing.h"
+#include "platform/files/NamedFiles.h"
 #include "platform/files/TemporaryFiles.h"
 
 namespace velto {
@@ -46,10 +48,13 @@ QString FileNameOf(const QString& path) {
 
 LoadedChecksumList LoadChecksumList(const QString& placeholderPath) {
   LoadedChecksumList loaded;
-  UniqueHandle file(OpenPieceForReading(ChecksumListPath(placeholderPath)));
+  const QString path = ChecksumListPath(placeholderPath);
+  UniqueHandle file(OpenPieceForReading(path));
   if (!file.valid()) {
-    loaded.state = GetLastError() == ERROR_FILE_NOT_FOUND ? LoadedChecksumList::State::Absent
-                                                          : LoadedChecksumList::State::Malformed;
+    // Out of file handles, say, with no list there: nothing to follow. A
+    // list that is there but cannot be opened is refused.
+    const bool there = GetLastError() != ERROR_FILE_NOT_FOUND && (EntryExists(path) || FolderExists(path));
+    loaded.state = there ? LoadedChecksumList::State::Malformed : LoadedChecksumList::State::Absent;
     return loaded;
   }
   loaded.state = LoadedChecksumList::State::Malformed;
