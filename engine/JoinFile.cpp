@@ -11,6 +11,7 @@
 
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
+#include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -233,6 +234,11 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
 
   JoinChecks checks;
   const JoinChecks::State list = checks.Load(targetPath);
+  // A list that is there is followed or refused, never passed over.
+  if (list == JoinChecks::State::Malformed) {
+    MsgBox(checks.MalformedText(), vbExclamation);
+    return false;
+  }
   if (list == JoinChecks::State::Present) {
     // Nothing is written while a listed disk is missing or of the wrong size.
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
@@ -259,13 +265,20 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
     ++counter;
   } while (OrdinaryFileExists(PiecePath(targetPath, counter)));
 
+  // A gap ends the set only when nothing lies beyond it; a lost middle disk
+  // must not pass for the end of the file.
+  const std::optional<bool> beyond = PiecesBeyond(targetPath, counter);
+  if (!beyond) {
+    ShowFailureWarning();
+    return false;
+  }
+  if (*beyond) {
+    MsgBox(MissingBeforeLaterText(counter), vbExclamation);
+    return false;
+  }
+
   // 4. onwards.
-  const bool joined = JoinRun(targetPath, counter - 1, observer, nullptr).Run();
-  // A list that cannot be read is never followed; once the join is done
-  // (and its own box shown) the user learns that nothing was checked. A join
-  // that failed joined nothing, and its box says so already.
-  if (joined && list == JoinChecks::State::Malformed) MsgBox(checks.MalformedText(), vbInformation);
-  return joined;
+  return JoinRun(targetPath, counter - 1, observer, nullptr).Run();
 }
 
 }  // namespace velto
