@@ -31,12 +31,14 @@ QString HelpText() {
       "  -V, --version       output version information and exit\n"
       "\n"
       "Messages go to standard error; on a terminal a progress line is shown there\n"
-      "too. Ctrl+C stops a split or join and removes what it wrote.\n"
+      "too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it\n"
+      "wrote; the program then ends by that signal.\n"
       "\n"
       "Exit status:\n"
       "  0  the job was done\n"
-      "  1  the job failed or was cancelled, or a disk did not pass the check\n"
-      "  2  the command line was wrong\n");
+      "  1  the job failed or was refused, or a disk did not pass the check\n"
+      "  2  the command line was wrong\n"
+      "  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up\n");
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }
