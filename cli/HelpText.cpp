@@ -41,14 +41,16 @@ QString HelpText() {
       "on a name: 255 bytes on common Linux file systems.\n"
       "\n"
       "Messages go to standard error; on a terminal a progress line is shown there\n"
-      "too. Ctrl+C stops a split or join and removes what it wrote.\n"
+      "too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it\n"
+      "wrote; the program then ends by that signal.\n"
       "\n"
       "Exit status:\n"
       "  0  success: the job was done, or every disk passed the check\n"
-      "  1  the job failed or was refused (its message says why) or cancelled,\n"
-      "     or a disk did not pass the check\n"
+      "  1  the job failed or was refused (its message says why), or a disk did\n"
+      "     not pass the check\n"
       "  2  usage error: the command line was wrong, or the window was asked for\n"
-      "     with no display\n")
+      "     with no display\n"
+      "  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up\n")
       .arg(kDefaultPieceSize);
 }
 

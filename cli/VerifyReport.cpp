@@ -2,7 +2,7 @@
 
 #include "cli/ShaSumName.h"
 
-#include "engine/ChecksumListFile.h"
+#include "engine/checksums/ChecksumListFile.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 

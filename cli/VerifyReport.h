@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "cli/StatusOutput.h"
-#include "engine/VerifyPieces.h"
+#include "engine/checksums/VerifyPieces.h"
 
 namespace velto {
 

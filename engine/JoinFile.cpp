@@ -11,13 +11,14 @@
 
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
-#include "engine/JoinChecks.h"
+#include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/files/AnsiText.h"
 #include "platform/files/NamedFiles.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -28,18 +29,6 @@ void ShowFailureWarning() {
   MsgBox(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
              QStringLiteral("You did not choose a file"),
          vbExclamation);
-}
-
-// The file the join writes, beside the target: "report.doc.joining", or
-// "report.doc.joining2" and so on when that name is taken (left by a join
-// that was killed, say). Invalid when none can be made.
-UniqueHandle CreateWorkFile(const QString& targetPath, QString& workPath) {
-  for (int attempt = 1; attempt <= 100; ++attempt) {
-    workPath = targetPath + QStringLiteral(".joining") + (attempt > 1 ? QString::number(attempt) : QString());
-    UniqueHandle file(CreateOwnFile(workPath));
-    if (file.valid() || GetLastError() != ERROR_ALREADY_EXISTS) return file;
-  }
-  return UniqueHandle();
 }
 
 // One join, from the moment the target is held: the work file it writes, so
@@ -117,7 +106,11 @@ bool JoinRun::Run() {
   // the rebuilt file takes its place, so that nobody takes it meanwhile.
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
   if (!target_.valid()) return Stop();
-  work_ = CreateWorkFile(targetPath_, workPath_);
+  // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
+  // on when that name is taken.
+  TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
+  work_ = std::move(work.handle);
+  workPath_ = work.path;
   if (!work_.valid()) return Stop();
 
   // 5.
@@ -145,10 +138,7 @@ bool JoinRun::Run() {
   if (!flushed) return Cancel();
   if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
   target_.Close();
-  if (!ReplaceFileA(ToAnsi(targetPath_).constData(), ToAnsi(workPath_).constData(), nullptr,
-                    REPLACEFILE_WRITE_THROUGH, nullptr, nullptr)) {
-    return Stop();
-  }
+  if (!ReplaceTarget(targetPath_, workPath_)) return Stop();
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
   return true;
 }
@@ -244,6 +234,11 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
 
   JoinChecks checks;
   const JoinChecks::State list = checks.Load(targetPath);
+  // A list that is there is followed or refused, never passed over.
+  if (list == JoinChecks::State::Malformed) {
+    MsgBox(checks.MalformedText(), vbExclamation);
+    return false;
+  }
   if (list == JoinChecks::State::Present) {
     // Nothing is written while a listed disk is missing or of the wrong size.
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
@@ -270,13 +265,20 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
     ++counter;
   } while (OrdinaryFileExists(PiecePath(targetPath, counter)));
 
+  // A gap ends the set only when nothing lies beyond it; a lost middle disk
+  // must not pass for the end of the file.
+  const std::optional<bool> beyond = PiecesBeyond(targetPath, counter);
+  if (!beyond) {
+    ShowFailureWarning();
+    return false;
+  }
+  if (*beyond) {
+    MsgBox(MissingBeforeLaterText(counter), vbExclamation);
+    return false;
+  }
+
   // 4. onwards.
-  const bool joined = JoinRun(targetPath, counter - 1, observer, nullptr).Run();
-  // A list that cannot be read is never followed; once the join is done
-  // (and its own box shown) the user learns that nothing was checked. A join
-  // that failed joined nothing, and its box says so already.
-  if (joined && list == JoinChecks::State::Malformed) MsgBox(checks.MalformedText(), vbInformation);
-  return joined;
+  return JoinRun(targetPath, counter - 1, observer, nullptr).Run();
 }
 
 }  // namespace velto

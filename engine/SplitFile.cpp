@@ -12,10 +12,9 @@
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
-#include "engine/SplitChecksums.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/SplitChecksums.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/files/AnsiText.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
@@ -93,7 +92,7 @@ SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t l
 QString SplitRun::Run() {
   // 3. The folder may exist already; one that cannot be made makes the opens
   // below fail.
-  folderMade_ = CreateDirectoryA(ToAnsi(layout_.folder).constData(), nullptr) != 0;
+  folderMade_ = CreateFolder(layout_.folder);
 
   // 4. Creates the placeholder empty; one already there (perhaps a file a
   // join rebuilt) is not touched, nor is anything a link there points to.
@@ -208,7 +207,7 @@ QString SplitRun::Cancel() {
   TakeBackPieces();
   if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
   // Only an empty folder goes: anything else in it is not ours.
-  if (folderMade_) RemoveDirectoryA(ToAnsi(layout_.folder).constData());
+  if (folderMade_) RemoveEmptyFolder(layout_.folder);
   MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
   return kFalse;
 }

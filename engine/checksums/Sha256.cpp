@@ -1,4 +1,4 @@
-#include "engine/Sha256.h"
+#include "engine/checksums/Sha256.h"
 
 #include <openssl/evp.h>
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ListedPieces.h"
+#include "engine/checksums/ListedPieces.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace velto {

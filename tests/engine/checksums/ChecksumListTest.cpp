@@ -1,10 +1,10 @@
-#include "engine/ChecksumList.h"
+#include "engine/checksums/ChecksumList.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/Sha256.h"
-#include "tests/engine/ChecksumTestSupport.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/Sha256.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 
@@ -47,42 +47,74 @@ TEST(ChecksumList, TextIsWhatCoreutilsPrints) {
   }
 }
 
-TEST(ChecksumList, RefusesEveryOtherText) {
-  const QByteArray a(64, 'a'), b(64, 'b'), c(64, 'c'), w(64, 'e');
+// The forms sha256sum -c reads, for our names, give the same list (the real
+// tool is run on each form in the checksummed job tests).
+TEST(ChecksumList, ReadsWhatSha256sumReads) {
+  const QByteArray a(64, 'a'), b(64, 'b'), w(64, 'e');
   const auto line = [](const QByteArray& hash, const char* name) { return hash + "  " + name + "\n"; };
   const QByteArray good = line(a, "report.doc Disk 1") + line(b, "report.doc Disk 2") + line(w, "report.doc");
-  ASSERT_EQ(ParseChecksumList(good, QStringLiteral("report.doc")),
-            (ChecksumList{{QString(a), QString(b)}, QString(w)}));
+  const ChecksumList expected{{QString(a), QString(b)}, QString(w), {}};
+  ASSERT_EQ(ParseChecksumList(good, QStringLiteral("report.doc")), expected);
 
+  const struct {
+    const char* name;
+    QByteArray text;
+  } read[] = {
+      {"no final line feed", good.chopped(1)},
+      {"CR LF line ends", QByteArray(good).replace("\n", "\r\n")},
+      {"blank lines", "\n" + good + "\r\n\n"},
+      {"upper-case hex", QByteArray(good).replace(a, a.toUpper())},
+      {"binary marker", a + " *report.doc Disk 1\n" + line(b, "report.doc Disk 2") + line(w, "report.doc")},
+      {"a tab before the marker", a + "\t report.doc Disk 1\n" + line(b, "report.doc Disk 2") + line(w, "report.doc")},
+      {"escape mark on a plain name", "\\" + good},
+      {"tagged", "SHA256 (report.doc Disk 1) = " + a + "\nSHA256 (report.doc Disk 2) = " + b +
+                     "\nSHA256 (report.doc) = " + w + "\n"},
+      {"any order", line(w, "report.doc") + line(b, "report.doc Disk 2") + line(a, "report.doc Disk 1")},
+      {"a piece twice, the same hash", line(a, "report.doc Disk 1") + good},
+      {"a comment", "# made by hand\n" + good},
+      {"leading blanks", "  " + good},
+  };
+  for (const auto& row : read) {
+    EXPECT_EQ(ParseChecksumList(row.text, QStringLiteral("report.doc")), expected) << row.name;
+  }
+
+  // Lines for other files are kept aside, never taken as pieces or paths.
+  const auto withOthers =
+      ParseChecksumList(line(a, "../x") + good + line(b, "report.doc.vol000+01.par2"), QStringLiteral("report.doc"));
+  ASSERT_TRUE(withOthers);
+  EXPECT_EQ(withOthers->pieceHashes, expected.pieceHashes);
+  EXPECT_EQ(withOthers->others,
+            (std::vector<OtherListedFile>{{"../x", QString(a)}, {"report.doc.vol000+01.par2", QString(b)}}));
+}
+
+TEST(ChecksumList, RefusesWhatCannotBeFollowed) {
+  const QByteArray a(64, 'a'), b(64, 'b'), c(64, 'c'), w(64, 'e');
+  const auto line = [](const QByteArray& hash, const char* name) { return hash + "  " + name + "\n"; };
   const struct {
     const char* name;
     QByteArray text;
   } refused[] = {
       {"empty", {}},
-      {"no final line feed", good.chopped(1)},
-      {"CR LF line ends", QByteArray(good).replace("\n", "\r\n")},
-      {"blank line at the end", good + "\n"},
-      {"upper-case hex", QByteArray(good).replace(a, a.toUpper())},
+      {"only blank lines", "\n\r\n"},
       {"63 digits", line(a.chopped(1), "report.doc Disk 1") + line(w, "report.doc")},
+      {"65 digits", a + "a  report.doc Disk 1\n" + line(w, "report.doc")},
       {"not hex", line(QByteArray(64, 'g'), "report.doc Disk 1") + line(w, "report.doc")},
       {"one blank", a + " report.doc Disk 1\n" + line(w, "report.doc")},
-      {"binary marker", a + " *report.doc Disk 1\n" + line(w, "report.doc")},
-      {"escape mark on a plain name", "\\" + line(a, "report.doc Disk 1") + line(w, "report.doc")},
-      {"trailing blank", line(a, "report.doc Disk 1 ") + line(w, "report.doc")},
-      {"leading zero", line(a, "report.doc Disk 01") + line(w, "report.doc")},
-      {"pieces out of order", line(b, "report.doc Disk 2") + line(a, "report.doc Disk 1") + line(w, "report.doc")},
-      {"a piece twice", line(a, "report.doc Disk 1") + line(a, "report.doc Disk 1") + line(w, "report.doc")},
+      {"an unknown escape", "\\" + a + "  report.doc Disk 1\\x\n" + line(w, "report.doc")},
+      {"a tagged line of another hash", "MD5 (report.doc Disk 1) = " + a + "\n" + line(w, "report.doc")},
+      {"a trailing blank: another name", line(a, "report.doc Disk 1 ") + line(w, "report.doc")},
+      {"a leading zero: another name", line(a, "report.doc Disk 01") + line(w, "report.doc")},
+      {"a piece twice, two hashes", line(a, "report.doc Disk 1") + line(b, "report.doc Disk 1") + line(w, "report.doc")},
+      {"the whole twice, two hashes", line(a, "report.doc Disk 1") + line(w, "report.doc") + line(b, "report.doc")},
       {"a gap", line(a, "report.doc Disk 1") + line(c, "report.doc Disk 3") + line(w, "report.doc")},
       {"no whole-file line", line(a, "report.doc Disk 1") + line(b, "report.doc Disk 2")},
-      {"whole-file line first", line(w, "report.doc") + line(a, "report.doc Disk 1")},
       {"only the whole file", line(w, "report.doc")},
-      {"a parent path", line(a, "../x") + line(w, "report.doc")},
       {"a parent path to a piece", line(a, "../report.doc Disk 1") + line(w, "report.doc")},
       {"a sub-folder", line(a, "sub/report.doc Disk 1") + line(w, "report.doc")},
       {"a backslash path", "\\" + line(a, "..\\\\report.doc Disk 1") + line(w, "report.doc")},
       {"an absolute path", line(a, "/etc/passwd") + line(w, "report.doc")},
       {"another file's pieces", line(a, "other.doc Disk 1") + line(w, "other.doc")},
-      {"a comment", "# made by hand\n" + good},
+      {"a disk past any split", line(a, "report.doc Disk 32767") + line(w, "report.doc")},
   };
   for (const auto& row : refused) {
     EXPECT_FALSE(ParseChecksumList(row.text, QStringLiteral("report.doc"))) << row.name;
@@ -99,7 +131,7 @@ class ChecksumListFile : public ::testing::Test {
   QString placeholder() const { return space.Windows(QStringLiteral("f/report.doc")); }
 
   Workspace space;
-  const ChecksumList list{{QString(64, u'1'), QString(64, u'2')}, QString(64, u'3')};
+  const ChecksumList list{{QString(64, u'1'), QString(64, u'2')}, QString(64, u'3'), {}};
 };
 
 TEST_F(ChecksumListFile, WritesWholeListsAndLeavesNothingElse) {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/Sha256.h"
+#include "engine/checksums/Sha256.h"
 
 namespace velto {
 

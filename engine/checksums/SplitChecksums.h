@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstddef>
 
-#include "engine/ChecksumList.h"
-#include "engine/PieceAndWholeHash.h"
+#include "engine/checksums/ChecksumList.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 
 namespace velto {
 

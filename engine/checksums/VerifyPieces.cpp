@@ -1,9 +1,9 @@
-#include "engine/VerifyPieces.h"
+#include "engine/checksums/VerifyPieces.h"
 
 #include <algorithm>
 
-#include "engine/PieceAndWholeHash.h"
 #include "engine/PieceFiles.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {

@@ -1,4 +1,4 @@
-#include "engine/PieceAndWholeHash.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 
 #include <system_error>
 

@@ -1,11 +1,11 @@
-#include "tests/engine/ChecksumTestSupport.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 #include <QFile>
 #include <QProcess>
 #include <algorithm>
 
 #include "engine/PieceLayout.h"
-#include "engine/SplitChecksums.h"
+#include "engine/checksums/SplitChecksums.h"
 
 namespace velto {
 

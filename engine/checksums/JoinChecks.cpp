@@ -1,6 +1,6 @@
-#include "engine/JoinChecks.h"
+#include "engine/checksums/JoinChecks.h"
 
-#include "engine/ListedPieces.h"
+#include "engine/checksums/ListedPieces.h"
 
 namespace velto {
 
@@ -31,7 +31,7 @@ QString WholeDiffersText() {
 
 QString MalformedListText(const QString& listName) {
   return QStringLiteral("The checksum list ") + listName +
-         QStringLiteral(" cannot be read; the pieces were joined without checking it.");
+         QStringLiteral(" cannot be read. Nothing was joined. Delete it to join the pieces without checking them.");
 }
 
 JoinChecks::State JoinChecks::Load(const QString& targetPath) {

@@ -1,8 +1,8 @@
-#include "engine/SplitChecksums.h"
+#include "engine/checksums/SplitChecksums.h"
 
 #include <algorithm>
 
-#include "engine/ChecksumListFile.h"
+#include "engine/checksums/ChecksumListFile.h"
 
 namespace velto {
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QList>
+#include <algorithm>
 #include <QFile>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/JoinChecks.h"
 #include "engine/SplitModule.h"
-#include "tests/engine/ChecksumTestSupport.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/JoinChecks.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 
@@ -112,9 +114,9 @@ TEST(ChecksummedJob, JoinRefusesAWholeThatDiffersFromTheList) {
   EXPECT_EQ(space.Snapshot(), before);
 }
 
-// A list that cannot be trusted is never followed: the pieces are joined as
-// if it were not there, and the user is told afterwards.
-TEST(ChecksummedJob, UnreadableListIsReportedAndNotFollowed) {
+// A list that cannot be trusted stops the join before anything is written;
+// the user is told how to join without it.
+TEST(ChecksummedJob, UnreadableListStopsTheJob) {
   struct Row {
     const char* name;
     std::function<QByteArray(QByteArray)> spoil;
@@ -124,6 +126,9 @@ TEST(ChecksummedJob, UnreadableListIsReportedAndNotFollowed) {
       {"a name outside the folder", [](QByteArray t) { return t.replace("report.doc Disk 2", "../x"); }},
       {"another file's pieces", [](QByteArray t) { return t.replace("report.doc Disk", "other.doc Disk"); }},
       {"one disk left out", [](QByteArray t) { return t.remove(t.indexOf("\n") + 1, 64 + 2 + 17 + 1); }},
+      {"a disk twice, two hashes",
+       [](QByteArray t) { return t + QByteArray(64, 'a') + "  report.doc Disk 2\n"; }},
+      {"no line for the whole", [](QByteArray t) { return t.left(t.lastIndexOf("\n", t.size() - 2) + 1); }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -132,21 +137,97 @@ TEST(ChecksummedJob, UnreadableListIsReportedAndNotFollowed) {
     space.Write(kList, row.spoil(*space.Read(kList)));
     // What "../x" would name from the folder.
     space.Write(QStringLiteral("x"), "not a piece");
-    // A damaged piece that a followed list would have caught.
-    QByteArray third = *space.Read(S::Piece(3));
-    third[0] = static_cast<char>(third[0] ^ 1);
-    space.Write(S::Piece(3), third);
-    QByteArray expected = S::Source();
-    expected[static_cast<qsizetype>(2 * S::kPieceSize)] = third[0];
+    const auto before = space.Snapshot();
 
     MessageRecorder messages;
-    EXPECT_TRUE(JoinFile(space.Windows(S::Placeholder())));
-    EXPECT_EQ(messages.boxes.size(), 2u);
-    std::vector<Box> boxes = Boxes(kJoinDone, vbInformation);
-    boxes.push_back(Boxes(MalformedListText(QStringLiteral("report.doc.sha256")), vbInformation).front());
-    EXPECT_EQ(messages.boxes, boxes);
-    EXPECT_EQ(space.Read(S::Placeholder()), expected);
-    EXPECT_EQ(space.Read(QStringLiteral("x")), QByteArray("not a piece"));
+    EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+    EXPECT_EQ(messages.boxes, Boxes(MalformedListText(QStringLiteral("report.doc.sha256")), vbExclamation));
+    EXPECT_EQ(space.Snapshot(), before);
+  }
+  // A folder where the list goes cannot be read either.
+  Workspace space;
+  SplitReport(space);
+  ASSERT_TRUE(QFile::remove(space.Native(kList)));
+  space.MakeFolder(kList);
+  const auto before = space.Snapshot();
+  MessageRecorder messages;
+  EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+  EXPECT_EQ(messages.boxes, Boxes(MalformedListText(QStringLiteral("report.doc.sha256")), vbExclamation));
+  EXPECT_EQ(space.Snapshot(), before);
+}
+
+// A list that went through mail, a Windows share or an editor, or was made
+// by hand with sha256sum, is still followed: every form sha256sum -c takes
+// for these names. The real tool checks each form first.
+TEST(ChecksummedJob, ListFormsThatSha256sumTakesAreFollowed) {
+  const auto lines = [](const QByteArray& text) {
+    QList<QByteArray> all = text.split('\n');
+    all.removeLast();  // after the last line end
+    return all;
+  };
+  const auto joined = [](const QList<QByteArray>& all, const char* end) {
+    QByteArray text;
+    for (const QByteArray& line : all) text += line + end;
+    return text;
+  };
+  struct Row {
+    const char* name;
+    std::function<QByteArray(QByteArray)> reshape;
+  };
+  const Row rows[] = {
+      {"CR LF line ends", [&](QByteArray t) { return joined(lines(t), "\r\n"); }},
+      {"a blank last line", [](QByteArray t) { return t + "\n"; }},
+      {"no final line end", [](QByteArray t) { return t.chopped(1); }},
+      {"upper-case hex",
+       [&](QByteArray t) {
+         QList<QByteArray> all = lines(t);
+         for (QByteArray& line : all) line = line.left(64).toUpper() + line.mid(64);
+         return joined(all, "\n");
+       }},
+      {"binary markers", [](QByteArray t) { return t.replace("  report.doc", " *report.doc"); }},
+      {"lines in another order",
+       [&](QByteArray t) {
+         QList<QByteArray> all = lines(t);
+         std::reverse(all.begin(), all.end());
+         std::swap(all[1], all[4]);
+         return joined(all, "\n");
+       }},
+      {"tagged lines",
+       [&](QByteArray t) {
+         QList<QByteArray> all = lines(t);
+         for (QByteArray& line : all) line = "SHA256 (" + line.mid(66) + ") = " + line.left(64);
+         return joined(all, "\n");
+       }},
+      {"a comment and a blank line", [](QByteArray t) { return "# made by hand\n\n" + t; }},
+      {"lines for other files",
+       [](QByteArray t) {
+         return t + "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad  report.doc.par2\n";
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Workspace space;
+    SplitReport(space);
+    space.Write(kList, row.reshape(*space.Read(kList)));
+    space.Write(S::Folder() + QStringLiteral("/report.doc.par2"), "abc");
+
+    // sha256sum -c takes it: every line OK once the placeholder holds the file.
+    space.Write(S::Placeholder(), S::Source());
+    const ToolRun checked =
+        RunTool(QStringLiteral("sha256sum"), {QStringLiteral("-c"), QStringLiteral("--strict"),
+                                              QStringLiteral("report.doc.sha256")},
+                space.Native(S::Folder()));
+    EXPECT_EQ(checked.exitCode, 0) << checked.out.toStdString();
+    space.Write(S::Placeholder(), {});
+
+    // A damaged Disk 3 is found through it.
+    QByteArray third = *space.Read(S::Piece(3));
+    third[7] = static_cast<char>(third[7] ^ 1);
+    space.Write(S::Piece(3), third);
+    MessageRecorder messages;
+    EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+    EXPECT_EQ(messages.boxes, Boxes(DamagedDiskText(3, 6), vbExclamation));
+    EXPECT_EQ(space.Read(S::Placeholder()), QByteArray());
   }
 }
 

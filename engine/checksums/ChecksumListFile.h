@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/ChecksumList.h"
+#include "engine/checksums/ChecksumList.h"
 
 namespace velto {
 

@@ -1,9 +1,9 @@
-#include "engine/VerifyPieces.h"
+#include "engine/checksums/VerifyPieces.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/ChecksumListFile.h"
-#include "tests/engine/ChecksumTestSupport.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 

@@ -15,9 +15,19 @@ namespace velto {
 //   <64 hex>  report.doc\n
 // so that `sha256sum -c` checks the pieces, and after a join the rebuilt file.
 
+// A line of the list for a file that is neither a piece nor the placeholder
+// (say, recovery data written beside the pieces): its name as the list's
+// bytes give it, never used as a path here, and its hash.
+struct OtherListedFile {
+  QByteArray name;
+  QString hash;
+  bool operator==(const OtherListedFile&) const = default;
+};
+
 struct ChecksumList {
   std::vector<QString> pieceHashes;  // piece k at [k - 1]
   QString wholeHash;
+  std::vector<OtherListedFile> others;  // in the list's order
   bool operator==(const ChecksumList&) const = default;
 };
 
@@ -29,12 +39,16 @@ constexpr int kMostListedPieces = 32766;
 // the platform's 8-bit file names are.
 QByteArray ChecksumListText(const ChecksumList& list, const QString& placeholderName);
 
-// The list that `text` holds, or nothing when it is not exactly the text
-// ChecksumListText would give for this placeholder name with some hashes:
-// the pieces 1 to n in order, then the placeholder, each hash 64 lower-case
-// hex digits, "\n" line ends. Anything else (a "../x" name, a CR, a "*"
-// binary marker, another file's pieces, upper-case hex) is refused, so that
-// a name in a list is never taken as a path.
+// The list that `text` holds, read as `sha256sum -c` reads a list: "\n" or
+// "\r\n" line ends, the last one optional; blank lines and "#" comments
+// skipped; either case of hex; "<hash>  name", "<hash> *name" and
+// "SHA256 (name) = <hash>", each with sha256sum's "\" escapes; lines in any
+// order. Hashes come back in lower case. Names are only compared with the
+// names the pieces and the placeholder bear; any other name is kept in
+// `others` and never taken as a path. Nothing, when a line is not one of
+// those forms, when pieces 1 to n are not each listed (a gap, none at all),
+// when a name is listed twice with different hashes, or when the placeholder
+// has no line.
 std::optional<ChecksumList> ParseChecksumList(const QByteArray& text, const QString& placeholderName);
 
 }  // namespace velto

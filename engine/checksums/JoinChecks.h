@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/ChecksumListFile.h"
-#include "engine/PieceAndWholeHash.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 
 namespace velto {
 
@@ -15,14 +15,13 @@ namespace velto {
 // piece that is missing, of the wrong length, or not what was split.
 //
 //   JoinChecks checks;
-//   switch (checks.Load(target)) ...           // Absent: join as always
+//   switch (checks.Load(target)) ...           // Absent: join as always; Malformed: refuse
 //   if (auto text = checks.PreCheck(); !text.isEmpty()) -> box, stop
 //   for disk 1 .. DiskCount(): BeginPiece(disk); Update(...) per read;
 //       at the piece's last byte: EndPiece() -> box text or empty
 //   after the last piece: EndWhole() -> box text or empty
 //
-// Every text is the whole prompt of an exclamation box, apart from
-// MalformedText, a notice shown after a join done without checks.
+// Every text is the whole prompt of an exclamation box.
 class JoinChecks {
  public:
   using State = LoadedChecksumList::State;

@@ -3,9 +3,9 @@
 #include <QString>
 #include <vector>
 
-#include "engine/ChecksumListFile.h"
 #include "engine/JobObserver.h"
-#include "engine/ListedPieces.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/ListedPieces.h"
 
 namespace velto {
 

@@ -1,4 +1,4 @@
-#include "engine/ListedPieces.h"
+#include "engine/checksums/ListedPieces.h"
 
 #include <map>
 

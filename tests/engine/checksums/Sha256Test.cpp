@@ -1,8 +1,8 @@
-#include "engine/Sha256.h"
+#include "engine/checksums/Sha256.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/ChecksumTestSupport.h"
+#include "tests/engine/checksums/ChecksumTestSupport.h"
 
 using namespace velto;
 

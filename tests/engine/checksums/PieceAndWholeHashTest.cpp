@@ -1,4 +1,4 @@
-#include "engine/PieceAndWholeHash.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 
 #include <gtest/gtest.h>
 
