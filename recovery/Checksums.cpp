@@ -1,7 +1,7 @@
 #include "recovery/Checksums.h"
 
 #include <openssl/evp.h>
-#include <zlib.h>
+#include <isa-l/crc.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -63,16 +63,8 @@ Hash Md5Of(std::span<const std::byte> bytes) {
 }
 
 std::uint32_t Crc32Update(std::uint32_t crc, std::span<const std::byte> bytes) {
-  uLong value = crc;
-  const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const uInt step = static_cast<uInt>(std::min<std::size_t>(left, 1u << 30));
-    value = crc32(value, data, step);
-    data += step;
-    left -= step;
-  }
-  return static_cast<std::uint32_t>(value);
+  if (bytes.empty()) return crc;
+  return crc32_gzip_refl(crc, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 std::uint32_t Crc32UpdateZeros(std::uint32_t crc, std::uint64_t count) {

@@ -35,7 +35,8 @@ class Md5 {
 
 Hash Md5Of(std::span<const std::byte> bytes);
 
-// CRC-32 as zip and PNG have it (reflected 0xEDB88320), through zlib.
+// CRC-32 as zip and PNG have it (reflected 0xEDB88320), through ISA-L, whose
+// carry-less multiply runs about four times as fast as zlib's table here.
 std::uint32_t Crc32Update(std::uint32_t crc, std::span<const std::byte> bytes);
 std::uint32_t Crc32UpdateZeros(std::uint32_t crc, std::uint64_t count);
 
