@@ -1,9 +1,4 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <memory>
 
 #include "recovery/Gf16Matrix.h"
 #include "recovery/Gf16Region.h"
@@ -20,66 +15,6 @@ std::string CountText(std::size_t count, const char* one, const char* many) {
 }
 
 }  // namespace
-
-RecoveryError RecoverySet::Assess(Assessment& a, Check check,
-                                  std::span<const std::size_t> alsoBad) const {
-  const std::size_t totalSlices = files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount;
-  a = Assessment();
-  a.conditions.assign(files_.size(), Condition::Intact);
-  a.badSlices.assign(totalSlices, false);
-  a.recoverySlices = recovery_.size();
-  std::vector<std::byte> buffer;
-  for (std::size_t f = 0; f < files_.size(); ++f) {
-    const File& entry = files_[f];
-    const auto markAll = [&] {
-      for (std::size_t k = 0; k < entry.sliceCount; ++k) a.badSlices[entry.firstSlice + k] = true;
-    };
-    InputFile file;
-    if (file.Open(JoinPath(folder_, entry.name)).failed()) {
-      // Unreadable is as good as missing: its bytes cannot be had.
-      a.conditions[f] = Condition::Missing;
-      markAll();
-    } else {
-      if (file.size() != entry.length) a.conditions[f] = Condition::WrongSize;
-      if (std::find(alsoBad.begin(), alsoBad.end(), f) != alsoBad.end()) {
-        if (a.conditions[f] == Condition::Intact) a.conditions[f] = Condition::Damaged;
-        markAll();
-      } else if (check == Check::Contents || a.conditions[f] == Condition::WrongSize) {
-        const par2::SliceChecksums& sums = description_.checksums[f];
-        const bool perSlice = sums.slices.size() == entry.sliceCount;
-        par2::Md5 whole;
-        buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(SliceSize(), kCopyChunk)));
-        for (std::size_t k = 0; k < entry.sliceCount; ++k) {
-          const std::uint64_t start = k * SliceSize();
-          const std::uint64_t expected = std::min(SliceSize(), entry.length - start);
-          par2::Md5 md5;
-          bool complete = true;
-          for (std::uint64_t at = 0; at < expected && complete;) {
-            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), expected - at));
-            std::size_t got = 0;
-            complete = !file.ReadAt(start + at, std::span(buffer.data(), want), got).failed() && got == want;
-            md5.Update(buffer.data(), got);
-            whole.Update(buffer.data(), got);
-            at += got;
-          }
-          md5.UpdateZeros(SliceSize() - expected);
-          const bool good = complete && (!perSlice || md5.Finish() == sums.slices[k].md5);
-          if (!good) a.badSlices[entry.firstSlice + k] = true;
-        }
-        if (!perSlice && whole.Finish() != description_.files[f].fileHash) markAll();
-        if (a.conditions[f] == Condition::Intact &&
-            std::any_of(a.badSlices.begin() + static_cast<std::ptrdiff_t>(entry.firstSlice),
-                        a.badSlices.begin() + static_cast<std::ptrdiff_t>(entry.firstSlice + entry.sliceCount),
-                        [](bool bad) { return bad; })) {
-          a.conditions[f] = Condition::Damaged;
-        }
-      }
-    }
-    if (a.conditions[f] != Condition::Intact) a.badFiles.push_back(f);
-  }
-  a.badSliceCount = static_cast<std::size_t>(std::count(a.badSlices.begin(), a.badSlices.end(), true));
-  return {};
-}
 
 RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::size_t> wantedFiles,
                                    const Sink& sink, std::uint64_t memoryBudget) const {
@@ -208,48 +143,6 @@ RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::siz
         at += got;
       }
     }
-  }
-  return {};
-}
-
-RecoveryError RecoverySet::Repair(const Assessment& a, std::span<const Target> targets) const {
-  std::vector<OutputFile> outputs(files_.size());
-  std::vector<std::string> temporaries;
-  std::vector<std::string> placed;
-  const auto fail = [&](RecoveryError error) {
-    for (const std::string& path : temporaries) RemoveQuietly(path);
-    for (const std::string& path : placed) RemoveQuietly(path);
-    return error;
-  };
-  std::vector<std::size_t> files;
-  for (const Target& target : targets) {
-    const std::string temporary = target.path + ".rebuilding";
-    if (auto error = outputs[target.file].Create(temporary); error.failed()) return fail(error);
-    temporaries.push_back(temporary);
-    files.push_back(target.file);
-  }
-  const Sink sink = [&](std::size_t file, std::uint64_t offset, std::span<const std::byte> bytes) {
-    return outputs[file].WriteAt(offset, bytes);
-  };
-  if (auto error = Rebuild(a, files, sink); error.failed()) return fail(error);
-  for (const Target& target : targets) {
-    if (auto error = outputs[target.file].Finish(); error.failed()) return fail(error);
-  }
-  for (std::size_t t = 0; t < targets.size(); ++t) {
-    // link() never replaces: a file that appeared meanwhile stays.
-    if (::link(temporaries[t].c_str(), targets[t].path.c_str()) != 0) {
-      return fail(RecoveryError::FromErrno(targets[t].path, errno));
-    }
-    placed.push_back(targets[t].path);
-  }
-  for (const std::string& path : temporaries) RemoveQuietly(path);
-  temporaries.clear();
-  const int folder = ::open(folder_.empty() ? "." : folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    const bool synced = ::fsync(folder) == 0;
-    const int error = errno;
-    ::close(folder);
-    if (!synced) return RecoveryError::FromErrno(folder_, error);
   }
   return {};
 }

@@ -7,6 +7,10 @@
 //   recovery_bench write FOLDER NAME PIECES N
 //     Builds N recovery volumes over "NAME Disk 1" ... "NAME Disk PIECES" in
 //     FOLDER, as a split would, and prints the seconds it took.
+//   recovery_bench rebuild FOLDER NAME
+//     Loads the set, finds the pieces that are missing or of the wrong size
+//     (a join has checked the contents already), rebuilds them into memory
+//     and throws them away; prints the seconds it took.
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +21,7 @@
 
 #include "recovery/Checksums.h"
 #include "recovery/Gf16Region.h"
+#include "recovery/RecoverySet.h"
 #include "recovery/RecoveryWriter.h"
 
 namespace velto {
@@ -82,6 +87,28 @@ int Write(const std::string& folder, const std::string& name, std::size_t pieces
   return 0;
 }
 
+int Rebuild(const std::string& folder, const std::string& name) {
+  const auto start = std::chrono::steady_clock::now();
+  RecoverySet set;
+  RecoverySet::Assessment a;
+  RecoveryError error = RecoverySet::Load(folder, name, set);
+  if (!error.failed()) error = set.Assess(a, RecoverySet::Check::Sizes);
+  std::uint64_t bytes = 0;
+  if (!error.failed()) {
+    error = set.Rebuild(a, a.badFiles, [&](std::size_t, std::uint64_t, std::span<const std::byte> part) {
+      bytes += part.size();
+      return RecoveryError{};
+    });
+  }
+  if (error.failed()) {
+    std::fprintf(stderr, "%s\n", error.Describe().c_str());
+    return 1;
+  }
+  std::printf("%.3f (%zu pieces, %llu bytes rebuilt)\n", Seconds(start), a.badFiles.size(),
+              static_cast<unsigned long long>(bytes));
+  return 0;
+}
+
 }  // namespace
 }  // namespace velto
 
@@ -91,6 +118,7 @@ int main(int argc, char** argv) {
   if (mode == "write" && argc == 6) {
     return velto::Write(argv[2], argv[3], std::strtoul(argv[4], nullptr, 10), std::strtoul(argv[5], nullptr, 10));
   }
-  std::fprintf(stderr, "usage: recovery_bench gf [MEBIBYTES] | write FOLDER NAME PIECES N\n");
+  if (mode == "rebuild" && argc == 4) return velto::Rebuild(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: recovery_bench gf [MEBIBYTES] | write FOLDER NAME PIECES N | rebuild FOLDER NAME\n");
   return 2;
 }

@@ -28,9 +28,11 @@ for f in "$work"/pieces/part*; do
   count=$((count + 1))
   mv "$f" "$work/pieces/big.bin Disk $count"
 done
+echo "rebuilding one lost piece from the N=4 set: ${rebuild} s (${rebuild_kib} KiB peak)"
 echo "$count pieces of $piece bytes (the last shorter)"
 names=()
 for i in $(seq 1 "$count"); do names+=("big.bin Disk $i"); done
+echo "rebuilding one lost piece from the N=4 set: ${rebuild} s (${rebuild_kib} KiB peak)"
 cat "$work"/pieces/* >/dev/null  # the same warm cache for both
 
 timed() {  # prints "SECONDS PEAK_KIB" of the command
@@ -44,7 +46,13 @@ for n in 1 4; do
   rm -f "$work"/pieces/*.par2
   read -r theirs theirs_kib < <(cd "$work/pieces" && timed par2 create -q -q -s"$((piece + 3) / 4 * 4))" \
     -c"$n" -n"$n" -u big.bin.par2 "${names[@]}")
-  rm -f "$work"/pieces/*.par2
   ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')
+  if [ "$n" = 4 ]; then
+    mv "$work/pieces/big.bin Disk 300" "$work/lost"
+    read -r rebuild rebuild_kib < <(timed "$driver" rebuild "$work/pieces" big.bin)
+    mv "$work/lost" "$work/pieces/big.bin Disk 300"
+  fi
+  rm -f "$work"/pieces/*.par2
   echo "N=$n: ours ${ours} s (${ours_kib} KiB peak), par2 create ${theirs} s (${theirs_kib} KiB peak): ratio $ratio (target <= 0.5)"
 done
+echo "rebuilding one lost piece from the N=4 set: ${rebuild} s (${rebuild_kib} KiB peak)"
