@@ -28,11 +28,9 @@ for f in "$work"/pieces/part*; do
   count=$((count + 1))
   mv "$f" "$work/pieces/big.bin Disk $count"
 done
-echo "rebuilding one lost piece from the N=4 set: ${rebuild} s (${rebuild_kib} KiB peak)"
 echo "$count pieces of $piece bytes (the last shorter)"
 names=()
 for i in $(seq 1 "$count"); do names+=("big.bin Disk $i"); done
-echo "rebuilding one lost piece from the N=4 set: ${rebuild} s (${rebuild_kib} KiB peak)"
 cat "$work"/pieces/* >/dev/null  # the same warm cache for both
 
 timed() {  # prints "SECONDS PEAK_KIB" of the command
