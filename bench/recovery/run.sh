@@ -42,7 +42,7 @@ for n in 1 4; do
   rm -f "$work"/pieces/*.par2
   read -r ours ours_kib < <(timed "$driver" write "$work/pieces" big.bin "$count" "$n")
   rm -f "$work"/pieces/*.par2
-  read -r theirs theirs_kib < <(cd "$work/pieces" && timed par2 create -q -q -s"$((piece + 3) / 4 * 4))" \
+  read -r theirs theirs_kib < <(cd "$work/pieces" && timed par2 create -q -q -s"$(( (piece + 3) / 4 * 4 ))" \
     -c"$n" -n"$n" -u big.bin.par2 "${names[@]}")
   ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')
   if [ "$n" = 4 ]; then
