@@ -34,9 +34,8 @@ for i in $(seq 1 "$count"); do names+=("big.bin Disk $i"); done
 cat "$work"/pieces/* >/dev/null  # the same warm cache for both
 
 timed() {  # prints "SECONDS PEAK_KIB" of the command
-  local out
-  out=$( { /usr/bin/time -f '%e %M' "$@" >/dev/null 2>/dev/null; } 2>&1 | tail -1)
-  echo "$out"
+  /usr/bin/time -o "$work/time" -f '%e %M' "$@" >/dev/null 2>&1
+  cat "$work/time"
 }
 for n in 1 4; do
   rm -f "$work"/pieces/*.par2
