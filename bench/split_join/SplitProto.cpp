@@ -15,11 +15,13 @@
 //                       buf: both hashes fed from the copy's buffers (rw only);
 //                       map: each hash thread walks a read-only mapping of the
 //                       source; pread: each reads the source into its own buffer
-//   flush=each|batch|syncfs
+//   flush=each|batch|collect|syncfs
 //                       each: every piece fsync'd then closed on flush threads;
 //                       batch: pieces held open, every `batch` pieces one
-//                       syncfs, then an fsync of each that only collects errors;
-//                       syncfs: as batch without the per-file fsync
+//                       syncfs, then an fsync of each (to collect its error);
+//                       collect: as batch, but each file's error is collected
+//                       by sync_file_range (no journal commit, no cache flush);
+//                       syncfs: as batch without any per-file call
 //   threads=N           flush threads for flush=each (default 1)
 //   batch=N             pieces per syncfs (default 512)
 //   ctx=reuse|new       one digest context per hash thread, or one per piece
@@ -196,7 +198,7 @@ class Worker {
 
 enum class Copy { ReadWrite, CopyFileRange };
 enum class Hash { Buffers, Mapping, Pread, None };
-enum class Flush { Each, Batch, SyncfsOnly };
+enum class Flush { Each, Batch, Collect, SyncfsOnly };
 enum class Names { DirFd, Paths };
 
 struct Options {
@@ -221,7 +223,7 @@ bool ParseOption(const std::string& arg, Options& o) {
     if (!m.count(value)) return false;
     o.hash = m.at(value);
   } else if (key == "flush") {
-    const std::map<std::string, Flush> m{{"each", Flush::Each}, {"batch", Flush::Batch}, {"syncfs", Flush::SyncfsOnly}};
+    const std::map<std::string, Flush> m{{"each", Flush::Each}, {"batch", Flush::Batch}, {"collect", Flush::Collect}, {"syncfs", Flush::SyncfsOnly}};
     if (!m.count(value)) return false;
     o.flush = m.at(value);
   } else if (key == "threads") {
@@ -263,14 +265,19 @@ class Flusher {
 
  private:
   void HandBatch() {
-    const bool each = o_.flush == Flush::Batch;
-    workers_[0]->Hand([fds = std::move(held_), each] {
+    workers_[0]->Hand([fds = std::move(held_), how = o_.flush] {
       // syncfs reports any writeback error on the file system since this
-      // descriptor was opened; each fsync then reports its own file's error,
-      // which the file keeps while a descriptor from before it is open.
+      // descriptor was opened; each file's own call then reports its own
+      // error, which the file keeps while a descriptor from before it is open.
       if (::syncfs(fds.front()) != 0) Fail("syncfs");
       for (int fd : fds) {
-        if (each && ::fsync(fd) != 0) Fail("fsync piece");
+        if (how == Flush::Batch && ::fsync(fd) != 0) Fail("fsync piece");
+        // Waits for (none left) writeback and reports this file's error,
+        // without a journal commit or a disk cache flush of its own.
+        if (how == Flush::Collect &&
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0) {
+          Fail("sync_file_range piece");
+        }
         if (::close(fd) != 0) Fail("close piece");
       }
     });

@@ -42,6 +42,7 @@ run() {  # variant
     /usr/bin/time -f '%e %U %S %M' -o time.out "$proto" split "$work/big.img" "$piece" out $v
   fi
   read -r w u s m < time.out
+  echo "  $w s  $v" >&2
   wall[$v]+="$w "
   cpu[$v]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }') "
   rss[$v]+="$m "
