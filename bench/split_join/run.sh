@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times the engine's split (with its checksum list), checked join and verify
-# of a 1 GiB file against their floors, measured in the same rounds:
+# of a 1 GiB file (SIZE_MIB) against their floors, measured in the same rounds:
 #   - dd: the same bytes written once and flushed (dd bs=4M conv=fsync), the
 #     floor of both the split and the join;
 #   - loop: the same pieces written and each flushed on a second thread, no
@@ -113,10 +113,11 @@ judge() {  # label ratio target
 row() {  # label name
   printf '  %-18s wall %6.2f s (best %6.2f)  cpu %6.2f s/GiB  peak %7d KiB\n' "$1" \
     "$(median <<< "${wall[$2]}")" "$(tr ' ' '\n' <<< "${wall[$2]}" | grep . | sort -n | head -1)" \
-    "$(median <<< "${cpu[$2]}")" "$(largest <<< "${peak[$2]}")"
+    "$(median <<< "${cpu[$2]}" | awk -v gib="$(awk -v b="$size" 'BEGIN { print b / 1073741824 }')" '{ printf "%.2f", $1 / gib }')" \
+    "$(largest <<< "${peak[$2]}")"
 }
 
-echo "1 GiB source; piece sizes: $sizes"
+echo "source of $((size / 1024 / 1024)) MiB; piece sizes: $sizes"
 for piece in $sizes; do
   wall=() cpu=() peak=()
   count=$repeats
