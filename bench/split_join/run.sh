@@ -71,6 +71,7 @@ record() {  # name command...
   shift
   /usr/bin/time -f '%e %U %S %M' -o time.out "$@" > /dev/null 2> run.err || { cat run.err >&2; return 1; }
   read -r w u s m < time.out
+  echo "  $name $w s" >&2  # progress: a round can take minutes on a busy disk
   wall[$name]+="$w "
   cpu[$name]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }') "
   peak[$name]+="$m "
