@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
     MsgBox(error.Message(), vbExclamation);
     return 1;
   }
+  // Every box opens centred on the main window, whatever window system
+  // places it.
+  SetMsgBoxOwner(mainWindow.get());
   mainWindow->show();
   return app.exec();
 }
