@@ -226,11 +226,16 @@ move_main() {
 }
 
 # expect_centred_on_main ID WHAT: the window's centre is the main window's,
-# give or take the rounding of odd sizes.
+# give or take the rounding of odd sizes. Qt centres a dialog's frame on its
+# parent's, and with no window manager to tell it the frame's size it allows
+# for a border of 10 and a title bar of 40 pixels that never come: the
+# dialog then sits that much up and to the left. Under a window manager the
+# frames are real and the allowance is exact.
 expect_centred_on_main() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   local dx=$(((X + WIDTH / 2) - (MAIN_X + MAIN_W / 2))) dy=$(((Y + HEIGHT / 2) - (MAIN_Y + MAIN_H / 2)))
-  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+  local fx=$((dx + 10)) fy=$((dy + 40))
+  { [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; } || { [ "${fx#-}" -le 2 ] && [ "${fy#-}" -le 2 ]; } ||
     fail "$2 at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the main window at $MAIN_X,$MAIN_Y (${MAIN_W}x$MAIN_H)"
 }
 
