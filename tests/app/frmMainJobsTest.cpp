@@ -120,6 +120,10 @@ TEST_F(frmMainJobs, LongSplitKeepsTheWindowAliveBehindAProgressWindow) {
   // a speed; no time left in the first seconds.
   EXPECT_TRUE(progress.lblPercent->text().endsWith(u'%')) << progress.lblPercent->text().toStdString();
   EXPECT_TRUE(progress.lblAmount->text().endsWith(" of 58.5 KiB")) << progress.lblAmount->text().toStdString();
+  // The speed once half a second has gone by; the window may show a moment
+  // before the clock says so.
+  ASSERT_TRUE(Until([&] { return !window_.progressWindow || !progress.lblSpeed->text().isEmpty(); }));
+  ASSERT_TRUE(window_.progressWindow) << "the job ended before a speed was shown";
   EXPECT_TRUE(progress.lblSpeed->text().endsWith("B/s")) << progress.lblSpeed->text().toStdString();
   EXPECT_EQ(progress.lblTimeLeft->text(), "");
   EXPECT_EQ(progress.cmdCancel->Caption(), "Cancel");
