@@ -12,6 +12,7 @@ packages=(
   locales
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
+  weston qt6-wayland
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
   appstream lintian librsvg2-bin libglib2.0-bin
