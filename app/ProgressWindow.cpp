@@ -36,6 +36,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner)
   barBytes->setRange(0, kBarSteps);
   barBytes->setValue(0);
   barBytes->setTextVisible(false);
+  barBytes->setAccessibleName(QStringLiteral("Progress"));
   cmdCancel = new ButtonEx(this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   auto* host = new AmbientProperties(this);

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "buttonex/ButtonExAccessible.h"
 #include "common/Verify.h"
 #include "platform/toolkit/ToolkitError.h"
 
@@ -64,6 +65,7 @@ void ButtonEx::PassOn(ButtonExProperty property) {
       return PassOnTwice(&ButtonEx::SetSurfaceBackColor, &PictureBox::SetBackColor, BackColor());
     case P::Caption:
       UpdateAccessKey(Caption());
+      AnnounceNameChange(*this);
       return;
     case P::Enabled: {
       const bool enabled = Enabled();
@@ -119,8 +121,14 @@ void ButtonEx::PassOn(ButtonExProperty property) {
     case P::SkinOver:
     case P::SkinUp:
     case P::Style:
-    case P::Value:
       return;
+    case P::Value: {
+      // A toggle's Value is its checked state.
+      QAccessible::State changed;
+      changed.checked = true;
+      AnnounceStateChange(*this, changed);
+      return;
+    }
   }
 }
 

@@ -11,6 +11,7 @@ packages=(
   locales
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
+  dbus-daemon at-spi2-core python3-pyatspi
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
 )
