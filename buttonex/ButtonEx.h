@@ -57,7 +57,7 @@ class ButtonEx : public UserControl {
   // range. SetMousePointer throws OverflowError outside -32768..32767, after
   // storing the value. Enabled() and SetEnabled override UserControl's, and
   // Enabled also follows Qt's own setEnabled.
-#define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Redraw, Description)   \
+#define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Range, Redraw, Description) \
   ValueOf<PropertyKind::Kind> Name() const {                                   \
     return FromStored<PropertyKind::Kind>(values_[IndexOf(ButtonExProperty::Name)]); \
   }                                                                            \
@@ -130,7 +130,7 @@ class ButtonEx : public UserControl {
   bool ShowFocus = false;
 
   // The properties' values, one per row, each in its kind's alternative.
-#define VELTO_BUTTONEX_EMPTY_VALUE(Name, Kind, Default, Redraw, Description) \
+#define VELTO_BUTTONEX_EMPTY_VALUE(Name, Kind, Default, Range, Redraw, Description) \
   PropertyValue(std::in_place_type<StoredOf<PropertyKind::Kind>>),
   std::array<PropertyValue, kButtonExPropertyCount> values_{
       {VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_EMPTY_VALUE)}};
