@@ -52,6 +52,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner)
   barBytes->setRange(0, kBarSteps);
   barBytes->setValue(0);
   barBytes->setTextVisible(false);
+  barBytes->setAccessibleName(QStringLiteral("Progress"));
   lblAmount = NewLabel(this, 120, 1080, 3120);
   lblSpeed = NewLabel(this, 3240, 1080, 1440, Qt::AlignRight);
   lblTimeLeft = NewLabel(this, 120, 1440, 3240);

@@ -13,7 +13,9 @@
 #include <limits>
 
 #include "app/AboutText.h"
+#include "app/AccessibleWindows.h"
 #include "app/AppIcons.h"
+#include "app/FileDrop.h"
 #include "app/JobWorker.h"
 #include "app/ProgressWindow.h"
 #include "app/QuitQuestion.h"
@@ -53,6 +55,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   ConnectHandlers();
   CentreOnScreen();
+  NameForScreenReaders();
+  // A file dropped anywhere on the window, its name box or its buttons names it.
+  new FileDrop(this, {txtFileName, txtFileLength}, {Command1, Command4, cmdSplit, cmdUnsplit, ButtonEx1, Command5},
+               [this](const QString& path) { txtFileName->setText(path); });
   jobs = new JobWorker(this);
   connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
   connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
@@ -128,6 +134,17 @@ void frmMain::CentreOnScreen() {
     QRect area = screen->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
   }
+}
+
+void frmMain::NameForScreenReaders() {
+  InstallWindowAccessibility();
+  // The boxes are named after their labels, which also label them.
+  Label1[0]->setBuddy(txtFileName);
+  Label1[1]->setBuddy(txtFileLength);
+  txtFileName->setAccessibleName(QStringLiteral("File Name"));
+  txtFileLength->setAccessibleName(QStringLiteral("Split Size"));
+  // It shows only its picture.
+  Command4->setAccessibleName(QStringLiteral("Calculator"));
 }
 
 void frmMain::cmdSplit_Click() {

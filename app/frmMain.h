@@ -74,6 +74,8 @@ class frmMain : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
   void CentreOnScreen();
+  // What a screen reader calls the controls that have no caption of their own.
+  void NameForScreenReaders();
   void StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job);
   void JobEnded();
   void JobFinished();

@@ -13,6 +13,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   weston qt6-wayland
+  dbus-daemon at-spi2-core python3-pyatspi
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
   appstream lintian librsvg2-bin libglib2.0-bin
