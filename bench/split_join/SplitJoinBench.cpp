@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "engine/JobRelay.h"
-#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "platform/dialogs/MsgBox.h"
 
 namespace velto {
