@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/PathRoutines.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/VerifyPieces.h"
 

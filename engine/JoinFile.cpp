@@ -84,7 +84,7 @@ class JoinRun {
 JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
     : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
   progress_.kind = JobProgress::Kind::Join;
-  progress_.fileName = NameAfterBackslash(QString(targetPath).replace(u'/', u'\\'));
+  progress_.fileName = FileNameOf(targetPath);
   if (checks_) {
     progress_.diskCount = pieceCount;
     progress_.bytesTotal = checks_->TotalBytes();

@@ -81,7 +81,7 @@ class SplitRun {
 SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
     : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer) {
   progress_.kind = JobProgress::Kind::Split;
-  progress_.fileName = NameAfterBackslash(source);
+  progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
   progress_.diskCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
   progress_.bytesTotal = length;

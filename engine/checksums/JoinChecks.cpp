@@ -1,5 +1,6 @@
 #include "engine/checksums/JoinChecks.h"
 
+#include "engine/PathRoutines.h"
 #include "engine/checksums/ListedPieces.h"
 
 namespace velto {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "engine/checksums/HashedBuffers.h"
 #include "platform/files/UniqueHandle.h"
