@@ -15,6 +15,7 @@
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
@@ -37,10 +38,6 @@ class JoinRun {
  public:
   // `checks` (a loaded list whose pre-check passed) or none: unchecked.
   JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks);
-  // The checks' threads let go of the buffers before they are freed.
-  ~JoinRun() {
-    if (checks_) checks_->Settle();
-  }
   JoinRun(const JoinRun&) = delete;
   JoinRun& operator=(const JoinRun&) = delete;
 
@@ -60,7 +57,6 @@ class JoinRun {
   bool BeginChecking(int disk);
   // With checks, after the last piece: its hash and the whole file's.
   bool EndChecking();
-  char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file and deletes the work file.
   void TakeBack();
   // TakeBack, then the failure warning.
@@ -78,9 +74,7 @@ class JoinRun {
   JoinChecks* const checks_;
   QString workPath_;
   QString refusal_;  // the text of a check that failed
-  CopyBuffer buffers_[2];
-  std::int64_t chunk_ = 0;  // what each buffer holds
-  int current_ = 0;
+  HashedBuffers buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
   UniqueHandle target_;
   UniqueHandle work_;
@@ -91,7 +85,7 @@ class JoinRun {
 JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
     : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
   progress_.kind = JobProgress::Kind::Join;
-  progress_.fileName = NameAfterBackslash(QString(targetPath).replace(u'/', u'\\'));
+  progress_.fileName = FileNameOf(targetPath);
   if (checks_) {
     progress_.diskCount = pieceCount;
     progress_.bytesTotal = checks_->TotalBytes();
@@ -144,31 +138,24 @@ bool JoinRun::Run() {
 }
 
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
-  const std::int64_t wanted = std::min<std::int64_t>(length, kCopyBufferBytes);
-  if (wanted > chunk_) {
-    // Growing frees the old buffers: their hashing must be over.
-    if (checks_) checks_->Settle();
-    chunk_ = 0;
-    if (!buffers_[0].Reserve(wanted) || !buffers_[1].Reserve(wanted)) return Copy::Failed;
-    chunk_ = wanted;
-  }
+  if (!buffers_.Reserve(length)) return Copy::Failed;
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
   if (!piece_.valid()) return Copy::Failed;
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    const auto count = static_cast<DWORD>(std::min(left, chunk_));
+    const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), Buffer(), count, &got, nullptr) || got != count) return Copy::Failed;
+    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr) || got != count) return Copy::Failed;
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
       // Waits for the other buffer's hash, then hashes this one meanwhile.
-      checks_->Start(Buffer(), count);
+      buffers_.Hash(count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), Buffer(), count, &written, nullptr)) return Copy::Failed;
-    current_ ^= 1;  // the next read goes into the buffer not being hashed
+    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Copy::Failed;
+    buffers_.Flip();  // the next read goes into the buffer not being hashed
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
@@ -178,16 +165,15 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
 }
 
 bool JoinRun::BeginChecking(int disk) {
-  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
   checkedDisk_ = disk;
-  checks_->BeginPiece(disk);
   return refusal_.isEmpty();
 }
 
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
-  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
-  if (refusal_.isEmpty()) refusal_ = checks_->EndWhole();
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.hashes().FinishWhole());
   return refusal_.isEmpty();
 }
 

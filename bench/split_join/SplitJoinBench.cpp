@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "engine/JobRelay.h"
-#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
-#include "engine/VerifyPieces.h"
+#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/VerifyPieces.h"
 #include "platform/dialogs/MsgBox.h"
 
 namespace velto {
