@@ -167,8 +167,9 @@ TEST_F(CommandLineFormsTest, HelpStatesTheFormsTheLimitsAndTheExitStatuses) {
       "at most 32766 pieces",
       "255 bytes",
       "\n  0  success",
-      "\n  1  the job failed or was refused (its message says why) or cancelled",
+      "\n  1  the job failed or was refused (its message says why)",
       "\n  2  usage error",
+      "\n  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP",
       "with no display",
   };
   for (const char* statement : statements) EXPECT_TRUE(help.out.contains(statement)) << statement;
