@@ -145,12 +145,14 @@ replace_text() {
 # pause. An empty box copies nothing, so the marker stays and reads as "".
 read_text() {
   local marker="velto-e2e-no-copy-$$" got i
-  printf %s "$marker" | xclip -selection clipboard
+  # Bounded: an owner that never answers (seen once after a drag) must fail
+  # the read, not hang the script.
+  printf %s "$marker" | timeout 5 xclip -selection clipboard
   click_frame_control "$1" "$2" "$3" "$4"
   xdotool key ctrl+a ctrl+c
   for i in $(seq 30); do
     sleep 0.1
-    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    got=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
     [ "$got" != "$marker" ] && { printf %s "$got"; return; }
   done
 }

@@ -24,7 +24,8 @@ grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 1536" <<<"$text" || fail "disk count: $text"
 grep -Eq "[0-9]+%" <<<"$text" || fail "no percentage: $text"
 grep -Eiq "of 1[.,]5 GiB" <<<"$text" || fail "no amount of the whole: $text"
-grep -Eiq "B/s" <<<"$text" || fail "no speed: $text"
+# OCR reads the slash of "MiB/s" as "/", "j" or "l" at times.
+grep -Eiq "[0-9] ?[KMG]i?B[/jl|]s" <<<"$text" || fail "no speed: $text"
 
 click_frame_control $EXIT
 question=$(wait_window "$APP_TITLE")
