@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SplitMarker.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/VerifyPieces.h"
 
@@ -24,6 +25,11 @@ DiskState StateOf(DiskStatus status) {
 }  // namespace
 
 PieceCheck CheckPieces(const QString& placeholder, JobObserver* observer) {
+  if (SplitUnfinished(placeholder)) {
+    PieceCheck unfinished;
+    unfinished.problem = UnfinishedSplitText(placeholder);
+    return unfinished;
+  }
   const VerifyResult result = VerifyPieces(placeholder, observer);
   const QString listName = FileNameOf(ChecksumListPath(placeholder));
   PieceCheck check;

@@ -14,6 +14,7 @@
 #include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
+#include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
@@ -137,6 +138,11 @@ bool JoinRun::Run() {
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
   if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
+  // A split of the same file that began meanwhile rewrites the pieces read.
+  if (SplitUnfinished(targetPath_)) {
+    refusal_ = UnfinishedSplitText(targetPath_);
+    return Refuse();
+  }
   target_.Close();
   if (!ReplaceTarget(targetPath_, workPath_)) return Stop();
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
@@ -229,6 +235,12 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // 1. (an empty target path names no file)
   if (!FileExists(targetPath)) {
     ShowFailureWarning();
+    return false;
+  }
+
+  // Pieces of a split that did not finish, or still runs, are no whole set.
+  if (SplitUnfinished(targetPath)) {
+    MsgBox(UnfinishedSplitText(targetPath), vbExclamation);
     return false;
   }
 

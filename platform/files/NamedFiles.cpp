@@ -53,4 +53,8 @@ QString CurrentDirectory() {
   return FromAnsi(buffer.data()).replace(u'/', u'\\');
 }
 
+bool FlushFolderNames(const QString& path) {
+  return FlushFolderOf(ToPosixPath(ToAnsi(path).constData())) != 0;
+}
+
 }  // namespace velto

@@ -29,4 +29,9 @@ bool OrdinaryFileExists(const QString& path);
 // "\home\ann", the root "\". Empty if it cannot be had (removed meanwhile).
 QString CurrentDirectory();
 
+// Puts the names in the folder that holds `path` on the disk: a file made or
+// removed there stays so after a power cut. False, with GetLastError set,
+// when the folder cannot be flushed.
+bool FlushFolderNames(const QString& path);
+
 }  // namespace velto

@@ -42,12 +42,11 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
   }
   {
     // The counter passes 32767 after the last piece is written; the split
-    // then takes every piece back.
+    // then takes every piece back, and the folder and placeholder it made.
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
     EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
-    EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 1);
-    EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
+    EXPECT_FALSE(workspace.Exists("over/data Splitted Files"));
   }
   {
     MessageRecorder messages;
