@@ -13,6 +13,7 @@
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SourceWatch.h"
+#include "engine/SplitLimits.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/SplitChecksums.h"
@@ -295,6 +296,13 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {
     MsgBox(QStringLiteral("The file you specfied is less than the size you specifed, aborting."),
            vbInformation);
+    return {};
+  }
+
+  // Limits known before the first byte refuse the split before it writes.
+  const std::int64_t pieces = (*length + pieceSize - 1) / pieceSize;
+  if (const QString refusal = SplitLimitRefusal(PieceLayoutOf(source), pieces); !refusal.isEmpty()) {
+    MsgBox(refusal, vbExclamation);
     return {};
   }
 

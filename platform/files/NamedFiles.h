@@ -34,4 +34,8 @@ QString CurrentDirectory();
 // when the folder cannot be flushed.
 bool FlushFolderNames(const QString& path);
 
+// The longest file name, in bytes, the file system of `folder` takes; of its
+// parent when the folder does not exist yet. Nothing when it cannot be told.
+std::optional<std::int64_t> LongestNameIn(const QString& folder);
+
 }  // namespace velto

@@ -20,10 +20,6 @@ namespace {
 
 using namespace enginetest;
 
-// A name whose pieces 1 to 9 fit in a file name of 255 bytes and whose piece
-// 10 does not: "a.xxx...x Disk 9" is 255 bytes long.
-const QString kLongName = QStringLiteral("a.") + QString(246, u'x');
-
 struct StopCase {
   const char* name;
   QString source;
@@ -96,8 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The limit is per file: piece 1 gets 2500 of its 3000 bytes.
         // The folder and the placeholder it made go too.
         StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder, {}},
-        StopCase{"PieceNameTooLong", kLongName, 12, 1, [](auto&, auto&) {}, std::nullopt, "False",
-                 "a Splitted Files/" + kLongName, {}},
         StopCase{"FileInPlaceOfTheFolder", "data.bin", 300, 100,
                  [](auto& w, auto&) { w.Write(kFolder, "in the way"); }, std::nullopt, "False", kPlaceholder,
                  {kFolder}},
