@@ -281,6 +281,16 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
 }
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer) {
+  // "\" separates folders here; a file whose own name holds one would be
+  // taken for another file, so it is refused.
+  if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
+    MsgBox(QStringLiteral("%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
+                          "Nothing was written.")
+               .arg(sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1)),
+           vbExclamation);
+    return {};
+  }
+
   // "/home/ann/a.bin" is split as "\home\ann\a.bin": the piece names are cut
   // at backslashes only.
   const QString source = QString(sourcePath).replace(u'/', u'\\');

@@ -66,6 +66,11 @@ std::optional<std::int64_t> LongestNameIn(const QString& folder) {
   return std::nullopt;
 }
 
+bool LiteralNameExists(const QString& path) {
+  struct stat status {};
+  return ::lstat(ToAnsi(path).constData(), &status) == 0;
+}
+
 bool FlushFolderNames(const QString& path) {
   return FlushFolderOf(ToPosixPath(ToAnsi(path).constData())) != 0;
 }

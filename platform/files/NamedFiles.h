@@ -34,6 +34,10 @@ QString CurrentDirectory();
 // when the folder cannot be flushed.
 bool FlushFolderNames(const QString& path);
 
+// Whether anything bears this exact name, every "\" in it a character of
+// the name rather than a separator: "x\y.bin" as one file's name.
+bool LiteralNameExists(const QString& path);
+
 // The longest file name, in bytes, the file system of `folder` takes; of its
 // parent when the folder does not exist yet. Nothing when it cannot be told.
 std::optional<std::int64_t> LongestNameIn(const QString& folder);

@@ -102,3 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// "x\y.bin" as one file's name is refused, and x/y.bin is never split for it.
+TEST(SplitSourceTest, NameWithABackslashIsRefused) {
+  Workspace workspace;
+  ASSERT_TRUE(workspace.valid());
+  workspace.Write("x\\y.bin", Pattern(1000));
+  workspace.MakeFolder("x");
+  workspace.Write("x/y.bin", Pattern(1000, 2));
+  MessageRecorder messages;
+  EXPECT_EQ(SplitFile(workspace.Native("x\\y.bin"), 300), "");
+  EXPECT_EQ(messages.boxes, Boxes("x\\y.bin names a file whose name holds a backslash, which cannot be split: "
+                                  "rename it first. Nothing was written.",
+                                  vbExclamation));
+  EXPECT_FALSE(workspace.Exists("x/y Splitted Files"));
+  EXPECT_FALSE(workspace.Exists("x\\y Splitted Files"));
+}
+
+}  // namespace
