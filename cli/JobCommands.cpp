@@ -3,6 +3,7 @@
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
 #include "cli/VerifyReport.h"
+#include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
@@ -31,6 +32,11 @@ int RunJoin(const Command& command, StatusOutput& output) {
 }
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
+  // Pieces of a split that did not finish are no set to check.
+  if (SplitUnfinished(command.path)) {
+    output.Message(UnfinishedSplitText(command.path));
+    return 1;
+  }
   InterruptGuard interrupt(output.Terminal());
   VerifyResult result;
   {

@@ -14,6 +14,7 @@
 #include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
+#include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/JoinChecks.h"
@@ -101,7 +102,9 @@ bool JoinRun::Run() {
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
   if (!target_.valid()) return Stop();
   // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
-  // on when that name is taken.
+  // on when that name is taken. Those a stopped join left go first; one a
+  // running join holds stays.
+  RemoveUnheldTemporaryFiles(targetPath_ + QStringLiteral(".joining"));
   TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
   work_ = std::move(work.handle);
   workPath_ = work.path;
@@ -131,6 +134,11 @@ bool JoinRun::Run() {
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
   if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
+  // A split of the same file that began meanwhile rewrites the pieces read.
+  if (SplitUnfinished(targetPath_)) {
+    refusal_ = UnfinishedSplitText(targetPath_);
+    return Refuse();
+  }
   target_.Close();
   if (!ReplaceTarget(targetPath_, workPath_)) return Stop();
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
@@ -215,6 +223,12 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // 1. (an empty target path names no file)
   if (!FileExists(targetPath)) {
     ShowFailureWarning();
+    return false;
+  }
+
+  // Pieces of a split that did not finish, or still runs, are no whole set.
+  if (SplitUnfinished(targetPath)) {
+    MsgBox(UnfinishedSplitText(targetPath), vbExclamation);
     return false;
   }
 

@@ -16,6 +16,10 @@ HANDLE OpenPieceMode(const QString& path) {
   return Open(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL);
 }
 
+HANDLE OpenSourceForReading(const QString& path) {
+  return Open(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+}
+
 HANDLE OpenPlaceholder(const QString& path, bool& created) {
   const HANDLE handle = Open(path, GENERIC_READ | GENERIC_WRITE, 0, OPEN_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT);

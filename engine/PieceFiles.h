@@ -13,6 +13,10 @@ namespace velto {
 // never truncate. Tests also hold files with it, as another program would.
 HANDLE OpenPieceMode(const QString& path);
 
+// The split's source: read only, sharing reads, and only a file that is
+// there: a read-only file splits, and none is ever made in its place.
+HANDLE OpenSourceForReading(const QString& path);
+
 // The placeholder: as OpenPieceMode, but never through a link. `created`
 // tells whether this call made it.
 HANDLE OpenPlaceholder(const QString& path, bool& created);

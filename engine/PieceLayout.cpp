@@ -8,8 +8,9 @@ PieceLayout PieceLayoutOf(const QString& sourcePath) {
   QString directory;
   QString name;
   DirectoryAndName(sourcePath, directory, name);
-  // "\report.doc" has an empty directory: the folder name is then relative
-  // and lands in the current directory.
+  // "\report.doc" has an empty directory part; here the root is a real
+  // folder, so the pieces go there, not into the current directory.
+  if (directory.isEmpty() && !name.isEmpty() && IsPathSeparator(sourcePath.left(1))) directory = QStringLiteral("\\");
   PieceLayout layout;
   layout.folder = WithTrailingBackslash(directory) + BaseNameOf(name) + QStringLiteral(" Splitted Files");
   layout.placeholder = layout.folder + u'\\' + NameAfterBackslash(sourcePath);

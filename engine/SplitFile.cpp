@@ -12,6 +12,9 @@
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
+#include "engine/SourceWatch.h"
+#include "engine/SplitLimits.h"
+#include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/SplitChecksums.h"
@@ -52,17 +55,26 @@ class SplitRun {
   // Reads the first bytes of the next piece, into the buffer not being
   // hashed; false when the read fails.
   bool ReadAhead(DWORD& n);
-  // Closes every file, takes back the pieces, shows the failure warning.
+  // TakeBack, then the failure warning.
   QString Stop(const QString& result);
-  // As Stop, but also takes back the placeholder and the folder when this
-  // run made them, and says so in a notice.
+  // As Stop, but says in a notice that nothing was kept.
   QString Cancel();
+  // As Stop, but says that the source changed.
+  QString Changed();
+  // Closes every file and takes back the pieces, the marker where it may go,
+  // and the placeholder and the folder when this run made them.
+  void TakeBack();
   // Deletes the pieces this run wrote, and the pieces of an earlier split
   // that follow them: a join must find no piece 1, nor a mixture.
   void TakeBackPieces();
+  // After TakeBackPieces: the marker goes where no piece 1 is left, or where
+  // an earlier whole set was never touched; otherwise it stays, so what is
+  // left is never joined.
+  void SettleMarker();
 
   const QString source_;
   const std::int32_t pieceSize_;
+  const std::int64_t length_;
   const PieceLayout layout_;
   JobObserver& observer_;
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
@@ -71,15 +83,19 @@ class SplitRun {
   HashedBuffers buffers_;
   SplitChecksums checksums_{buffers_.hashes()};
   UniqueHandle sourceFile_;
+  SourceWatch watch_;
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
   bool folderMade_ = false;
   bool placeholderMade_ = false;
+  SplitMarker marker_;
+  bool markerRaised_ = false;
+  bool listRemoved_ = false;
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
 
 SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
-    : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer) {
+    : source_(source), pieceSize_(pieceSize), length_(length), layout_(PieceLayoutOf(source)), observer_(observer) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
@@ -101,18 +117,25 @@ QString SplitRun::Run() {
   if (!buffers_.Reserve(pieceSize_)) return Stop(QString());
   chunk_ = buffers_.size();
 
-  // 6. A read-only source, or one held by another program, ends here.
-  sourceFile_ = UniqueHandle(OpenPieceMode(source_));
+  // 6. Only read: a read-only source splits. One held by another program
+  // ends here, and so does one that is gone.
+  sourceFile_ = UniqueHandle(OpenSourceForReading(source_));
   if (!sourceFile_.valid()) return Stop(kFalse);
+  if (!watch_.Begin(sourceFile_.get(), length_)) return Changed();
 
   // 7. The first bytes are read before the first piece is made, so a source
   // that runs out exactly at a piece boundary leaves no empty piece after it.
   DWORD n = 0;
   if (!ReadAhead(n)) return Stop(QString());
 
+  // From here until the new list is in place the pieces are no whole set.
+  if (!marker_.Raise(layout_.placeholder)) return Stop(kFalse);
+  markerRaised_ = true;
+
   // A list left by an earlier split would not fit the pieces about to be
   // written; one that cannot be removed stops the split before any piece.
   if (!SplitChecksums::RemoveOldList(layout_.placeholder)) return Stop(kFalse);
+  listRemoved_ = true;
 
   // 8.
   std::int16_t b = 1;
@@ -146,6 +169,9 @@ QString SplitRun::Run() {
     ++b;
   }
 
+  // Pieces cut from a file that was written meanwhile match no version of it.
+  if (!watch_.Unchanged(sourceFile_.get(), source_)) return Changed();
+
   // 9. Every piece is on the disk before success is reported. Pieces of an
   // earlier split into more pieces would join after ours.
   sourceFile_.Close();
@@ -158,6 +184,11 @@ QString SplitRun::Run() {
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
   if (!checksums_.WriteList(layout_.placeholder)) return Stop(kFalse);
+  markerRaised_ = false;
+  if (!marker_.Lower()) {
+    markerRaised_ = true;
+    return Stop(kFalse);
+  }
   MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
   return kTrue;
 }
@@ -187,26 +218,34 @@ bool SplitRun::ReadAhead(DWORD& n) {
   return ReadFile(sourceFile_.get(), buffers_.Current(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
 }
 
-QString SplitRun::Stop(const QString& result) {
+void SplitRun::TakeBack() {
   // Closed first: no file stays held while the box is up, and a piece still
   // open could not be deleted.
   piece_.Close();
   sourceFile_.Close();
   flushes_.Abandon();
   TakeBackPieces();
+  SettleMarker();
+  if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
+  // Only an empty folder goes: anything else in it is not ours.
+  if (folderMade_) RemoveEmptyFolder(layout_.folder);
+}
+
+QString SplitRun::Stop(const QString& result) {
+  TakeBack();
   ShowFailureWarning();
   return result;
 }
 
 QString SplitRun::Cancel() {
-  piece_.Close();
-  sourceFile_.Close();
-  flushes_.Abandon();
-  TakeBackPieces();
-  if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
-  // Only an empty folder goes: anything else in it is not ours.
-  if (folderMade_) RemoveEmptyFolder(layout_.folder);
+  TakeBack();
   MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
+  return kFalse;
+}
+
+QString SplitRun::Changed() {
+  TakeBack();
+  MsgBox(SourceChangedText(source_), vbExclamation);
   return kFalse;
 }
 
@@ -222,6 +261,16 @@ void SplitRun::TakeBackPieces() {
   }
 }
 
+void SplitRun::SettleMarker() {
+  if (!markerRaised_) return;
+  const bool untouched = !marker_.Inherited() && !listRemoved_;
+  if (untouched || !FileExists(PiecePath(layout_.placeholder, 1))) {
+    marker_.Lower();
+  } else {
+    marker_.Leave();
+  }
+}
+
 }  // namespace
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
@@ -230,6 +279,16 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
 }
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer) {
+  // "\" separates folders here; a file whose own name holds one would be
+  // taken for another file, so it is refused.
+  if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
+    MsgBox(QStringLiteral("%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
+                          "Nothing was written.")
+               .arg(sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1)),
+           vbExclamation);
+    return {};
+  }
+
   // "/home/ann/a.bin" is split as "\home\ann\a.bin": the piece names are cut
   // at backslashes only.
   const QString source = QString(sourcePath).replace(u'/', u'\\');
@@ -245,6 +304,13 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {
     MsgBox(QStringLiteral("The file you specfied is less than the size you specifed, aborting."),
            vbInformation);
+    return {};
+  }
+
+  // Limits known before the first byte refuse the split before it writes.
+  const std::int64_t pieces = (*length + pieceSize - 1) / pieceSize;
+  if (const QString refusal = SplitLimitRefusal(PieceLayoutOf(source), pieces); !refusal.isEmpty()) {
+    MsgBox(refusal, vbExclamation);
     return {};
   }
 

@@ -75,6 +75,25 @@ BOOL WriteFile(HANDLE hFile, const void* lpBuffer, DWORD nNumberOfBytesToWrite,
 
 BOOL FlushFileBuffers(HANDLE hFile);
 
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
+
+// Of the fields Windows fills, those a file's identity and state are told by.
+// The volume serial and file index are the file system's device and inode
+// numbers; the write time counts 100 ns steps, though not from 1601.
+struct BY_HANDLE_FILE_INFORMATION {
+  FILETIME ftLastWriteTime;
+  DWORD dwVolumeSerialNumber;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  DWORD nFileIndexHigh;
+  DWORD nFileIndexLow;
+};
+
+BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFileInformation);
+
 // The one seam of the file stand-ins, for tests: a disk that fails a flush
 // cannot be had for real. Before each flush FlushFileBuffers asks the fault;
 // an error it gives fails that flush with it, ERROR_SUCCESS flushes. It may

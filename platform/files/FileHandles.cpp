@@ -229,6 +229,27 @@ BOOL FlushFileBuffers(HANDLE hFile) {
   return 1;
 }
 
+BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFileInformation) {
+  const int fd = DescriptorOrFail(hFile);
+  if (fd < 0) return 0;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    SetLastErrorFromErrno(errno);
+    return 0;
+  }
+  const auto split = [](std::uint64_t value, DWORD& high, DWORD& low) {
+    high = static_cast<DWORD>(value >> 32);
+    low = static_cast<DWORD>(value);
+  };
+  const std::uint64_t written = static_cast<std::uint64_t>(status.st_mtim.tv_sec) * 10000000u +
+                                static_cast<std::uint64_t>(status.st_mtim.tv_nsec) / 100u;
+  split(written, lpFileInformation->ftLastWriteTime.dwHighDateTime, lpFileInformation->ftLastWriteTime.dwLowDateTime);
+  lpFileInformation->dwVolumeSerialNumber = static_cast<DWORD>(status.st_dev);
+  split(static_cast<std::uint64_t>(status.st_size), lpFileInformation->nFileSizeHigh, lpFileInformation->nFileSizeLow);
+  split(static_cast<std::uint64_t>(status.st_ino), lpFileInformation->nFileIndexHigh, lpFileInformation->nFileIndexLow);
+  return 1;
+}
+
 BOOL CloseHandle(HANDLE hObject) {
   const int fd = Handles().Remove(hObject);
   if (fd < 0) return FailWith(ERROR_INVALID_HANDLE);

@@ -19,6 +19,8 @@ BOOL FailWithErrno() {
   return 0;
 }
 
+}  // namespace
+
 // Puts the names in the folder that holds `path` on the disk, so that a
 // rename there survives a power cut. A file system that cannot flush a
 // folder (EINVAL) keeps its names as best it can: that is no failure.
@@ -34,8 +36,6 @@ BOOL FlushFolderOf(const std::string& path) {
   SetLastErrorFromErrno(error);
   return 0;
 }
-
-}  // namespace
 
 BOOL CreateDirectoryA(const char* lpPathName, void* /*lpSecurityAttributes*/) {
   const std::string path = ToPosixPath(lpPathName);

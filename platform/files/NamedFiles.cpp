@@ -53,4 +53,26 @@ QString CurrentDirectory() {
   return FromAnsi(buffer.data()).replace(u'/', u'\\');
 }
 
+std::optional<std::int64_t> LongestNameIn(const QString& folder) {
+  std::string posix = ToPosixPath(ToAnsi(folder).constData());
+  for (int level = 0; level < 2 && !posix.empty(); ++level) {
+    errno = 0;
+    const long longest = ::pathconf(posix.c_str(), _PC_NAME_MAX);
+    if (longest > 0) return longest;
+    if (errno != ENOENT) return std::nullopt;
+    const std::string::size_type slash = posix.rfind('/');
+    posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);
+  }
+  return std::nullopt;
+}
+
+bool LiteralNameExists(const QString& path) {
+  struct stat status {};
+  return ::lstat(ToAnsi(path).constData(), &status) == 0;
+}
+
+bool FlushFolderNames(const QString& path) {
+  return FlushFolderOf(ToPosixPath(ToAnsi(path).constData())) != 0;
+}
+
 }  // namespace velto

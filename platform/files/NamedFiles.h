@@ -29,4 +29,17 @@ bool OrdinaryFileExists(const QString& path);
 // "\home\ann", the root "\". Empty if it cannot be had (removed meanwhile).
 QString CurrentDirectory();
 
+// Puts the names in the folder that holds `path` on the disk: a file made or
+// removed there stays so after a power cut. False, with GetLastError set,
+// when the folder cannot be flushed.
+bool FlushFolderNames(const QString& path);
+
+// Whether anything bears this exact name, every "\" in it a character of
+// the name rather than a separator: "x\y.bin" as one file's name.
+bool LiteralNameExists(const QString& path);
+
+// The longest file name, in bytes, the file system of `folder` takes; of its
+// parent when the folder does not exist yet. Nothing when it cannot be told.
+std::optional<std::int64_t> LongestNameIn(const QString& folder);
+
 }  // namespace velto

@@ -21,4 +21,8 @@ BOOL FailWith(DWORD error);
 // someone else holds the file, or another error.
 DWORD LockWithoutWaiting(int fd, int mode);
 
+// Puts the names in the folder that holds `path` (a POSIX path) on the disk,
+// so that a file made, renamed or removed there survives a power cut.
+BOOL FlushFolderOf(const std::string& path);
+
 }  // namespace velto

@@ -8,12 +8,21 @@ namespace {
 
 constexpr int kMostAttempts = 100;
 
+QString NameOf(const QString& stem, int attempt) {
+  return stem + (attempt > 1 ? QString::number(attempt) : QString());
+}
+
 }  // namespace
+
+void RemoveUnheldTemporaryFiles(const QString& stem) {
+  // DeleteFileA fails for a file held open without sharing, as ours are.
+  for (int attempt = 1; attempt <= kMostAttempts; ++attempt) DeleteFileA(ToAnsi(NameOf(stem, attempt)).constData());
+}
 
 TemporaryFile CreateTemporaryFile(const QString& stem) {
   TemporaryFile made;
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
-    const QString path = stem + (attempt > 1 ? QString::number(attempt) : QString());
+    const QString path = NameOf(stem, attempt);
     made.handle = UniqueHandle(CreateFileA(ToAnsi(path).constData(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                                            nullptr));

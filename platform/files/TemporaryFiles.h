@@ -24,4 +24,9 @@ struct TemporaryFile {
 // GetLastError tells why.
 TemporaryFile CreateTemporaryFile(const QString& stem);
 
+// Deletes the files CreateTemporaryFile may have made from `stem` that
+// nobody holds: those a stopped job left. One still held, by a job that
+// runs, stays.
+void RemoveUnheldTemporaryFiles(const QString& stem);
+
 }  // namespace velto

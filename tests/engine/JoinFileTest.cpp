@@ -197,13 +197,6 @@ INSTANTIATE_TEST_SUITE_P(
                    QFile::link(w.Native("elsewhere.bin"), w.Native("t.bin"));
                  },
                  true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
-        // Left by a join that was killed: not in the way, and not touched.
-        JoinCase{"WorkFileOfAnEarlierJoin",
-                 [](auto& w, auto&) {
-                   Standard(w);
-                   w.Write("t.bin.joining", "killed");
-                 },
-                 true, kJoinDone, vbInformation, kPiece1 + kPiece2 + kPiece3},
         JoinCase{"EmptyPieceAddsNothing",
                  [](auto& w, auto&) {
                    Standard(w);

@@ -56,10 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(C:\Data\ Splitted Files\.profile)"},
         LayoutCase{"DotInTheFolderOnly", R"(C:\my.dir\README)", R"(C:\my.dir\README Splitted Files)",
                    R"(C:\my.dir\README Splitted Files\README)"},
-        // The directory part is empty, so the folder name is relative: it
-        // lands in the current directory.
-        LayoutCase{"RootedWithoutADrive", R"(\report.doc)", "report Splitted Files",
-                   R"(report Splitted Files\report.doc)"}),
+        // The root is a real folder: the pieces go there.
+        LayoutCase{"RootedWithoutADrive", R"(\report.doc)", R"(\report Splitted Files)",
+                   R"(\report Splitted Files\report.doc)"}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(PieceLayoutTest, PieceNamesCountInPlainDecimal) {

@@ -41,13 +41,13 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     EXPECT_EQ(workspace.Read(fitsPlaceholder + " Disk 32766"), fits.right(1));
   }
   {
-    // The counter passes 32767 after the last piece is written; the split
-    // then takes every piece back.
+    // One piece too many is known before anything is written.
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
-    EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
-    EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 1);
-    EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
+    EXPECT_EQ(messages.boxes, Boxes("data.bin would need 32767 pieces; a split makes at most 32766. Nothing was "
+                                    "written. Choose a larger piece size.",
+                                    vbExclamation));
+    EXPECT_FALSE(workspace.Exists("over/data Splitted Files"));
   }
   {
     MessageRecorder messages;

@@ -260,8 +260,8 @@ TEST_F(SplitFileTest, SourceThatFailsToReadGivesTheFailureWarning) {
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), static_cast<std::int32_t>(length)), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
-  EXPECT_EQ(workspace_.Read(kPlaceholder), QByteArray());
-  EXPECT_FALSE(workspace_.Exists(Piece(1)));
+  // The folder and the placeholder it made go with the pieces.
+  EXPECT_FALSE(workspace_.Exists(kFolder));
 }
 
 }  // namespace

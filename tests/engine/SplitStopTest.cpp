@@ -20,10 +20,6 @@ namespace {
 
 using namespace enginetest;
 
-// A name whose pieces 1 to 9 fit in a file name of 255 bytes and whose piece
-// 10 does not: "a.xxx...x Disk 9" is 255 bytes long.
-const QString kLongName = QStringLiteral("a.") + QString(246, u'x');
-
 struct StopCase {
   const char* name;
   QString source;
@@ -94,28 +90,24 @@ INSTANTIATE_TEST_SUITE_P(
     Stops, SplitStopTest,
     ::testing::Values(
         // The limit is per file: piece 1 gets 2500 of its 3000 bytes.
-        StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder,
-                 {kFolder, kPlaceholder}},
-        StopCase{"PieceNameTooLong", kLongName, 12, 1, [](auto&, auto&) {}, std::nullopt, "False",
-                 "a Splitted Files/" + kLongName, {"a Splitted Files", "a Splitted Files/" + kLongName}},
+        // The folder and the placeholder it made go too.
+        StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder, {}},
         StopCase{"FileInPlaceOfTheFolder", "data.bin", 300, 100,
                  [](auto& w, auto&) { w.Write(kFolder, "in the way"); }, std::nullopt, "False", kPlaceholder,
                  {kFolder}},
-        StopCase{"ReadOnlySource", "data.bin", 300, 100, [](auto& w, auto&) { w.MakeReadOnly("data.bin"); },
-                 std::nullopt, "False", kPlaceholder, {kFolder, kPlaceholder}},
         StopCase{"SourceInUse", "data.bin", 300, 100,
                  [](auto& w, auto& held) { held.emplace_back(OpenPieceMode(w.Windows("data.bin"))); },
-                 std::nullopt, "False", kPlaceholder, {kFolder, kPlaceholder}},
+                 std::nullopt, "False", kPlaceholder, {}},
         // An earlier split into eight pieces; this one stops at piece 4,
         // held by another program. Its own pieces and the earlier ones it
-        // had not reached go; the held one stays.
+        // had not reached go, and the placeholder it made; the held one stays.
         StopCase{"EarlierPiecesAfterTheStop", "data.bin", 500, 100,
                  [](auto& w, auto& held) {
                    w.MakeFolder(kFolder);
                    for (int k = 1; k <= 8; ++k) w.Write(Piece(k), "earlier");
                    held.emplace_back(OpenPieceMode(w.Windows(Piece(4))));
                  },
-                 std::nullopt, "", kPlaceholder, {kFolder, kPlaceholder, Piece(4)}}),
+                 std::nullopt, "", kPlaceholder, {kFolder, Piece(4)}}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,33 @@
+#include "engine/SplitLimits.h"
+
+#include <algorithm>
+
+#include "engine/PathRoutines.h"
+#include "engine/SplitMarker.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "platform/files/AnsiText.h"
+#include "platform/files/NamedFiles.h"
+
+namespace velto {
+
+QString SplitLimitRefusal(const PieceLayout& layout, std::int64_t pieces) {
+  const QString name = FileNameOf(layout.placeholder);
+  if (pieces > kMostPieces) {
+    return QStringLiteral("%1 would need %2 pieces; a split makes at most %3. Nothing was written. "
+                          "Choose a larger piece size.")
+        .arg(name, QString::number(pieces), QString::number(kMostPieces));
+  }
+  const std::optional<std::int64_t> longest = LongestNameIn(layout.folder);
+  if (!longest) return {};  // not known: the file calls say it if a name is too long
+  qsizetype needed = 0;
+  for (const QString& path : {PiecePath(layout.placeholder, static_cast<int>(pieces)), SplitMarkerPath(layout.placeholder),
+                              ChecksumListPath(layout.placeholder)}) {
+    needed = std::max(needed, ToAnsi(FileNameOf(path)).size());
+  }
+  if (needed <= *longest) return {};
+  return QStringLiteral("The piece names of %1 would be longer than the %2 bytes a file name may have here. "
+                        "Nothing was written. Rename the file to a shorter name.")
+      .arg(name, QString::number(*longest));
+}
+
+}  // namespace velto

@@ -1,0 +1,49 @@
+// Names longer than the folder's file system takes are refused before
+// anything is written, whether a piece's name or the marker's is the longest.
+
+#include <gtest/gtest.h>
+
+#include "engine/SplitModule.h"
+#include "tests/engine/EngineTestSupport.h"
+
+using namespace velto;
+
+namespace {
+
+using namespace enginetest;
+
+struct LongNameCase {
+  const char* name;
+  QString source;
+  qsizetype size;
+  std::int32_t pieceSize;
+};
+
+void PrintTo(const LongNameCase& row, std::ostream* out) { *out << row.name; }
+
+class SplitLimitsTest : public ::testing::TestWithParam<LongNameCase> {};
+
+TEST_P(SplitLimitsTest, LongNamesAreRefusedBeforeAnythingIsWritten) {
+  const LongNameCase& c = GetParam();
+  Workspace workspace;
+  ASSERT_TRUE(workspace.valid());
+  workspace.Write(c.source, Pattern(c.size));
+  MessageRecorder messages;
+  EXPECT_EQ(SplitFile(workspace.Windows(c.source), c.pieceSize), "");
+  EXPECT_EQ(messages.boxes, Boxes("The piece names of " + c.source +
+                                      " would be longer than the 255 bytes a file name may have here. Nothing was "
+                                      "written. Rename the file to a shorter name.",
+                                  vbExclamation));
+  EXPECT_FALSE(workspace.Exists("a Splitted Files"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SplitLimitsTest,
+    ::testing::Values(
+        // "a.xxx Disk 9" fits in 255 bytes, "a.xxx Disk 10" does not.
+        LongNameCase{"TenthPiece", QStringLiteral("a.") + QString(246, u'x'), 12, 1},
+        // One piece: "a.xxx Disk 1" fits, "a.xxx.splitting" does not.
+        LongNameCase{"Marker", QStringLiteral("a.") + QString(244, u'x'), 5, 5}),
+    [](const ::testing::TestParamInfo<LongNameCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
