@@ -1,6 +1,7 @@
 #include "engine/SplitMarker.h"
 
 #include "engine/checksums/ChecksumListFile.h"
+#include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "platform/files/NamedFiles.h"
 
