@@ -24,7 +24,14 @@ bool StatOf(const QString& path, struct stat& status) {
 
 std::optional<std::int64_t> FileLength(const QString& path) {
   struct stat status {};
-  if (!StatOf(path, status) || S_ISDIR(status.st_mode)) return std::nullopt;
+  if (!StatOf(path, status)) {
+    SetLastErrorFromErrno(errno);
+    return std::nullopt;
+  }
+  if (S_ISDIR(status.st_mode)) {
+    FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
+    return std::nullopt;
+  }
   return static_cast<std::int64_t>(status.st_size);
 }
 

@@ -11,7 +11,7 @@ namespace velto {
 // for FileApi.h.
 
 // The length of a file in bytes; nothing for a folder or a name that does not
-// resolve (empty, missing, dangling link).
+// resolve (empty, missing, dangling link), with the reason as the last error.
 std::optional<std::int64_t> FileLength(const QString& path);
 
 // Any file of that name, whatever its kind, except a folder.
