@@ -12,6 +12,7 @@
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
 #include "engine/JoinChecks.h"
+#include "engine/JoinTarget.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
@@ -235,7 +236,7 @@ bool JoinFile(const QString& targetPath) {
   return JoinFile(targetPath, nobody);
 }
 
-bool JoinFile(const QString& targetPath, JobObserver& observer) {
+bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   // 1. (an empty target path names no file)
   if (!FileExists(targetPath)) {
     ShowFailureWarning();

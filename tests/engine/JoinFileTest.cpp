@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    w.MakeFolder("t.bin");
                    w.Write(Piece(1), kPiece1);
                  },
-                 false, kJoinFailed, vbExclamation, std::nullopt},
+                 false, kJoinFailed + "\r\n\r\nt.bin holds no pieces to join.", vbExclamation, std::nullopt},
         JoinCase{"NoFirstPiece",
                  [](auto& w, auto&) {
                    Standard(w);
