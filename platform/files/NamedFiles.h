@@ -14,6 +14,8 @@ namespace velto {
 // resolve (empty, missing, dangling link), with the reason as the last error.
 std::optional<std::int64_t> FileLength(const QString& path);
 
+// Where a test below finds no file, the last error says why.
+
 // Any file of that name, whatever its kind, except a folder.
 bool FileExists(const QString& path);
 

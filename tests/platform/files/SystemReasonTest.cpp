@@ -67,6 +67,15 @@ const ReasonCase kReasons[] = {
        FileLength(folder + "/sub");
      },
      "Is a directory", ERROR_ACCESS_DENIED},
+    {"PipeTestedAsAnOrdinaryFile",
+     [](const QString& folder) {
+       ::mkfifo((folder + "/pipe").toUtf8().constData(), 0666);
+       EXPECT_TRUE(FileExists(folder + "/pipe"));
+       EXPECT_FALSE(OrdinaryFileExists(folder + "/pipe"));
+     },
+     "Not an ordinary file", ERROR_ACCESS_DENIED},
+    {"MissingFileTested", [](const QString& folder) { EXPECT_FALSE(FileExists(folder + "/none")); },
+     "No such file or directory", ERROR_FILE_NOT_FOUND},
     {"ReadOnlyFileOpenedForWriting",
      [](const QString& folder) {
        MakeFile(folder + "/ro");
