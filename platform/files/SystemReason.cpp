@@ -16,6 +16,7 @@ const char* WordsForCode(DWORD code) {
     case ERROR_ACCESS_DENIED: return "Permission denied";
     case ERROR_INVALID_HANDLE: return "Bad file descriptor";
     case ERROR_NOT_ENOUGH_MEMORY: return "Cannot allocate memory";
+    case ERROR_GEN_FAILURE: return "Input/output error";
     case ERROR_SHARING_VIOLATION: return "File is in use by another program";
     case ERROR_INVALID_PARAMETER: return "Invalid argument";
     case ERROR_DISK_FULL: return "No space left on device";

@@ -130,7 +130,8 @@ TEST(SystemReasonTest, ACodeSetWithoutErrnoStillHasWords) {
   SetLastError(ERROR_DISK_FULL);
   EXPECT_EQ(SystemReason(LastSystemError()), "No space left on device");
   SetLastError(ERROR_SUCCESS);
-  EXPECT_EQ(SystemReason({ERROR_GEN_FAILURE, 0, nullptr}), "Unknown error 31");
+  EXPECT_EQ(SystemReason({ERROR_GEN_FAILURE, 0, nullptr}), "Input/output error");
+  EXPECT_EQ(SystemReason({12345, 0, nullptr}), "Unknown error 12345");
   EXPECT_EQ(SystemReason({ERROR_GEN_FAILURE, 100000, nullptr}), "Unknown error 100000");
 }
 
