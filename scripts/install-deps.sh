@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
+  mount fuse3 python3-fusepy
 )
 
 missing=()
