@@ -85,6 +85,10 @@ Failure FailureSaying(const QString& sentence) {
   return failure;
 }
 
+Failure OutOfMemory() {
+  return FailureSaying(QStringLiteral("There is not enough memory for the copy. Close some programs and try again."));
+}
+
 QString FailureParagraph(const Failure& failure) {
   if (failure.empty()) return {};
   if (failure.file.isEmpty()) return failure.reason;

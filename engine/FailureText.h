@@ -35,6 +35,9 @@ Failure FailureOf(const QString& path, const SystemError& error, FailedJob job);
 // A sentence of ours that needs no file: "The piece size must be at least 1 byte."
 Failure FailureSaying(const QString& sentence);
 
+// A copy buffer that could not be had.
+Failure OutOfMemory();
+
 // "report.doc Disk 3: No space left on device. Free some space and split
 // again.", "report.doc is a folder, not a file."
 QString FailureParagraph(const Failure& failure);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
 #include "engine/JoinChecks.h"
@@ -25,11 +26,14 @@ namespace velto {
 
 namespace {
 
-void ShowFailureWarning() {
-  MsgBox(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-             QStringLiteral("You did not choose a file"),
+void ShowFailureWarning(const Failure& failure = {}) {
+  MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
+                         QStringLiteral("You did not choose a file"),
+                     failure),
          vbExclamation);
 }
+
+Failure JoinFailure(const QString& path) { return FailureOf(path, FailedJob::Join); }
 
 // The file the join writes, beside the target: "report.doc.joining", or
 // "report.doc.joining2" and so on when that name is taken (left by a join
@@ -75,8 +79,17 @@ class JoinRun {
   char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file and deletes the work file.
   void TakeBack();
-  // TakeBack, then the failure warning.
-  bool Stop();
+  // TakeBack, then the failure warning with what went wrong.
+  bool Stop(const Failure& failure);
+  // Notes why the copy failed, for Stop.
+  Copy Failed(const Failure& failure) {
+    failure_ = failure;
+    return Copy::Failed;
+  }
+  // A flush of the work file that failed, named by the target.
+  Failure FlushFailure() const {
+    return FailureOf(targetPath_, flushes_.FailedFile().error, FailedJob::Join);
+  }
   // TakeBack, then the notice that nothing was kept.
   bool Cancel();
   // TakeBack, then the box that says which disk does not match the list.
@@ -90,6 +103,7 @@ class JoinRun {
   JoinChecks* const checks_;
   QString workPath_;
   QString refusal_;  // the text of a check that failed
+  Failure failure_;  // why the copy failed
   CopyBuffer buffers_[2];
   std::int64_t chunk_ = 0;  // what each buffer holds
   int current_ = 0;
@@ -117,26 +131,26 @@ bool JoinRun::Run() {
   // 4. A read-only target, or one in use, stays as it was. It is held until
   // the rebuilt file takes its place, so that nobody takes it meanwhile.
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
-  if (!target_.valid()) return Stop();
+  if (!target_.valid()) return Stop(JoinFailure(targetPath_));
   work_ = CreateWorkFile(targetPath_, workPath_);
-  if (!work_.valid()) return Stop();
+  if (!work_.valid()) return Stop(JoinFailure(targetPath_));
 
   // 5.
   for (int i = 1; i <= pieceCount_; ++i) {
     const QString piecePath = PiecePath(targetPath_, i);
     const std::optional<std::int64_t> length = FileLength(piecePath);
-    if (!length) return Stop();
+    if (!length) return Stop(JoinFailure(piecePath));
     progress_.disk = i;
     switch (AppendPiece(i, piecePath, *length)) {
       case Copy::Done: break;
-      case Copy::Failed: return Stop();
+      case Copy::Failed: return Stop(failure_);
       case Copy::Cancelled: return Cancel();
       case Copy::Refused: return Refuse();
     }
     // The disk writes what we have appended while we copy on; a flush that
     // has failed by now stops the join at once.
     if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
-    if (flushes_.Failed()) return Stop();
+    if (flushes_.Failed()) return Stop(FlushFailure());
   }
 
   if (!EndChecking()) return Refuse();
@@ -144,11 +158,13 @@ bool JoinRun::Run() {
   // 6. The rebuilt file is on the disk before it takes the target's name.
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
-  if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
+  if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) {
+    return Stop(!*flushed ? FlushFailure() : JoinFailure(targetPath_));
+  }
   target_.Close();
   if (!ReplaceFileA(ToAnsi(targetPath_).constData(), ToAnsi(workPath_).constData(), nullptr,
                     REPLACEFILE_WRITE_THROUGH, nullptr, nullptr)) {
-    return Stop();
+    return Stop(JoinFailure(targetPath_));
   }
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
   return true;
@@ -160,32 +176,33 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
     // Growing frees the old buffers: their hashing must be over.
     if (checks_) checks_->Settle();
     chunk_ = 0;
-    if (!buffers_[0].Reserve(wanted) || !buffers_[1].Reserve(wanted)) return Copy::Failed;
+    if (!buffers_[0].Reserve(wanted) || !buffers_[1].Reserve(wanted)) return Failed(OutOfMemory());
     chunk_ = wanted;
   }
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
-  if (!piece_.valid()) return Copy::Failed;
+  if (!piece_.valid()) return Failed(JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
     const auto count = static_cast<DWORD>(std::min(left, chunk_));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), Buffer(), count, &got, nullptr) || got != count) return Copy::Failed;
+    if (!ReadFile(piece_.get(), Buffer(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
+    if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
       // Waits for the other buffer's hash, then hashes this one meanwhile.
       checks_->Start(Buffer(), count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), Buffer(), count, &written, nullptr)) return Copy::Failed;
+    if (!WriteFile(work_.get(), Buffer(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
     current_ ^= 1;  // the next read goes into the buffer not being hashed
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
   }
   if (checks_ && checkedDisk_ != disk && !BeginChecking(disk)) return Copy::Refused;  // an empty piece
-  return piece_.Close() ? Copy::Done : Copy::Failed;
+  return piece_.Close() ? Copy::Done : Failed(JoinFailure(piecePath));
 }
 
 bool JoinRun::BeginChecking(int disk) {
@@ -211,9 +228,9 @@ void JoinRun::TakeBack() {
   if (!workPath_.isEmpty()) DeleteNamedFile(workPath_);
 }
 
-bool JoinRun::Stop() {
+bool JoinRun::Stop(const Failure& failure) {
   TakeBack();
-  ShowFailureWarning();
+  ShowFailureWarning(failure);
   return false;
 }
 
@@ -239,7 +256,7 @@ bool JoinFile(const QString& targetPath) {
 bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   // 1. (an empty target path names no file)
   if (!FileExists(targetPath)) {
-    ShowFailureWarning();
+    ShowFailureWarning(JoinFailure(targetPath));
     return false;
   }
 
@@ -256,7 +273,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
 
   // 2.
   if (!FileExists(PiecePath(targetPath, 1))) {
-    ShowFailureWarning();
+    ShowFailureWarning(JoinFailure(PiecePath(targetPath, 1)));
     return false;
   }
 
@@ -265,7 +282,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   std::int16_t counter = 1;
   do {
     if (counter == std::numeric_limits<std::int16_t>::max()) {
-      ShowFailureWarning();
+      ShowFailureWarning(FailureSaying(QStringLiteral("A join takes at most 32766 pieces.")));
       return false;
     }
     ++counter;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/ChecksumListFile.h"
+#include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
@@ -16,6 +18,7 @@
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
+#include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
@@ -26,10 +29,19 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
-void ShowFailureWarning() {
-  MsgBox(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
-             QStringLiteral(" You did not choose a file"),
+void ShowFailureWarning(const Failure& failure = {}) {
+  MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
+                         QStringLiteral(" You did not choose a file"),
+                     failure),
          vbExclamation);
+}
+
+Failure SplitFailure(const QString& path) { return FailureOf(path, FailedJob::Split); }
+
+Failure PieceSizeZero() { return FailureSaying(QStringLiteral("The piece size must be at least 1 byte.")); }
+
+Failure TooManyPieces() {
+  return FailureSaying(QStringLiteral("A file can be cut into at most 32766 pieces. Choose a larger piece size."));
 }
 
 // One split, from the moment its first file may be written: what it has made,
@@ -53,8 +65,11 @@ class SplitRun {
   // hashed; false when the read fails.
   bool ReadAhead(DWORD& n);
   char* Buffer() const { return buffers_[current_].data(); }
-  // Closes every file, takes back the pieces, shows the failure warning.
-  QString Stop(const QString& result);
+  // Closes every file, takes back the pieces, shows the failure warning with
+  // what went wrong.
+  QString Stop(const QString& result, const Failure& failure);
+  // A flush that failed, named by its piece.
+  Failure FlushFailure() const;
   // As Stop, but also takes back the placeholder and the folder when this
   // run made them, and says so in a notice.
   QString Cancel();
@@ -77,6 +92,8 @@ class SplitRun {
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
   bool folderMade_ = false;
+  // A folder that could not be made is why everything after it failed.
+  Failure folderFailure_;
   bool placeholderMade_ = false;
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
@@ -94,6 +111,10 @@ QString SplitRun::Run() {
   // 3. The folder may exist already; one that cannot be made makes the opens
   // below fail.
   folderMade_ = CreateDirectoryA(ToAnsi(layout_.folder).constData(), nullptr) != 0;
+  if (!folderMade_ && GetLastError() != ERROR_ALREADY_EXISTS) folderFailure_ = SplitFailure(layout_.folder);
+  if (!folderMade_ && folderFailure_.empty() && !FolderExists(layout_.folder)) {
+    folderFailure_ = FailureSaying(DisplayName(layout_.folder) + QStringLiteral(" is a file, not a folder."));
+  }
 
   // 4. Creates the placeholder empty; one already there (perhaps a file a
   // join rebuilt) is not touched, nor is anything a link there points to.
@@ -102,20 +123,22 @@ QString SplitRun::Run() {
 
   // 5.
   chunk_ = std::min(pieceSize_, kCopyBufferBytes);
-  if (!buffers_[0].Reserve(chunk_) || !buffers_[1].Reserve(chunk_)) return Stop(QString());
+  if (!buffers_[0].Reserve(chunk_) || !buffers_[1].Reserve(chunk_)) return Stop(QString(), OutOfMemory());
 
   // 6. A read-only source, or one held by another program, ends here.
   sourceFile_ = UniqueHandle(OpenPieceMode(source_));
-  if (!sourceFile_.valid()) return Stop(kFalse);
+  if (!sourceFile_.valid()) return Stop(kFalse, SplitFailure(source_));
 
   // 7. The first bytes are read before the first piece is made, so a source
   // that runs out exactly at a piece boundary leaves no empty piece after it.
   DWORD n = 0;
-  if (!ReadAhead(n)) return Stop(QString());
+  if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
 
   // A list left by an earlier split would not fit the pieces about to be
   // written; one that cannot be removed stops the split before any piece.
-  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) return Stop(kFalse);
+  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) {
+    return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
+  }
 
   // 8.
   std::int16_t b = 1;
@@ -123,29 +146,29 @@ QString SplitRun::Run() {
     // A link in the piece's place is removed, never followed; a file that
     // appears between the deletion and the creation stops the split.
     const QString piecePath = PiecePath(layout_.placeholder, b);
-    if (EntryExists(piecePath) && !DeleteNamedFile(piecePath)) return Stop(QString());
+    if (EntryExists(piecePath) && !DeleteNamedFile(piecePath)) return Stop(QString(), SplitFailure(piecePath));
     piece_ = UniqueHandle(CreateOwnFile(piecePath));
-    if (!piece_.valid()) return Stop(kFalse);
+    if (!piece_.valid()) return Stop(kFalse, SplitFailure(piecePath));
     piecesMade_ = b;
     progress_.disk = b;
     checksums_.BeginPiece();
 
     switch (CopyPiece(n)) {
       case Copy::Done: break;
-      case Copy::WriteFailed: return Stop(kFalse);
-      case Copy::ReadFailed: return Stop(QString());
+      case Copy::WriteFailed: return Stop(kFalse, SplitFailure(piecePath));
+      case Copy::ReadFailed: return Stop(QString(), SplitFailure(source_));
       case Copy::Cancelled: return Cancel();
     }
     // The disk writes this piece while we copy the next; a flush that has
     // failed by now stops the split at once.
-    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_)) return Cancel();
-    if (flushes_.Failed()) return Stop(kFalse);
+    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_, piecePath)) return Cancel();
+    if (flushes_.Failed()) return Stop(kFalse, FlushFailure());
 
-    if (!ReadAhead(n)) return Stop(QString());
+    if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
     checksums_.EndPiece();
     // The counter is 16-bit and passes 32767 after the read: a source of
     // 32767 pieces or more fails even when that piece was its last.
-    if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString());
+    if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString(), TooManyPieces());
     ++b;
   }
 
@@ -154,13 +177,17 @@ QString SplitRun::Run() {
   sourceFile_.Close();
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
-  if (!*flushed) return Stop(kFalse);
+  if (!*flushed) return Stop(kFalse, FlushFailure());
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
-    if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
+    if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) {
+      return Stop(QString(), SplitFailure(PiecePath(layout_.placeholder, number)));
+    }
   }
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
-  if (!checksums_.WriteList(layout_.placeholder)) return Stop(kFalse);
+  if (!checksums_.WriteList(layout_.placeholder)) {
+    return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
+  }
   MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
   return kTrue;
 }
@@ -190,15 +217,20 @@ bool SplitRun::ReadAhead(DWORD& n) {
   return ReadFile(sourceFile_.get(), Buffer(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
 }
 
-QString SplitRun::Stop(const QString& result) {
+QString SplitRun::Stop(const QString& result, const Failure& failure) {
   // Closed first: no file stays held while the box is up, and a piece still
   // open could not be deleted.
   piece_.Close();
   sourceFile_.Close();
   flushes_.Abandon();
   TakeBackPieces();
-  ShowFailureWarning();
+  ShowFailureWarning(folderFailure_.empty() ? failure : folderFailure_);
   return result;
+}
+
+Failure SplitRun::FlushFailure() const {
+  const FlushQueue::FirstFailure failed = flushes_.FailedFile();
+  return FailureOf(failed.path, failed.error, FailedJob::Split);
 }
 
 QString SplitRun::Cancel() {
@@ -242,7 +274,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   // division by zero) and an unreadable length are failures.
   const std::optional<std::int64_t> length = FileLength(source);
   if (!length || pieceSize == 0) {
-    ShowFailureWarning();
+    ShowFailureWarning(!length ? SplitFailure(source) : PieceSizeZero());
     return {};
   }
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {

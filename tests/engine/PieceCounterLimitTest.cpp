@@ -45,7 +45,9 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     // then takes every piece back.
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
-    EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
+    EXPECT_EQ(messages.boxes,
+              Boxes(SplitFailedWith("A file can be cut into at most 32766 pieces. Choose a larger piece size."),
+                    vbExclamation));
     EXPECT_EQ(CountEntries(workspace.Native("over/data Splitted Files")), 1);
     EXPECT_EQ(workspace.Read(overPlaceholder), QByteArray());
   }
@@ -62,7 +64,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     workspace.Write(fitsPlaceholder + " Disk 32767", "x");
     MessageRecorder messages;
     EXPECT_FALSE(JoinFile(workspace.Windows(fitsPlaceholder)));
-    EXPECT_EQ(messages.boxes, Boxes(kJoinFailed, vbExclamation));
+    EXPECT_EQ(messages.boxes, Boxes(JoinFailedWith("A join takes at most 32766 pieces."), vbExclamation));
     EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }
 }
