@@ -38,7 +38,7 @@ PieceCheck CheckPieces(const QString& placeholder, JobObserver* observer) {
   }
   check.checked = true;
   for (std::size_t k = 0; k < result.disks.size(); ++k) {
-    check.disks.push_back({static_cast<int>(k + 1), StateOf(result.disks[k])});
+    check.disks.push_back({static_cast<int>(k + 1), StateOf(result.disks[k]), result.reasons[k]});
   }
   check.cancelled = result.cancelled;
   // With every disk OK, a whole that was not found to match is a failure too.

@@ -18,6 +18,7 @@ enum class DiskState { Ok, Missing, WrongSize, Damaged, Unreadable, Unchecked };
 struct DiskCheck {
   int disk = 0;
   DiskState state = DiskState::Ok;
+  QString reason{};  // why an Unreadable disk could not be read
 };
 
 struct PieceCheck {
@@ -37,7 +38,8 @@ struct PieceCheck {
 PieceCheck CheckPieces(const QString& placeholder, JobObserver* observer = nullptr);
 
 // Prints "NAME Disk k: OK" (MISSING, WRONG SIZE, DAMAGED, UNREADABLE,
-// UNCHECKED) to standard output for each disk and returns the exit status: 0
+// UNCHECKED) to standard output for each disk, the reason of each unreadable
+// one to standard error, and returns the exit status: 0
 // when every disk is OK and together they are the file that was split.
 int ReportPieceCheck(const QString& placeholder, const PieceCheck& check, StatusOutput& errors,
                      const StatusOutput::Sink& out);

@@ -34,6 +34,10 @@ int ReportPieceCheck(const QString& placeholder, const PieceCheck& check, Status
     out((PiecePath(name, disk.disk) + QStringLiteral(": ") + StateText(disk.state) + u'\n').toLocal8Bit());
     if (disk.state != DiskState::Ok) ++bad;
   }
+  // As sha256sum does: the system's reason on standard error.
+  for (const DiskCheck& disk : check.disks) {
+    if (!disk.reason.isEmpty()) errors.Message(disk.reason);
+  }
   if (check.disks.empty()) {
     errors.Message(QStringLiteral("no disks to check"));
     return 1;

@@ -33,6 +33,16 @@ TEST(ReportPieceCheckTest, OneLinePerDiskAndFailureWhenAnyIsNotOk) {
   EXPECT_EQ(report.status, 1);
 }
 
+TEST(ReportPieceCheckTest, AnUnreadableDiskSaysWhyOnStandardError) {
+  const Report report =
+      Reported({true, {}, {{1, DiskState::Ok}, {2, DiskState::Unreadable, "report.doc Disk 2: Input/output error."}}});
+  EXPECT_EQ(report.out, "report.doc Disk 1: OK\nreport.doc Disk 2: UNREADABLE\n");
+  EXPECT_EQ(report.err,
+            "velto-splitter: report.doc Disk 2: Input/output error.\n"
+            "velto-splitter: 1 of 2 disks are not OK\n");
+  EXPECT_EQ(report.status, 1);
+}
+
 TEST(ReportPieceCheckTest, AllOkSucceedsQuietly) {
   const Report report = Reported({true, {}, {{1, DiskState::Ok}, {2, DiskState::Ok}}});
   EXPECT_EQ(report.out, "report.doc Disk 1: OK\nreport.doc Disk 2: OK\n");
