@@ -3,6 +3,7 @@
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
 #include "cli/PieceCheck.h"
+#include "engine/JoinTarget.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
@@ -28,14 +29,21 @@ int RunJoin(const Command& command, StatusOutput& output) {
 }
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
+  // The same forms as a join: a piece or the pieces' folder name the set; a
+  // missing placeholder is no matter, nothing is written.
+  const JoinTarget target = ResolveJoinTarget(command.path);
+  if (!target.refusal.empty()) {
+    output.Message(FailureParagraph(target.refusal));
+    return 1;
+  }
   PieceCheck check;
   {
     InterruptGuard interrupt;
     CliObserver observer(output, interrupt.Interrupted());
-    check = CheckPieces(command.path, &observer);
+    check = CheckPieces(target.placeholder, &observer);
     output.EndProgress();
   }
-  return ReportPieceCheck(command.path, check, output, out);
+  return ReportPieceCheck(target.placeholder, check, output, out);
 }
 
 }  // namespace velto
