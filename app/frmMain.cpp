@@ -28,8 +28,6 @@ namespace velto {
 
 namespace {
 
-const QString kDefaultPieceSize = QStringLiteral("1457644");
-
 template <typename Control>
 Control* Place(Control* control, QWidget* parent, int left, int top, int width, int height,
                const QString& toolTip = {}) {
@@ -76,7 +74,7 @@ void frmMain::CreateControls() {
                    QStringLiteral("Browse For File To Locate"));
 
   Label1[1] = Place(new QLabel(QStringLiteral("Split Size:")), Frame1, 120, 630, 735, 255);
-  txtFileLength = Place(new QLineEdit(kDefaultPieceSize), Frame1, 960, 600, 1215, 285,
+  txtFileLength = Place(new QLineEdit(QString::number(kDefaultPieceSize)), Frame1, 960, 600, 1215, 285,
                         QStringLiteral("The Amount Bytes For Each Splitted File"));
   Command4 = Place(NewButton(), Frame1, 2160, 600, 375, 285,
                    QStringLiteral("Let You To Use A Built-In Calcuator, For User Easy Interface"));

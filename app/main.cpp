@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <memory>
 
 #include "app/ClassicLook.h"
 #include "app/frmMain.h"
+#include "cli/Launch.h"
 #include "cli/RunCommandLine.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/gdi/WindowFonts.h"
@@ -11,8 +13,14 @@
 using namespace velto;
 
 int main(int argc, char** argv) {
-  // Any argument is a command for the shell, which must not need a display.
-  if (argc > 1) return RunCommandLine(argc, argv);
+  // A command for the shell must not need a display; the window must not
+  // abort without one.
+  const Launch launch = ChooseLaunch(argc, argv);
+  switch (launch.kind) {
+    case LaunchKind::Command: return RunCommandLine(argc, argv);
+    case LaunchKind::NoDisplay: return RefuseWithoutDisplay();
+    case LaunchKind::Window: break;
+  }
 
   QApplication app(argc, argv);
   LoadWindowFonts();
@@ -26,6 +34,7 @@ int main(int argc, char** argv) {
     MsgBox(error.Message(), vbExclamation);
     return 1;
   }
+  if (!launch.file.isEmpty()) mainWindow->txtFileName->setText(launch.file);
   mainWindow->show();
   return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "cli/PieceSizeText.h"
+
 namespace velto {
 
 namespace {
@@ -25,6 +27,8 @@ QString OperandName(CommandKind kind) {
 
 }  // namespace
 
+bool IsCommandName(const QString& word) { return JobKindNamed(word).has_value(); }
+
 ParsedCommand ParseCommandLine(const QStringList& arguments) {
   for (const QString& argument : arguments) {
     if (argument == u"--") break;
@@ -43,6 +47,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       optionsEnded = true;
     } else if (argument.startsWith(u"--size=")) {
       sizeText = argument.mid(7);
+    } else if (argument.size() > 2 && argument.startsWith(u"-s")) {
+      sizeText = argument.mid(2);  // "-s700K", as getopt takes it
     } else if (argument == u"--size" || argument == u"-s") {
       if (i + 1 == arguments.size()) {
         return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));

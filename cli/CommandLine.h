@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cli/PieceSizeText.h"
+#include "engine/SplitModule.h"
 
 namespace velto {
 
@@ -26,6 +26,9 @@ struct ParsedCommand {
   std::optional<Command> command;
   QString usageError;
 };
+
+// "split", "join" or "verify".
+bool IsCommandName(const QString& word);
 
 // The arguments after the program's name. "--help" or "--version" anywhere
 // before "--" wins over everything else, as in coreutils.

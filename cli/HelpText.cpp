@@ -1,15 +1,19 @@
 #include "cli/HelpText.h"
 
+#include "engine/SplitModule.h"
+
 namespace velto {
 
 QString HelpText() {
   return QStringLiteral(
       "Usage: velto-splitter\n"
+      "  or:  velto-splitter FILE\n"
       "  or:  velto-splitter split FILE [--size SIZE]\n"
       "  or:  velto-splitter join PLACEHOLDER\n"
       "  or:  velto-splitter verify PLACEHOLDER\n"
       "Cut a file into numbered pieces, one per disk, and join them back.\n"
-      "With no arguments the window opens.\n"
+      "With no arguments the window opens; with one existing FILE alone it opens\n"
+      "with FILE in its name box. The window needs a display.\n"
       "\n"
       "  split FILE          write the pieces of FILE into the folder\n"
       "                      'BASE Splitted Files' beside it (BASE is FILE's name\n"
@@ -24,21 +28,32 @@ QString HelpText() {
       "                      PLACEHOLDER may also be one of the pieces or their\n"
       "                      folder; a missing placeholder is made\n"
       "  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256\n"
-      "                      beside the placeholder, without joining\n"
+      "                      beside the placeholder, without joining; one line per\n"
+      "                      disk, the name written as 'sha256sum' writes it\n"
       "\n"
-      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default 1457644);\n"
+      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);\n"
       "                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;\n"
-      "                      'floppy' is 1457644 and 'cd' is 734003200\n"
+      "                      'floppy' is %1 and 'cd' is 734003200; -s700K is\n"
+      "                      --size 700K\n"
       "  -h, --help          display this help and exit\n"
       "  -V, --version       output version information and exit\n"
       "\n"
+      "Limits: a split makes at most 32766 pieces. Each piece's name, FILE's name\n"
+      "followed by ' Disk' and the piece's number, must fit the file system's limit\n"
+      "on a name: 255 bytes on common Linux file systems.\n"
+      "\n"
       "Messages go to standard error; on a terminal a progress line is shown there\n"
-      "too. Ctrl+C stops a split or join and removes what it wrote.\n"
+      "too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it\n"
+      "wrote; the program then ends by that signal.\n"
       "\n"
       "Exit status:\n"
-      "  0  the job was done\n"
-      "  1  the job failed or was cancelled, or a disk did not pass the check\n"
-      "  2  the command line was wrong\n");
+      "  0  success: the job was done, or every disk passed the check\n"
+      "  1  the job failed or was refused (its message says why), or a disk did\n"
+      "     not pass the check\n"
+      "  2  usage error: the command line was wrong, or the window was asked for\n"
+      "     with no display\n"
+      "  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up\n")
+      .arg(kDefaultPieceSize);
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }

@@ -2,29 +2,32 @@
 
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
-#include "cli/PieceCheck.h"
+#include "cli/VerifyReport.h"
 #include "engine/JoinTarget.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
 
 // The engine takes paths as a shell gives them: it reads "/" as "\", and a
-// bare name as one in the current directory. Ctrl+C during a job is the
-// window's Cancel.
+// bare name as one in the current directory. Ctrl+C, SIGTERM or SIGHUP
+// during a job is the window's Cancel; once it has cleaned up, the program
+// ends by that signal.
 
 int RunSplit(const Command& command, StatusOutput& output) {
-  InterruptGuard interrupt;
+  InterruptGuard interrupt(output.Terminal());
   CliObserver observer(output, interrupt.Interrupted());
   const QString result = SplitFile(command.path, command.pieceSize, observer);
   output.EndProgress();
+  interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;
 }
 
 int RunJoin(const Command& command, StatusOutput& output) {
-  InterruptGuard interrupt;
+  InterruptGuard interrupt(output.Terminal());
   CliObserver observer(output, interrupt.Interrupted());
   const bool joined = JoinFile(command.path, observer);
   output.EndProgress();
+  interrupt.EndAsSignalled();
   return joined ? 0 : 1;
 }
 
@@ -36,14 +39,17 @@ int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::
     output.Message(FailureParagraph(target.refusal));
     return 1;
   }
-  PieceCheck check;
+  InterruptGuard interrupt(output.Terminal());
+  VerifyResult result;
   {
-    InterruptGuard interrupt;
     CliObserver observer(output, interrupt.Interrupted());
-    check = CheckPieces(target.placeholder, &observer);
+    result = VerifyPieces(target.placeholder, &observer);
     output.EndProgress();
   }
-  return ReportPieceCheck(target.placeholder, check, output, out);
+  // What was checked before the stop is still reported.
+  const int status = ReportVerify(target.placeholder, result, output, out);
+  interrupt.EndAsSignalled();
+  return status;
 }
 
 }  // namespace velto

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/SplitModule.h"
+
 namespace velto {
 
 namespace {

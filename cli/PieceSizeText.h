@@ -8,10 +8,7 @@ namespace velto {
 
 // Piece sizes as a person types them on the command line.
 
-// A 1.44 MB floppy disk; also the window's default.
-inline constexpr std::int32_t kDefaultPieceSize = 1457644;
-
-// "1457644", "64K", "700M", "1G" (1024-based), "floppy" or "cd" in bytes;
+// "1457644", "64K", "700M", "1G" (1024-based), "floppy" (the default size) or "cd" in bytes;
 // nothing for any other text or a size outside 1 to 2147483647, the sizes
 // the engine takes.
 std::optional<std::int32_t> PieceSizeFromText(const QString& text);

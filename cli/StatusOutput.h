@@ -31,6 +31,8 @@ class StatusOutput {
   void Progress(const QString& line);
   // Clears the progress line, if one is showing.
   void EndProgress();
+  // Whether progress lines are drawn.
+  bool Terminal() const { return terminal_; }
 
  private:
   void ClearProgressLocked();

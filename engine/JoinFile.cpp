@@ -12,14 +12,15 @@
 #include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
-#include "engine/JoinChecks.h"
 #include "engine/JoinTarget.h"
+#include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/files/AnsiText.h"
 #include "platform/files/NamedFiles.h"
+#include "platform/files/TemporaryFiles.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -34,18 +35,6 @@ void ShowFailureWarning(const Failure& failure = {}) {
 }
 
 Failure JoinFailure(const QString& path) { return FailureOf(path, FailedJob::Join); }
-
-// The file the join writes, beside the target: "report.doc.joining", or
-// "report.doc.joining2" and so on when that name is taken (left by a join
-// that was killed, say). Invalid when none can be made.
-UniqueHandle CreateWorkFile(const QString& targetPath, QString& workPath) {
-  for (int attempt = 1; attempt <= 100; ++attempt) {
-    workPath = targetPath + QStringLiteral(".joining") + (attempt > 1 ? QString::number(attempt) : QString());
-    UniqueHandle file(CreateOwnFile(workPath));
-    if (file.valid() || GetLastError() != ERROR_ALREADY_EXISTS) return file;
-  }
-  return UniqueHandle();
-}
 
 // One join, from the moment the target is held: the work file it writes, so
 // that a join that stops can take it back.
@@ -132,7 +121,11 @@ bool JoinRun::Run() {
   // the rebuilt file takes its place, so that nobody takes it meanwhile.
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
   if (!target_.valid()) return Stop(JoinFailure(targetPath_));
-  work_ = CreateWorkFile(targetPath_, workPath_);
+  // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
+  // on when that name is taken.
+  TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
+  work_ = std::move(work.handle);
+  workPath_ = work.path;
   if (!work_.valid()) return Stop(JoinFailure(targetPath_));
 
   // 5.
@@ -162,10 +155,7 @@ bool JoinRun::Run() {
     return Stop(!*flushed ? FlushFailure() : JoinFailure(targetPath_));
   }
   target_.Close();
-  if (!ReplaceFileA(ToAnsi(targetPath_).constData(), ToAnsi(workPath_).constData(), nullptr,
-                    REPLACEFILE_WRITE_THROUGH, nullptr, nullptr)) {
-    return Stop(JoinFailure(targetPath_));
-  }
+  if (!ReplaceTarget(targetPath_, workPath_)) return Stop(JoinFailure(targetPath_));
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
   return true;
 }
@@ -262,6 +252,11 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
 
   JoinChecks checks;
   const JoinChecks::State list = checks.Load(targetPath);
+  // A list that is there is followed or refused, never passed over.
+  if (list == JoinChecks::State::Malformed) {
+    MsgBox(checks.MalformedText(), vbExclamation);
+    return false;
+  }
   if (list == JoinChecks::State::Present) {
     // Nothing is written while a listed disk is missing or of the wrong size.
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
@@ -288,13 +283,20 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
     ++counter;
   } while (OrdinaryFileExists(PiecePath(targetPath, counter)));
 
+  // A gap ends the set only when nothing lies beyond it; a lost middle disk
+  // must not pass for the end of the file.
+  const std::optional<bool> beyond = PiecesBeyond(targetPath, counter);
+  if (!beyond) {
+    ShowFailureWarning(JoinFailure(targetPath));
+    return false;
+  }
+  if (*beyond) {
+    MsgBox(MissingBeforeLaterText(counter), vbExclamation);
+    return false;
+  }
+
   // 4. onwards.
-  const bool joined = JoinRun(targetPath, counter - 1, observer, nullptr).Run();
-  // A list that cannot be read is never followed; once the join is done
-  // (and its own box shown) the user learns that nothing was checked. A join
-  // that failed joined nothing, and its box says so already.
-  if (joined && list == JoinChecks::State::Malformed) MsgBox(checks.MalformedText(), vbInformation);
-  return joined;
+  return JoinRun(targetPath, counter - 1, observer, nullptr).Run();
 }
 
 }  // namespace velto

@@ -1,7 +1,7 @@
 // The five text routines the piece names are built from. Only
 // DirectoryAndName reaches the platform, for the current directory.
 
-#include "engine/SplitModule.h"
+#include "engine/PathRoutines.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {

@@ -8,7 +8,8 @@
 
 namespace velto {
 
-// File access shared by the split and the join.
+// File access shared by the split, the join and the checksum list: the
+// engine's paths cross to the file calls here, as 8-bit names.
 
 // Data is copied through a buffer of at most this many bytes, whatever the
 // piece size: a 1 GiB piece must not need 1 GiB of memory.
@@ -22,7 +23,7 @@ HANDLE OpenPieceMode(const QString& path);
 // tells whether this call made it.
 HANDLE OpenPlaceholder(const QString& path, bool& created);
 
-// A piece or the join's work file: a new file, ours alone. Fails if anything
+// A piece: a new file, ours alone. Fails if anything
 // of that name appeared meanwhile, so nobody else's bytes mix with ours.
 HANDLE CreateOwnFile(const QString& path);
 
@@ -35,6 +36,19 @@ HANDLE OpenPieceForReading(const QString& path);
 HANDLE OpenTargetToReplace(const QString& path);
 
 bool DeleteNamedFile(const QString& path);
+
+// A file written whole under a name of its own takes its final name, replacing
+// any file there, and the change of name is on the disk before this returns.
+bool MoveIntoPlace(const QString& writtenPath, const QString& finalPath);
+
+// The join's rebuilt file takes the target's place, keeping its permissions,
+// with the change of name on the disk before this returns.
+bool ReplaceTarget(const QString& targetPath, const QString& rebuiltPath);
+
+// The split's folder: true when this call made it.
+bool CreateFolder(const QString& path);
+// Only an empty folder goes.
+bool RemoveEmptyFolder(const QString& path);
 
 // A copy buffer that grows on demand and reports, rather than throws, when
 // memory runs out.

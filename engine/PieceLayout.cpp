@@ -1,6 +1,6 @@
 #include "engine/PieceLayout.h"
 
-#include "engine/SplitModule.h"
+#include "engine/PathRoutines.h"
 
 namespace velto {
 

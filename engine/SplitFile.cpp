@@ -8,16 +8,15 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/ChecksumListFile.h"
+#include "engine/checksums/ChecksumListFile.h"
 #include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
-#include "engine/SplitChecksums.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/SplitChecksums.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/files/AnsiText.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
@@ -110,7 +109,7 @@ SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t l
 QString SplitRun::Run() {
   // 3. The folder may exist already; one that cannot be made makes the opens
   // below fail.
-  folderMade_ = CreateDirectoryA(ToAnsi(layout_.folder).constData(), nullptr) != 0;
+  folderMade_ = CreateFolder(layout_.folder);
   if (!folderMade_ && GetLastError() != ERROR_ALREADY_EXISTS) folderFailure_ = SplitFailure(layout_.folder);
   if (!folderMade_ && folderFailure_.empty() && !FolderExists(layout_.folder)) {
     folderFailure_ = FailureSaying(DisplayName(layout_.folder) + QStringLiteral(" is a file, not a folder."));
@@ -240,7 +239,7 @@ QString SplitRun::Cancel() {
   TakeBackPieces();
   if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
   // Only an empty folder goes: anything else in it is not ours.
-  if (folderMade_) RemoveDirectoryA(ToAnsi(layout_.folder).constData());
+  if (folderMade_) RemoveEmptyFolder(layout_.folder);
   MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
   return kFalse;
 }

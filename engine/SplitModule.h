@@ -5,21 +5,18 @@
 #include <optional>
 
 #include "engine/JobObserver.h"
+#include "engine/PathRoutines.h"
 #include "platform/WindowHandle.h"
 
 namespace velto {
 
-// The split and join engine: the piece layout's path routines, the split,
-// the join and the file-open prompt. Each routine shows its own message box;
+// The split and join engine: the piece layout's path routines
+// (PathRoutines.h), the split, the join and the file-open prompt. Each routine shows its own message box;
 // callers may ignore the results.
 
-// Path routines: pure text scans; only DirectoryAndName asks the platform
-// (for the current directory).
-bool IsPathSeparator(const QString& c);
-QString WithTrailingBackslash(const QString& d);
-QString NameAfterBackslash(const QString& p);
-QString ExtensionOf(const QString& n);
-void DirectoryAndName(const QString& p, QString& directory, QString& name);
+// The piece size the window and the command line start with: a 1.44 MB
+// floppy disk.
+inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 
 // Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
 // when done; "False" when it stopped on an input/output failure or was

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-svg-dev
   libgtest-dev googletest
   libssl-dev libxcb1-dev
   locales
@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
+  appstream lintian librsvg2-bin libglib2.0-bin
   mount fuse3 python3-fusepy
 )
 

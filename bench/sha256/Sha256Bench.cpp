@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Sha256.h"
+#include "engine/checksums/Sha256.h"
 
 namespace velto {
 

@@ -34,6 +34,8 @@ constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 // open (Windows would open the link itself; we cannot write to one).
 constexpr DWORD FILE_FLAG_OPEN_REPARSE_POINT = 0x00200000;
 constexpr DWORD REPLACEFILE_WRITE_THROUGH = 0x1;
+constexpr DWORD MOVEFILE_REPLACE_EXISTING = 0x1;
+constexpr DWORD MOVEFILE_WRITE_THROUGH = 0x8;
 
 // The error codes GetLastError reports.
 constexpr DWORD ERROR_SUCCESS = 0;
@@ -104,6 +106,15 @@ BOOL RemoveDirectoryA(const char* lpPathName);
 // two reserved arguments.
 BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileName,
                   const char* lpBackupFileName, DWORD dwReplaceFlags, void* lpExclude, void* lpReserved);
+
+// Gives a file a new name, in one step: a file of that name is replaced,
+// under the rules ReplaceFileA keeps (never a folder, a read-only file or
+// one held open by anyone; a link there is replaced itself), but the moved
+// file keeps its own permissions and no file need have the new name yet.
+// MOVEFILE_WRITE_THROUGH puts the change of name on the disk before
+// returning. Only the replacing move is supported: MOVEFILE_REPLACE_EXISTING
+// must be given. Both names in one folder (no copy across file systems).
+BOOL MoveFileExA(const char* lpExistingFileName, const char* lpNewFileName, DWORD dwFlags);
 
 // The error of the last failed call on this thread.
 DWORD GetLastError();

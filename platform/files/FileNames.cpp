@@ -19,6 +19,22 @@ BOOL FailWithErrno() {
   return 0;
 }
 
+// Puts the names in the folder that holds `path` on the disk, so that a
+// rename there survives a power cut. A file system that cannot flush a
+// folder (EINVAL) keeps its names as best it can: that is no failure.
+BOOL FlushFolderOf(const std::string& path) {
+  const std::string::size_type slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FailWithErrno();
+  const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(fd);
+  if (flushed) return 1;
+  SetLastErrorFromErrno(error);
+  return 0;
+}
+
 }  // namespace
 
 BOOL CreateDirectoryA(const char* lpPathName, void* /*lpSecurityAttributes*/) {
@@ -72,22 +88,24 @@ BOOL RemoveDirectoryA(const char* lpPathName) {
   return 1;
 }
 
-BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileName,
-                  const char* lpBackupFileName, DWORD dwReplaceFlags, void* /*lpExclude*/,
-                  void* /*lpReserved*/) {
-  if (lpBackupFileName != nullptr) return FailWith(ERROR_INVALID_PARAMETER);
-  const std::string replaced = ToPosixPath(lpReplacedFileName);
-  const std::string replacement = ToPosixPath(lpReplacementFileName);
+namespace {
+
+// Puts `replacement` in the place of `replaced` with a rename. The file of
+// that name, when there is one, follows the Windows rules: a folder or a
+// read-only file stays, and one held open without sharing is locked here
+// until its name has moved on. `mustExist` fails the move when no file has
+// that name; `keepPermissions` gives the replacement the replaced file's.
+BOOL RenameOver(const std::string& replaced, const std::string& replacement, bool mustExist,
+                bool keepPermissions, bool writeThrough) {
   struct stat status {};
-  if (::lstat(replaced.c_str(), &status) != 0) return FailWithErrno();
-  if (S_ISDIR(status.st_mode)) return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
+  const bool present = ::lstat(replaced.c_str(), &status) == 0;
+  if (!present && (mustExist || errno != ENOENT)) return FailWithErrno();
+  if (present && S_ISDIR(status.st_mode)) return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
   struct stat incoming {};
   if (::lstat(replacement.c_str(), &incoming) != 0) return FailWithErrno();
   if (!S_ISREG(incoming.st_mode)) return FailWithOwnReason(ERROR_ACCESS_DENIED, kNotAFile);
-  // As for deleting: a read-only file stays, and one held open without
-  // sharing is locked here until its name has moved on.
   int held = -1;
-  if (S_ISREG(status.st_mode)) {
+  if (present && S_ISREG(status.st_mode)) {
     if (!(status.st_mode & S_IWUSR)) return FailWithOwnReason(ERROR_ACCESS_DENIED, kReadOnlyFile);
     held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (held >= 0) {
@@ -97,7 +115,7 @@ BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileN
         return FailWith(lockError);
       }
     }
-    ::chmod(replacement.c_str(), status.st_mode & 07777);
+    if (keepPermissions) ::chmod(replacement.c_str(), status.st_mode & 07777);
   }
   const int renamed = ::rename(replacement.c_str(), replaced.c_str());
   const int renameError = errno;
@@ -106,20 +124,23 @@ BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileN
     SetLastErrorFromErrno(renameError);
     return 0;
   }
-  if (dwReplaceFlags & REPLACEFILE_WRITE_THROUGH) {
-    // The new name is on the disk once the folder that holds it is.
-    const std::string::size_type slash = replaced.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : replaced.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
-      const int error = errno;
-      if (fd >= 0) ::close(fd);
-      SetLastErrorFromErrno(error);
-      return 0;
-    }
-    ::close(fd);
-  }
-  return 1;
+  return writeThrough ? FlushFolderOf(replaced) : 1;
+}
+
+}  // namespace
+
+BOOL ReplaceFileA(const char* lpReplacedFileName, const char* lpReplacementFileName,
+                  const char* lpBackupFileName, DWORD dwReplaceFlags, void* /*lpExclude*/,
+                  void* /*lpReserved*/) {
+  if (lpBackupFileName != nullptr) return FailWith(ERROR_INVALID_PARAMETER);
+  return RenameOver(ToPosixPath(lpReplacedFileName), ToPosixPath(lpReplacementFileName), true, true,
+                    (dwReplaceFlags & REPLACEFILE_WRITE_THROUGH) != 0);
+}
+
+BOOL MoveFileExA(const char* lpExistingFileName, const char* lpNewFileName, DWORD dwFlags) {
+  if (!(dwFlags & MOVEFILE_REPLACE_EXISTING)) return FailWith(ERROR_INVALID_PARAMETER);
+  return RenameOver(ToPosixPath(lpNewFileName), ToPosixPath(lpExistingFileName), false, false,
+                    (dwFlags & MOVEFILE_WRITE_THROUGH) != 0);
 }
 
 }  // namespace velto

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -267,8 +269,10 @@ TEST_F(CommandLineProgramTest, VerifyFindsDamagedAndMissingDisks) {
   EXPECT_EQ(damaged.err, "velto-splitter: 2 of 3 disks are not OK\n");
 }
 
-// Ctrl+C cleans up as the window's Cancel does.
-TEST_F(CommandLineProgramTest, CtrlCDuringALongSplitLeavesNothing) {
+// Ctrl+C, SIGTERM (timeout, systemd) and SIGHUP clean up as the window's
+// Cancel does; the program says at once that it is cancelling, and ends by
+// the same signal once nothing is left, so the shell sees 130, 143 or 129.
+TEST_F(CommandLineProgramTest, StopSignalsCleanUpThenEndByTheSignal) {
   const QString source = Path(QStringLiteral("big.bin"));
   {
     QFile file(source);
@@ -278,22 +282,27 @@ TEST_F(CommandLineProgramTest, CtrlCDuringALongSplitLeavesNothing) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(Path({}));
-  process.start(QStringLiteral(VELTO_PROGRAM),
-                {QStringLiteral("split"), QStringLiteral("big.bin"), QStringLiteral("--size"), QStringLiteral("32K")});
-  ASSERT_TRUE(process.waitForStarted());
-  const QString firstPiece = Path(QStringLiteral("big Splitted Files/big.bin Disk 1"));
-  for (int i = 0; i < 3000 && !QFile::exists(firstPiece); ++i) QThread::msleep(5);
-  ASSERT_TRUE(QFile::exists(firstPiece)) << "the split did not start";
-  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-  ASSERT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(process.exitCode(), 1);
-  EXPECT_EQ(process.readAllStandardError(), "velto-splitter: The split was cancelled; nothing was kept.\n");
-  EXPECT_EQ(Entries(), QStringList(QStringLiteral("big.bin")));
-  EXPECT_EQ(QFileInfo(source).size(), qint64{512} << 20);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(Path({}));
+    process.start(QStringLiteral(VELTO_PROGRAM), {QStringLiteral("split"), QStringLiteral("big.bin"),
+                                                  QStringLiteral("--size"), QStringLiteral("32K")});
+    ASSERT_TRUE(process.waitForStarted());
+    const QString firstPiece = Path(QStringLiteral("big Splitted Files/big.bin Disk 1"));
+    for (int i = 0; i < 3000 && !QFile::exists(firstPiece); ++i) QThread::msleep(5);
+    ASSERT_TRUE(QFile::exists(firstPiece)) << "the split did not start";
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(process.exitCode(), signal);
+    EXPECT_EQ(process.readAllStandardError(),
+              "velto-splitter: Cancelling\xE2\x80\xA6\n"
+              "velto-splitter: The split was cancelled; nothing was kept.\n");
+    EXPECT_EQ(Entries(), QStringList(QStringLiteral("big.bin")));
+    EXPECT_EQ(QFileInfo(source).size(), qint64{512} << 20);
+  }
 }
 
 TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {

@@ -73,14 +73,14 @@ stop_x() {
   : >"$WORK/display"
 }
 
-# start_program: starts an X server and the program, and waits for its main
-# window. A server that goes away under the program (it happens on a busy
+# start_program [ARGUMENT...]: starts an X server and the program (with the
+# arguments, as a desktop would pass them), and waits for its main window. A server that goes away under the program (it happens on a busy
 # machine) gets a fresh start, twice at most.
 start_program() {
   for attempt in 1 2 3; do
     if start_x; then
       # APP_LOCALE (and LOCPATH, passed on) start it under other number settings.
-      (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL="${APP_LOCALE:-C.UTF-8}" "$APP") >"$WORK/app.log" 2>&1 &
+      (cd "$WORK" && exec env -u QT_QPA_PLATFORM LC_ALL="${APP_LOCALE:-C.UTF-8}" "$APP" "$@") >"$WORK/app.log" 2>&1 &
       APP_PID=$!
       for _ in $(seq 100); do
         MAIN=$(xdotool search --onlyvisible --name '^Velto Splitter r1\.0$' 2>/dev/null | head -n1 || true)

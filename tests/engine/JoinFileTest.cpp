@@ -136,19 +136,34 @@ INSTANTIATE_TEST_SUITE_P(
                    held.emplace_back(OpenPieceMode(w.Windows("t.bin")));
                  },
                  false, JoinFailedWith("t.bin: File is in use by another program. Close the program that uses it and try again."), vbExclamation, kOld},
-        JoinCase{"GapAfterTheSecondPiece",
+        // A lost middle disk is not the end of the file.
+        JoinCase{"GapBeforeALaterPiece",
                  [](auto& w, auto&) {
                    Standard(w);
-                   QFile::rename(w.Native(Piece(3)), w.Native(Piece(4)));
+                   QFile::rename(w.Native(Piece(3)), w.Native(Piece(12)));
                  },
-                 true, kJoinDone, vbInformation, kPiece1 + kPiece2},
+                 false, QStringLiteral("Disk 3 is missing, but later disks are there. Nothing was joined."),
+                 vbExclamation, kOld},
         JoinCase{"SecondPieceIsAFolder",
                  [](auto& w, auto&) {
                    Standard(w);
                    QFile::remove(w.Native(Piece(2)));
                    w.MakeFolder(Piece(2));
                  },
-                 true, kJoinDone, vbInformation, kPiece1},
+                 false, QStringLiteral("Disk 2 is missing, but later disks are there. Nothing was joined."),
+                 vbExclamation, kOld},
+        // With nothing beyond the gap, the gap ends the set; names that only
+        // look like later pieces do not count.
+        JoinCase{"NothingBeyondTheGap",
+                 [](auto& w, auto&) {
+                   Standard(w);
+                   QFile::remove(w.Native(Piece(3)));
+                   w.Write(QStringLiteral("t.bin Disk 04"), "zero");
+                   w.Write(QStringLiteral("t.bin Disk 4 copy"), "copy");
+                   w.Write(QStringLiteral("t.bin Disk -4"), "sign");
+                   w.Write(QStringLiteral("other.bin Disk 4"), "other");
+                 },
+                 true, kJoinDone, vbInformation, kPiece1 + kPiece2},
         // Pieces copied from write-protected media.
         JoinCase{"ReadOnlyPieces",
                  [](auto& w, auto&) {

@@ -2,6 +2,7 @@
 # Builds the .deb with cpack, checks what it holds and what it needs, unpacks
 # it into a temporary root and runs the program from there. As root, it also
 # installs it on this machine with apt-get, runs it, and removes it again.
+# deb_desktop.sh checks what desktops, software centres and lintian make of it.
 set -euo pipefail
 
 BUILD=$(realpath "${1:?usage: deb_package.sh BUILD_DIR}")
@@ -25,12 +26,18 @@ cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/out" >"$WORK/cpack.lo
 deb=$(ls "$WORK"/out/velto-splitter_*.deb)
 echo "built $(basename "$deb")"
 
-# Contents: exactly where a desktop and man(1) look.
+# Contents: exactly where a desktop, a software centre, man(1) and Debian's
+# tools look.
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$WORK/contents"
 expected=(
   /usr/bin/velto-splitter
   /usr/share/applications/velto-splitter.desktop
+  /usr/share/metainfo/example.velto.splitter.metainfo.xml
+  /usr/share/icons/hicolor/scalable/apps/velto-splitter.svg
   /usr/share/man/man1/velto-splitter.1.gz
+  /usr/share/doc/velto-splitter/copyright
+  /usr/share/doc/velto-splitter/changelog.gz
+  /usr/share/doc/velto-splitter/changelog.Debian.gz
 )
 for size in 16 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/velto-splitter.png")
@@ -65,13 +72,14 @@ for size in 16 32 48 64 128 256; do
   icon="$WORK/root/usr/share/icons/hicolor/${size}x${size}/apps/velto-splitter.png"
   file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "icon $size: $(file "$icon")"
 done
-desktop-file-validate "$WORK/root/usr/share/applications/velto-splitter.desktop" ||
-  fail "desktop-file-validate"
 manpage="$WORK/root/usr/share/man/man1/velto-splitter.1.gz"
 gzip -t "$manpage" || fail "manual page not gzip"
 warnings=$(zcat "$manpage" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "manual page: $warnings"
 MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q "EXIT STATUS" || fail "manual page does not render"
+
+# What desktops, software centres and lintian make of it.
+bash "$(dirname "${BASH_SOURCE[0]}")/deb_desktop.sh" "$deb" "$WORK/root" || fail "desktop and lintian checks"
 
 # apt-get resolves the dependencies against this Debian release.
 apt-get install -s -q "$deb" >"$WORK/simulate.log" 2>&1 ||

@@ -344,6 +344,51 @@ TEST_F(FileApiTest, ReplaceFileRefusesAProtectedOrMissingFileAndChangesNothing) 
   EXPECT_EQ(ReadBytes("held.bin"), QByteArray("held"));
 }
 
+// The move that writes a file whole: to a new name, or over an old file,
+// which keeps none of its permissions; under the same rules as a replace.
+TEST_F(FileApiTest, MoveFileReplacingPutsTheFileUnderItsNewNameOrRefusesAndChangesNothing) {
+  WriteBytes("old.bin", "old");
+  ASSERT_EQ(::chmod(Posix("old.bin").c_str(), 0600), 0);
+  WriteBytes("new.bin", "new");
+  ASSERT_EQ(::chmod(Posix("new.bin").c_str(), 0644), 0);
+  constexpr DWORD kReplacing = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+  EXPECT_TRUE(MoveFileExA(Windows("new.bin").c_str(), Windows("old.bin").c_str(), kReplacing));
+  EXPECT_EQ(ReadBytes("old.bin"), QByteArray("new"));
+  EXPECT_EQ(ReadBytes("new.bin"), QByteArray("<missing>"));
+  struct stat status {};
+  ASSERT_EQ(::stat(Posix("old.bin").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0644u);
+
+  EXPECT_TRUE(MoveFileExA(Windows("old.bin").c_str(), Windows("fresh.bin").c_str(), kReplacing));
+  EXPECT_EQ(ReadBytes("fresh.bin"), QByteArray("new"));
+
+  WriteBytes("readonly.bin", "readonly");
+  ASSERT_EQ(::chmod(Posix("readonly.bin").c_str(), 0444), 0);
+  WriteBytes("held.bin", "held");
+  UniqueHandle holder(Open(Windows("held.bin")));
+  ASSERT_TRUE(holder.valid());
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  const struct {
+    const char* from;
+    const char* to;
+    DWORD flags;
+    DWORD error;
+  } cases[] = {{"fresh.bin", "readonly.bin", kReplacing, ERROR_ACCESS_DENIED},
+               {"fresh.bin", "held.bin", kReplacing, ERROR_SHARING_VIOLATION},
+               {"fresh.bin", "folder", kReplacing, ERROR_ACCESS_DENIED},
+               {"absent.bin", "other.bin", kReplacing, ERROR_FILE_NOT_FOUND},
+               {"fresh.bin", "other.bin", MOVEFILE_WRITE_THROUGH, ERROR_INVALID_PARAMETER}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    EXPECT_FALSE(MoveFileExA(Windows(c.from).c_str(), Windows(c.to).c_str(), c.flags));
+    EXPECT_EQ(GetLastError(), c.error);
+    EXPECT_EQ(ReadBytes("fresh.bin"), QByteArray("new"));
+  }
+  EXPECT_EQ(ReadBytes("readonly.bin"), QByteArray("readonly"));
+  EXPECT_EQ(ReadBytes("held.bin"), QByteArray("held"));
+  EXPECT_EQ(ReadBytes("other.bin"), QByteArray("<missing>"));
+}
+
 TEST_F(FileApiTest, RemoveDirectoryRemovesOnlyAnEmptyFolder) {
   ASSERT_TRUE(QDir(dir_.path()).mkpath("full"));
   WriteBytes("full/file.bin", "x");

@@ -1,0 +1,58 @@
+#include "cli/VerifyReport.h"
+
+#include "cli/ShaSumName.h"
+
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/PieceLayout.h"
+#include "engine/SplitModule.h"
+
+namespace velto {
+
+int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,
+                 const StatusOutput::Sink& out) {
+  const QString listName = FileNameOf(ChecksumListPath(placeholder));
+  switch (result.list) {
+    case LoadedChecksumList::State::Absent:
+      errors.Message(QStringLiteral("cannot check: there is no checksum list ") + listName);
+      return 1;
+    case LoadedChecksumList::State::Malformed:
+      errors.Message(QStringLiteral("cannot check: the checksum list ") + listName +
+                     QStringLiteral(" cannot be read"));
+      return 1;
+    case LoadedChecksumList::State::Present: break;
+  }
+  // The piece's own name, as sha256sum shows it in the folder.
+  const QString name = NameAfterBackslash(QString(placeholder).replace(u'/', u'\\'));
+  int bad = 0;
+  for (std::size_t k = 0; k < result.disks.size(); ++k) {
+    const DiskStatus status = result.disks[k];
+    out(LineStartingWithName(PiecePath(name, static_cast<int>(k + 1)),
+                             ": " + DiskStatusName(status).toLatin1() + '\n'));
+    if (status != DiskStatus::Ok) ++bad;
+  }
+  // As sha256sum does: why a disk could not be read, on standard error.
+  for (const QString& reason : result.reasons) {
+    if (!reason.isEmpty()) errors.Message(reason);
+  }
+  if (result.disks.empty()) {
+    errors.Message(QStringLiteral("no disks to check"));
+    return 1;
+  }
+  if (result.cancelled) {
+    errors.Message(QStringLiteral("The check was cancelled."));
+    return 1;
+  }
+  if (bad > 0) {
+    errors.Message(QStringLiteral("%1 of %2 disks are not OK").arg(bad).arg(result.disks.size()));
+    return 1;
+  }
+  // Every disk OK, yet the whole was not found to match (a list edited by
+  // hand, say).
+  if (result.whole != VerifyResult::Whole::Matches) {
+    errors.Message(QStringLiteral("the disks together differ from the file that was split"));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace velto

@@ -1,0 +1,92 @@
+#include "engine/checksums/ChecksumListFile.h"
+
+#include <algorithm>
+
+#include "engine/PieceFiles.h"
+#include "platform/files/FileApi.h"
+#include "platform/files/FolderListing.h"
+#include "platform/files/NamedFiles.h"
+#include "platform/files/TemporaryFiles.h"
+
+namespace velto {
+
+namespace {
+
+// Far more than any real list (32766 lines of a few hundred bytes).
+constexpr qsizetype kLongestList = 64 * 1024 * 1024;
+constexpr DWORD kReadSlice = 1024 * 1024;
+
+const QString kTemporaryListStem = QStringLiteral(".sha256-new");
+
+// The whole of an open file, or nothing when it cannot be read or is longer
+// than any list.
+std::optional<QByteArray> ReadWhole(HANDLE file) {
+  QByteArray text;
+  for (;;) {
+    const qsizetype had = text.size();
+    if (had > kLongestList) return std::nullopt;
+    text.resize(had + kReadSlice);
+    DWORD got = 0;
+    if (!ReadFile(file, text.data() + had, kReadSlice, &got, nullptr)) return std::nullopt;
+    text.resize(had + static_cast<qsizetype>(got));
+    if (got < kReadSlice) break;
+  }
+  if (text.size() > kLongestList) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+QString ChecksumListPath(const QString& placeholderPath) {
+  return placeholderPath + QStringLiteral(".sha256");
+}
+
+QString FileNameOf(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+  return path.mid(cut + 1);
+}
+
+LoadedChecksumList LoadChecksumList(const QString& placeholderPath) {
+  LoadedChecksumList loaded;
+  const QString path = ChecksumListPath(placeholderPath);
+  UniqueHandle file(OpenPieceForReading(path));
+  if (!file.valid()) {
+    // Out of file handles, say, with no list there: nothing to follow. A
+    // list that is there but cannot be opened is refused.
+    const bool there = GetLastError() != ERROR_FILE_NOT_FOUND && (EntryExists(path) || FolderExists(path));
+    loaded.state = there ? LoadedChecksumList::State::Malformed : LoadedChecksumList::State::Absent;
+    return loaded;
+  }
+  loaded.state = LoadedChecksumList::State::Malformed;
+  const std::optional<QByteArray> text = ReadWhole(file.get());
+  if (!text) return loaded;
+  if (auto list = ParseChecksumList(*text, FileNameOf(placeholderPath))) {
+    loaded.state = LoadedChecksumList::State::Present;
+    loaded.list = std::move(*list);
+  }
+  return loaded;
+}
+
+bool WriteChecksumList(const QString& placeholderPath, const ChecksumList& list) {
+  const QString placeholderName = FileNameOf(placeholderPath);
+  if (placeholderName.isEmpty()) return false;
+  const QByteArray text = ChecksumListText(list, placeholderName);
+  const QString target = ChecksumListPath(placeholderPath);
+  // A short hidden name, so that it fits wherever the list's name fits.
+  TemporaryFile written = CreateTemporaryFile(target.chopped(FileNameOf(target).size()) + kTemporaryListStem);
+  if (!written.handle.valid()) return false;
+  DWORD count = 0;
+  bool whole = WriteFile(written.handle.get(), text.constData(), static_cast<DWORD>(text.size()), &count, nullptr) &&
+               FlushFileBuffers(written.handle.get());
+  whole = written.handle.Close() && whole;
+  if (whole && MoveIntoPlace(written.path, target)) return true;
+  DeleteNamedFile(written.path);
+  return false;
+}
+
+bool RemoveChecksumList(const QString& placeholderPath) {
+  // A dangling link, or anything else not a folder, is removed like a file.
+  return DeleteNamedFile(ChecksumListPath(placeholderPath)) || GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+}  // namespace velto

@@ -1,0 +1,88 @@
+#include "engine/checksums/JoinChecks.h"
+
+#include "engine/checksums/ListedPieces.h"
+
+namespace velto {
+
+namespace {
+
+QString DiskOf(int disk, int diskCount) {
+  return QStringLiteral("Disk %1 of %2").arg(disk).arg(diskCount);
+}
+
+}  // namespace
+
+QString MissingDiskText(int disk, int diskCount) {
+  return DiskOf(disk, diskCount) + QStringLiteral(" is missing. Nothing was joined.");
+}
+
+QString WrongSizeDiskText(int disk, int diskCount) {
+  return DiskOf(disk, diskCount) + QStringLiteral(" has the wrong size. Nothing was joined.");
+}
+
+QString DamagedDiskText(int disk, int diskCount) {
+  return DiskOf(disk, diskCount) +
+         QStringLiteral(" is damaged: its contents differ from when the file was split. Nothing was joined.");
+}
+
+QString WholeDiffersText() {
+  return QStringLiteral("The joined file differs from the file that was split. Nothing was joined.");
+}
+
+QString MalformedListText(const QString& listName) {
+  return QStringLiteral("The checksum list ") + listName +
+         QStringLiteral(" cannot be read. Nothing was joined. Delete it to join the pieces without checking them.");
+}
+
+JoinChecks::State JoinChecks::Load(const QString& targetPath) {
+  target_ = targetPath;
+  loaded_ = LoadChecksumList(targetPath);
+  totalBytes_ = 0;
+  disk_ = 0;
+  hash_.FinishPiece();
+  hash_.FinishWhole();
+  return loaded_.state;
+}
+
+QString JoinChecks::PreCheck() {
+  totalBytes_ = 0;
+  const int count = DiskCount();
+  const auto pieces = SurveyListedPieces(target_, count);
+  for (int k = 1; k <= count; ++k) {
+    if (pieces[static_cast<std::size_t>(k - 1)].status == DiskStatus::Missing) return MissingDiskText(k, count);
+  }
+  for (int k = 1; k <= count; ++k) {
+    const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
+    if (piece.status == DiskStatus::WrongSize) return WrongSizeDiskText(k, count);
+    totalBytes_ += *piece.length;
+  }
+  return {};
+}
+
+void JoinChecks::BeginPiece(int disk) {
+  disk_ = disk;
+  hash_.FinishPiece();  // drops whatever an unfinished piece fed
+}
+
+QString JoinChecks::EndPiece() {
+  const int count = DiskCount();
+  const bool listed = disk_ >= 1 && disk_ <= count;
+  const QString hash = hash_.FinishPiece();
+  // A hash that could not be computed proves nothing: the disk is not taken.
+  if (!listed || hash.isEmpty() || hash != loaded_.list.pieceHashes[static_cast<std::size_t>(disk_ - 1)]) {
+    return DamagedDiskText(disk_, count);
+  }
+  return {};
+}
+
+QString JoinChecks::EndWhole() {
+  const QString hash = hash_.FinishWhole();
+  if (hash.isEmpty() || hash != loaded_.list.wholeHash) return WholeDiffersText();
+  return {};
+}
+
+QString JoinChecks::MalformedText() const {
+  return MalformedListText(FileNameOf(ChecksumListPath(target_)));
+}
+
+}  // namespace velto

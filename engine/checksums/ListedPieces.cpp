@@ -1,0 +1,55 @@
+#include "engine/checksums/ListedPieces.h"
+
+#include <map>
+
+#include "engine/PieceLayout.h"
+#include "platform/files/NamedFiles.h"
+
+namespace velto {
+
+QString DiskStatusName(DiskStatus status) {
+  switch (status) {
+    case DiskStatus::Ok: return QStringLiteral("OK");
+    case DiskStatus::Missing: return QStringLiteral("MISSING");
+    case DiskStatus::WrongSize: return QStringLiteral("WRONG SIZE");
+    case DiskStatus::Damaged: return QStringLiteral("DAMAGED");
+    case DiskStatus::Unreadable: return QStringLiteral("UNREADABLE");
+    case DiskStatus::Unchecked: return QStringLiteral("UNCHECKED");
+  }
+  return {};
+}
+
+std::vector<ListedPiece> SurveyListedPieces(const QString& placeholderPath, int count) {
+  std::vector<ListedPiece> pieces;
+  pieces.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  std::map<std::int64_t, int> sharing;
+  for (int k = 1; k <= count; ++k) {
+    ListedPiece piece;
+    piece.path = PiecePath(placeholderPath, k);
+    // Only a regular file is a piece: a folder of that name is missing.
+    if (OrdinaryFileExists(piece.path)) piece.length = FileLength(piece.path);
+    if (!piece.length) piece.status = DiskStatus::Missing;
+    if (piece.length && k < count) ++sharing[*piece.length];
+    pieces.push_back(std::move(piece));
+  }
+  std::optional<std::int64_t> pieceLength;
+  int most = 0;
+  for (int k = 1; k < count; ++k) {
+    const auto& length = pieces[static_cast<std::size_t>(k - 1)].length;
+    if (length && sharing[*length] > most) {
+      most = sharing[*length];
+      pieceLength = *length;
+    }
+  }
+  for (int k = 1; k <= count; ++k) {
+    ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
+    if (!piece.length) continue;
+    const std::int64_t length = *piece.length;
+    const bool fits = k < count ? length >= 1 && length == pieceLength
+                                : length >= 1 && (!pieceLength || length <= *pieceLength);
+    if (!fits) piece.status = DiskStatus::WrongSize;
+  }
+  return pieces;
+}
+
+}  // namespace velto

@@ -1,0 +1,114 @@
+#include "engine/checksums/VerifyPieces.h"
+
+#include <algorithm>
+
+#include "engine/FailureText.h"
+#include "engine/PieceFiles.h"
+#include "engine/checksums/PieceAndWholeHash.h"
+#include "platform/files/UniqueHandle.h"
+
+namespace velto {
+
+namespace {
+
+constexpr std::int64_t kBufferBytes = 1024 * 1024;
+
+// Two buffers: one is hashed on the helper thread while the next is read.
+struct Reading {
+  JobObserver* observer = nullptr;
+  JobProgress progress;
+  CopyBuffer buffers[2];
+  int next = 0;
+  PieceAndWholeHash hash;
+};
+
+// Reads one piece of `length` bytes into both hashes, through the same
+// shared-read open as the join. Unreadable, with `reason`, when it cannot be
+// opened or read, Damaged when its length changed meanwhile, Unchecked when
+// cancelled.
+DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& listedHash, Reading& reading,
+                     QString& reason) {
+  const auto unreadable = [&] {
+    reason = FailureParagraph(FailureOf(path, FailedJob::Verify));
+    return DiskStatus::Unreadable;
+  };
+  UniqueHandle piece(OpenPieceForReading(path));
+  if (!piece.valid()) return unreadable();
+  reading.hash.FinishPiece();
+  std::int64_t left = length;
+  while (left > 0) {
+    char* buffer = reading.buffers[reading.next].data();
+    const auto count = static_cast<DWORD>(std::min(left, kBufferBytes));
+    DWORD got = 0;
+    if (!ReadFile(piece.get(), buffer, count, &got, nullptr)) return unreadable();
+    if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
+    // Waits for the other buffer's hash, then hashes this one meanwhile.
+    reading.hash.Start(buffer, got);
+    reading.next ^= 1;
+    left -= got;
+    reading.progress.bytesDone += got;
+    if (reading.observer) {
+      reading.observer->Progress(reading.progress);
+      if (reading.observer->CancelRequested()) return DiskStatus::Unchecked;
+    }
+  }
+  char extra = 0;
+  DWORD got = 0;
+  if (!ReadFile(piece.get(), &extra, 1, &got, nullptr) || got != 0) return DiskStatus::Damaged;
+  const QString hash = reading.hash.FinishPiece();
+  if (hash.isEmpty()) return DiskStatus::Unreadable;
+  return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;
+}
+
+}  // namespace
+
+bool VerifyResult::AllGood() const {
+  return list == LoadedChecksumList::State::Present && whole == Whole::Matches && !cancelled &&
+         std::all_of(disks.begin(), disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; });
+}
+
+VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer) {
+  VerifyResult result;
+  const LoadedChecksumList loaded = LoadChecksumList(placeholderPath);
+  result.list = loaded.state;
+  if (loaded.state != LoadedChecksumList::State::Present) return result;
+
+  const int count = static_cast<int>(loaded.list.pieceHashes.size());
+  const auto pieces = SurveyListedPieces(placeholderPath, count);
+  Reading reading;
+  reading.observer = observer;
+  reading.progress.kind = JobProgress::Kind::Verify;
+  reading.progress.fileName = FileNameOf(placeholderPath);
+  reading.progress.diskCount = count;
+  result.reasons.resize(pieces.size());
+  for (const ListedPiece& piece : pieces) {
+    result.disks.push_back(piece.status);
+    if (piece.status == DiskStatus::Ok) reading.progress.bytesTotal += *piece.length;
+  }
+
+  for (int k = 1; k <= count; ++k) {
+    DiskStatus& status = result.disks[static_cast<std::size_t>(k - 1)];
+    if (result.cancelled) status = DiskStatus::Unchecked;
+    if (status != DiskStatus::Ok) continue;
+    if (!reading.buffers[0].Reserve(kBufferBytes) || !reading.buffers[1].Reserve(kBufferBytes)) {
+      status = DiskStatus::Unreadable;  // no memory for the buffer
+      result.reasons[static_cast<std::size_t>(k - 1)] = FailureParagraph(OutOfMemory());
+      continue;
+    }
+    reading.progress.disk = k;
+    const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
+    status = ReadPiece(piece.path, *piece.length, loaded.list.pieceHashes[static_cast<std::size_t>(k - 1)], reading,
+                       result.reasons[static_cast<std::size_t>(k - 1)]);
+    if (status == DiskStatus::Unchecked) result.cancelled = true;
+  }
+  // A disk that is not OK already tells the whole apart, or left it unread.
+  if (std::all_of(result.disks.begin(), result.disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; })) {
+    const QString hash = reading.hash.FinishWhole();
+    result.whole = hash.isEmpty() ? VerifyResult::Whole::Unchecked
+                   : hash == loaded.list.wholeHash ? VerifyResult::Whole::Matches
+                                                   : VerifyResult::Whole::Differs;
+  }
+  return result;
+}
+
+}  // namespace velto
