@@ -13,9 +13,12 @@
 #include <limits>
 
 #include "app/AboutText.h"
+#include "app/AccessibleWindows.h"
 #include "app/AppIcons.h"
+#include "app/FileDrop.h"
 #include "app/JobWorker.h"
 #include "app/ProgressWindow.h"
+#include "app/QuitQuestion.h"
 #include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
@@ -52,6 +55,10 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   ConnectHandlers();
   CentreOnScreen();
+  NameForScreenReaders();
+  // A file dropped anywhere on the window, its name box or its buttons names it.
+  new FileDrop(this, {txtFileName, txtFileLength}, {Command1, Command4, cmdSplit, cmdUnsplit, ButtonEx1, Command5},
+               [this](const QString& path) { txtFileName->setText(path); });
   jobs = new JobWorker(this);
   connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
   connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
@@ -129,6 +136,17 @@ void frmMain::CentreOnScreen() {
   }
 }
 
+void frmMain::NameForScreenReaders() {
+  InstallWindowAccessibility();
+  // The boxes are named after their labels, which also label them.
+  Label1[0]->setBuddy(txtFileName);
+  Label1[1]->setBuddy(txtFileLength);
+  txtFileName->setAccessibleName(QStringLiteral("File Name"));
+  txtFileLength->setAccessibleName(QStringLiteral("Split Size"));
+  // It shows only its picture.
+  Command4->setAccessibleName(QStringLiteral("Calculator"));
+}
+
 void frmMain::cmdSplit_Click() {
   const QString source = txtFileName->text();
   // The box normally holds a whole number already; what it cannot hold in
@@ -140,17 +158,24 @@ void frmMain::cmdSplit_Click() {
            vbExclamation);
     return;
   }
-  StartJob([source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
+  StartJob(JobProgress::Kind::Split, [source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
     SplitFile(source, pieceSize, observer);
   });
 }
 
 void frmMain::cmdUnsplit_Click() {
-  StartJob([target = txtFileName->text()](JobObserver& observer) { JoinFile(target, observer); });
+  StartJob(JobProgress::Kind::Join,
+           [target = txtFileName->text()](JobObserver& observer) { JoinFile(target, observer); });
 }
 
-void frmMain::StartJob(std::function<void(JobObserver&)> job) {
+void frmMain::StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job) {
   if (!jobs->Start(std::move(job))) return;
+  jobKind_ = kind;
+  focusBeforeJob_ = focusWidget();
+  // Disabling the focused Split would pass the focus on along the tab
+  // order, to Exit, where the Enter meant for the next split would quit.
+  // The window itself presses nothing.
+  setFocus(Qt::OtherFocusReason);
   cmdSplit->SetEnabled(false);
   cmdUnsplit->SetEnabled(false);
   progressWindow = new ProgressWindow(this, *jobs->Relay());
@@ -165,13 +190,36 @@ void frmMain::JobEnded() {
 
 void frmMain::JobFinished() {
   // Closing again, now with nothing running, ends the program.
-  if (quitAfterJob_) close();
+  if (quitAfterJob_) {
+    close();
+    return;
+  }
+  RestoreFocusAfterJob();
 }
 
-bool frmMain::QuitAfterJob() {
+void frmMain::RestoreFocusAfterJob() {
+  QWidget* target = focusBeforeJob_;
+  if (!target || target == this || !target->isEnabled() || !target->isVisibleTo(this)) target = txtFileName;
+  // The reason that keeps a button's focus cue as it was: a click showed
+  // none and Tab showed one.
+  target->setFocus(Qt::ActiveWindowFocusReason);
+  // A question still open over the window keeps the keys until it closes;
+  // the window then comes back with this focus.
+  if (!QApplication::activeModalWidget()) activateWindow();
+}
+
+bool frmMain::StaysForJob() {
+  if (!jobs->Busy()) return false;
+  if (quitAfterJob_) return true;
+  if (!AskStopAndQuit(this, jobKind_)) return true;
+  // The job may have ended while the question was open.
   if (!jobs->Busy()) return false;
   quitAfterJob_ = true;
-  jobs->Cancel();
+  if (progressWindow) {
+    progressWindow->cmdCancel_Click();
+  } else {
+    jobs->Cancel();
+  }
   return true;
 }
 
@@ -188,7 +236,7 @@ void frmMain::Command4_Click() { calculatorLink->Command4_Click(); }
 void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
 
 void frmMain::Command5_Click() {
-  if (!QuitAfterJob()) QCoreApplication::quit();
+  if (!StaysForJob()) QCoreApplication::quit();
 }
 
 void frmMain::txtFileLength_Change() {
@@ -204,7 +252,7 @@ void frmMain::txtFileLength_Change() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (QuitAfterJob()) {
+  if (StaysForJob()) {
     event->ignore();
     return;
   }

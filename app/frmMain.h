@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/JobObserver.h"
 #include "platform/toolkit/AmbientProperties.h"
 
 class QGroupBox;
@@ -23,7 +24,10 @@ class ProgressWindow;
 // the six command buttons. It does no file work itself: Split, Join and
 // Browse hand the boxes' texts to the engine, which reports every outcome.
 // Splits and joins run on a worker thread, one at a time, behind a progress
-// window; closing the window during one cancels it first.
+// window; closing the window during one asks first, then cancels it. While
+// a job runs no key can press a button here: the focus is on the progress
+// window's Cancel, or on the window itself; when the job's last box closes
+// it goes back to the control that started the job.
 class frmMain : public QWidget {
   Q_OBJECT
 
@@ -70,13 +74,19 @@ class frmMain : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
   void CentreOnScreen();
-  void StartJob(std::function<void(JobObserver&)> job);
+  // What a screen reader calls the controls that have no caption of their own.
+  void NameForScreenReaders();
+  void StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job);
   void JobEnded();
   void JobFinished();
-  // Closing while a job runs: cancel it, and quit once it has finished.
-  bool QuitAfterJob();
+  void RestoreFocusAfterJob();
+  // Closing while a job runs: true when the window must stay, either to keep
+  // working or, once the job has been cancelled, to quit when it has ended.
+  bool StaysForJob();
 
   AmbientProperties host_;  // what the buttons read of their host
+  JobProgress::Kind jobKind_ = JobProgress::Kind::Split;
+  QPointer<QWidget> focusBeforeJob_;
   bool quitAfterJob_ = false;
 };
 

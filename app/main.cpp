@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!launch.file.isEmpty()) mainWindow->txtFileName->setText(launch.file);
+  // Every box opens centred on the main window, whatever window system
+  // places it.
+  SetMsgBoxOwner(mainWindow.get());
   mainWindow->show();
   return app.exec();
 }

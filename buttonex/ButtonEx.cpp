@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "buttonex/ButtonExAccessible.h"
 #include "common/Verify.h"
 #include "platform/toolkit/ToolkitError.h"
 
@@ -27,7 +28,6 @@ bool HoldsKind(const PropertyValue& value, PropertyKind kind) {
   switch (kind) {
     case PropertyKind::Boolean: return std::holds_alternative<bool>(value);
     case PropertyKind::Long:
-    case PropertyKind::Offset:
     case PropertyKind::Colour: return std::holds_alternative<std::int32_t>(value);
     case PropertyKind::Text: return std::holds_alternative<QString>(value);
     case PropertyKind::Font: return std::holds_alternative<StdFontRef>(value);
@@ -64,6 +64,7 @@ void ButtonEx::PassOn(ButtonExProperty property) {
       return PassOnTwice(&ButtonEx::SetSurfaceBackColor, &PictureBox::SetBackColor, BackColor());
     case P::Caption:
       UpdateAccessKey(Caption());
+      AnnounceNameChange(*this);
       return;
     case P::Enabled: {
       const bool enabled = Enabled();
@@ -81,6 +82,8 @@ void ButtonEx::PassOn(ButtonExProperty property) {
     case P::MouseIcon:
       return PassOnTwice(&ButtonEx::SetSurfaceMouseIcon, &PictureBox::SetMouseIcon, MouseIcon());
     case P::MousePointer:
+      // The narrowing refuses exactly what the property's range leaves out.
+      static_assert(RowOf(P::MousePointer).Range.Min == INT16_MIN && RowOf(P::MousePointer).Range.Max == INT16_MAX);
       return PassOnTwice(&ButtonEx::SetSurfaceMousePointer, &PictureBox::SetMousePointer,
                          NarrowToInt16(MousePointer()));
     case P::Picture:
@@ -119,8 +122,14 @@ void ButtonEx::PassOn(ButtonExProperty property) {
     case P::SkinOver:
     case P::SkinUp:
     case P::Style:
-    case P::Value:
       return;
+    case P::Value: {
+      // A toggle's Value is its checked state.
+      QAccessible::State changed;
+      changed.checked = true;
+      AnnounceStateChange(*this, changed);
+      return;
+    }
   }
 }
 

@@ -57,7 +57,7 @@ class ButtonEx : public UserControl {
   // range. SetMousePointer throws OverflowError outside -32768..32767, after
   // storing the value. Enabled() and SetEnabled override UserControl's, and
   // Enabled also follows Qt's own setEnabled.
-#define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Redraw, Description)   \
+#define VELTO_BUTTONEX_ACCESSORS(Name, Kind, Default, Range, Redraw, Description) \
   ValueOf<PropertyKind::Kind> Name() const {                                   \
     return FromStored<PropertyKind::Kind>(values_[IndexOf(ButtonExProperty::Name)]); \
   }                                                                            \
@@ -71,6 +71,12 @@ class ButtonEx : public UserControl {
   void ClearHighlight();
   void DrawHighlight();
   void OLEDrag();
+
+  // For assistive tools: the button is drawn pressed now; Press clicks it
+  // as Space does (pressed look, then the normal look and Click, a moment
+  // later so the caller is not held up by what the click opens).
+  bool LooksPressed() const { return DrawnState == 0; }
+  void PressAsSpace();
 
   // Persistence hooks.
   void InitProperties() override;
@@ -124,7 +130,7 @@ class ButtonEx : public UserControl {
   bool ShowFocus = false;
 
   // The properties' values, one per row, each in its kind's alternative.
-#define VELTO_BUTTONEX_EMPTY_VALUE(Name, Kind, Default, Redraw, Description) \
+#define VELTO_BUTTONEX_EMPTY_VALUE(Name, Kind, Default, Range, Redraw, Description) \
   PropertyValue(std::in_place_type<StoredOf<PropertyKind::Kind>>),
   std::array<PropertyValue, kButtonExPropertyCount> values_{
       {VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_EMPTY_VALUE)}};
@@ -163,6 +169,8 @@ class ButtonEx : public UserControl {
   // redraws as the property calls for (DrawnState, 3, the new Value, or not).
   void RedrawAfter(ButtonExProperty property);
   void DrawButton(std::int32_t state);
+  // DrawButton's work, after the outside-pointer rule.
+  void DrawState(std::int32_t state);
   void DrawSkin(std::int32_t state, bool focus);
   void DrawFace(std::int32_t state, bool focus);
   void DrawCaption(std::int32_t state);
@@ -196,6 +204,10 @@ class ButtonEx : public UserControl {
   // focus, unless a mouse click gave it and no key has been pressed since.
   bool keyboardCue = false;
   bool KeyboardCueShown() const;
+  // A Press from an assistive tool is showing its pressed look.
+  bool accessiblePressPending = false;
+  // The drop mode refuses every drag: no events, no hot look.
+  bool RefusesDrops() const { return OLEDropMode() == 0; }
   void KeepDragOver(const QDragMoveEvent& event);
   // Raises OLEDragOver for the drag kept below; returns the Effect the
   // handler left.

@@ -1,6 +1,7 @@
 #include <QByteArray>
 
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExAccessible.h"
 #include "buttonex/ButtonExOffsets.h"
 #include "buttonex/ButtonExSkinSize.h"
 #include "buttonex/SurfaceDC.h"
@@ -56,8 +57,20 @@ void ButtonEx::ClearHighlight() { DrawButton(DrawnState); }
 
 void ButtonEx::DrawButton(std::int32_t state) {
   // No pressed look while the pointer is outside, unless Space presses.
-  if (LastHoverEvent == QLatin1String("MouseExit") && state == 0 && !spacePressed) return;
+  if (LastHoverEvent == QLatin1String("MouseExit") && state == 0 && !spacePressed &&
+      !accessiblePressPending) {
+    return;
+  }
+  const bool wasPressed = LooksPressed();
+  DrawState(state);
+  if (LooksPressed() != wasPressed) {
+    QAccessible::State changed;
+    changed.pressed = true;
+    AnnounceStateChange(*this, changed);
+  }
+}
 
+void ButtonEx::DrawState(std::int32_t state) {
   const bool focus = ShowFocus;
 
   SetSurfacePicture(nullptr);

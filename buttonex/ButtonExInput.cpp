@@ -11,8 +11,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "buttonex/ButtonEx.h"
+#include "buttonex/ButtonExAccessible.h"
 #include "buttonex/ButtonExDragData.h"
 #include "buttonex/ButtonExKeys.h"
 #include "common/Variant.h"
@@ -83,7 +85,9 @@ void ButtonEx::Initialize() {
   // Moves without a button held start the hover tracking.
   setMouseTracking(true);
   // Drags over the button reach the container as OLEDragOver and OLEDragDrop.
+  // With OLEDropMode 0 the button takes them only to refuse them.
   setAcceptDrops(true);
+  InstallButtonExAccessibility();
   SetWidth(1200);
   SetHeight(360);
 }
@@ -352,6 +356,23 @@ void ButtonEx::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void ButtonEx::PressAsSpace() {
+  if (!FaceEnabled() || accessiblePressPending) return;
+  accessiblePressPending = true;
+  ToggleValueQuietly();
+  RequestState(0);
+  // Long enough to be seen, as a key held for a moment; the tool that
+  // asked gets its answer before the click runs (a click may open a box).
+  constexpr int kPressedLookMs = 100;
+  QTimer::singleShot(kPressedLookMs, this, [this] {
+    accessiblePressPending = false;
+    RequestState(1);
+    if (!FaceEnabled()) return;
+    QVariant Result;
+    RaiseNamedEvent(QStringLiteral("Click"), {}, Result);
+  });
+}
+
 void ButtonEx::keyReleaseEvent(QKeyEvent* event) {
   QVariant Result;
   using namespace buttonex_keys;
@@ -436,27 +457,45 @@ void AnswerDrag(QDropEvent* event, std::int32_t effect) {
 
 }  // namespace
 
+namespace {
+
+// The no-drop answer. Ignored, not accepted with no action: across
+// programs an accepted drag shows the copy cursor whatever its action.
+void RefuseDrag(QDropEvent* event) {
+  event->setDropAction(Qt::IgnoreAction);
+  event->ignore();
+}
+
+}  // namespace
+
 void ButtonEx::dragEnterEvent(QDragEnterEvent* event) {
+  if (RefusesDrops()) return RefuseDrag(event);
   KeepDragOver(*event);
   dragOverAnswer = RaiseOLEDragOver(0);
   AnswerDrag(event, dragOverAnswer);
-  // The toolkit sends the rest of a drag only to a widget that took its
-  // enter; a refusal is kept as "no action", so the moves and the leave
-  // still reach the container.
-  if (!event->isAccepted()) {
-    event->setDropAction(Qt::IgnoreAction);
-    event->accept();
-  }
   RequestState(2);
+  // The toolkit sends a widget that refused the enter neither the moves
+  // nor the leave: the visit ends here, as a leave would end it.
+  if (!event->isAccepted()) {
+    RaiseOLEDragOver(1);
+    dragOverData = nullptr;
+    RequestState(1);
+  }
 }
 
 void ButtonEx::dragMoveEvent(QDragMoveEvent* event) {
+  if (RefusesDrops()) return RefuseDrag(event);
   KeepDragOver(*event);
   dragOverAnswer = RaiseOLEDragOver(2);
   AnswerDrag(event, dragOverAnswer);
 }
 
 void ButtonEx::dragLeaveEvent(QDragLeaveEvent* event) {
+  // Not the drop mode now but whether this drag was taken in.
+  if (!dragOverData) {
+    event->accept();
+    return;
+  }
   RaiseOLEDragOver(1);
   event->accept();
   dragOverData = nullptr;
@@ -464,6 +503,16 @@ void ButtonEx::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void ButtonEx::dropEvent(QDropEvent* event) {
+  if (RefusesDrops() || !dragOverData) {
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    if (dragOverData) {
+      RaiseOLEDragOver(1);
+      dragOverData = nullptr;
+      RequestState(1);
+    }
+    return;
+  }
   // A drop where the container last answered "no effect" is no drop: the
   // drag just leaves.
   const std::int32_t offered = buttonex_drag::EffectsOf(event->possibleActions());

@@ -12,18 +12,17 @@ namespace velto {
 
 namespace {
 
-// A caption or picture offset moves within a control of at most 32767
-// pixels a side; a larger one is a damaged store, not a layout.
-constexpr std::int32_t kLargestOffset = 32767;
-
-std::int32_t ReadOffset(PropertyBag& PropBag, const QString& name, std::int32_t defaultValue) {
-  const std::int32_t offset = PropBag.ReadLong(name, defaultValue);
-  if (offset < -kLargestOffset || offset > kLargestOffset) {
-    throw RangeError(QStringLiteral("an offset must lie within -%1 to %1 pixels, not %2")
-                         .arg(kLargestOffset)
-                         .arg(offset));
+// A number outside the row's range is a damaged store: no setter makes one.
+std::int32_t ReadNumber(PropertyBag& PropBag, const ButtonExPropertyRow& row, std::int32_t defaultValue) {
+  const std::int32_t value = PropBag.ReadLong(QString::fromLatin1(row.Name), defaultValue);
+  if (!row.Range.Contains(value)) {
+    throw RangeError(QStringLiteral("%1 must lie within %2 to %3, not %4")
+                         .arg(QString::fromLatin1(row.Name))
+                         .arg(row.Range.Min)
+                         .arg(row.Range.Max)
+                         .arg(value));
   }
-  return offset;
+  return value;
 }
 
 // The default a row stores and loads against; fonts take the host's.
@@ -31,8 +30,7 @@ PropertyValue DefaultOf(const ButtonExPropertyRow& row, const StdFontRef& ambien
   const std::int64_t number = row.Default.number;
   switch (row.Kind) {
     case PropertyKind::Boolean: return number != 0;
-    case PropertyKind::Long:
-    case PropertyKind::Offset: return static_cast<std::int32_t>(number);
+    case PropertyKind::Long: return static_cast<std::int32_t>(number);
     case PropertyKind::Colour: return ToStored<PropertyKind::Colour>(static_cast<OLE_COLOR>(number));
     case PropertyKind::Text: return QString::fromLatin1(row.Default.text);
     case PropertyKind::Font: return ambientFont;
@@ -47,8 +45,7 @@ PropertyValue ReadValue(PropertyBag& PropBag, const ButtonExPropertyRow& row,
   switch (row.Kind) {
     case PropertyKind::Boolean: return PropBag.ReadBoolean(name, std::get<bool>(defaultValue));
     case PropertyKind::Long:
-    case PropertyKind::Colour: return PropBag.ReadLong(name, std::get<std::int32_t>(defaultValue));
-    case PropertyKind::Offset: return ReadOffset(PropBag, name, std::get<std::int32_t>(defaultValue));
+    case PropertyKind::Colour: return ReadNumber(PropBag, row, std::get<std::int32_t>(defaultValue));
     case PropertyKind::Text: return PropBag.ReadText(name, std::get<QString>(defaultValue));
     case PropertyKind::Font: return PropBag.ReadFont(name, std::get<StdFontRef>(defaultValue));
     case PropertyKind::Picture: return PropBag.ReadPicture(name, std::get<StdPictureRef>(defaultValue));
@@ -71,8 +68,8 @@ void ButtonEx::InitProperties() {
   }
 }
 
-// A value that does not convert ends the load with TypeMismatchError, an
-// offset out of range with RangeError; the properties read before it keep
+// A value that does not convert ends the load with TypeMismatchError, a
+// number outside its row's range with RangeError; the properties read before it keep
 // their loaded values.
 void ButtonEx::ReadProperties(PropertyBag& PropBag) {
   const StdFontRef ambientFont = AmbientFont();

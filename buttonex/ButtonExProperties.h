@@ -16,79 +16,83 @@ namespace velto {
 
 // The one description of the button's stored properties. Each row, in
 // interface order (which is also the order of initialising and loading),
-// gives the name (also the stored key), the kind, the default, the redraw a
-// change calls for and the description a property browser shows. The enum,
-// the accessors, the redraw rule, persistence, the announcement and the type
-// information are all made from these rows, so a property cannot be
-// half-added.
+// gives the name (also the stored key), the kind, the default, the range,
+// the redraw a change calls for and the description a property browser
+// shows. The enum, the accessors, the redraw rule, persistence, the
+// announcement and the type information are all made from these rows, so a
+// property cannot be half-added.
 //
-// Kinds: Offset is a Long whose stored value must lie within -32767..32767.
 // Defaults: a font's is the host's font; a picture's is no object when
 // loading and saving, and a fresh empty picture for a new instance.
+// Range: the numbers a Long or Colour holds. Every value its setter takes is
+// saved and loads back; loading refuses only what lies outside, which no
+// setter produces. Drawing is safe across the whole range (offset sums are
+// clamped in 64 bits). MousePointer's setter refuses what does not fit 16
+// bits, so its range is those 16 bits.
 // Redraw: InDrawnState redraws the state on show, InDisabledState draws the
 // disabled look, InNewValue draws the state the new Value names.
 #define VELTO_BUTTONEX_PROPERTIES(X)                                                                        \
-  X(AllowDefault, Boolean, true, InDrawnState, nullptr)                                                     \
-  X(AllowFocus, Boolean, true, InDrawnState, nullptr)                                                       \
-  X(Appearance, Long, 1, InDrawnState,                                                                      \
+  X(AllowDefault, Boolean, true, kNoRange, InDrawnState, nullptr)                                                     \
+  X(AllowFocus, Boolean, true, kNoRange, InDrawnState, nullptr)                                                       \
+  X(Appearance, Long, 1, kAnyLong, InDrawnState,                                                                      \
     "Returns/sets whether or not the control is painted with 3-D effects.")                                 \
-  X(BackColor, Colour, vbButtonFace, InDrawnState,                                                          \
+  X(BackColor, Colour, vbButtonFace, kAnyLong, InDrawnState,                                                          \
     "Returns/sets the background color used to display text and graphics in the control.")                  \
-  X(BorderStyle, Long, 1, InDrawnState, nullptr)                                                            \
-  X(Caption, Text, "ButtonEx1", InDrawnState, "Returns/sets the text displayed in the control.")            \
-  X(CaptionOffsetX, Offset, 0, InDrawnState, "Returns/sets the horizontal offset for displaying the caption.") \
-  X(CaptionOffsetY, Offset, 0, InDrawnState, "Returns/sets the vertical offset for displaying the caption.") \
-  X(Enabled, Boolean, true, InDrawnState,                                                                   \
+  X(BorderStyle, Long, 1, kAnyLong, InDrawnState, nullptr)                                                            \
+  X(Caption, Text, "ButtonEx1", kNoRange, InDrawnState, "Returns/sets the text displayed in the control.")            \
+  X(CaptionOffsetX, Long, 0, kAnyLong, InDrawnState, "Returns/sets the horizontal offset for displaying the caption.") \
+  X(CaptionOffsetY, Long, 0, kAnyLong, InDrawnState, "Returns/sets the vertical offset for displaying the caption.") \
+  X(Enabled, Boolean, true, kNoRange, InDrawnState,                                                                   \
     "Returns/sets a value that determines whether an object can respond to user-generated events.")         \
-  X(ForeColor, Colour, vbButtonText, InDrawnState,                                                          \
+  X(ForeColor, Colour, vbButtonText, kAnyLong, InDrawnState,                                                          \
     "Returns/sets the foreground color used to display text and graphics in the control.")                  \
-  X(Font, Font, kHostFont, InDrawnState, "Returns/sets a Font object used to display text in the control.")        \
-  X(HighlightColor, Colour, vbButtonText, InDrawnState,                                                     \
+  X(Font, Font, kHostFont, kNoRange, InDrawnState, "Returns/sets a Font object used to display text in the control.")        \
+  X(HighlightColor, Colour, vbButtonText, kAnyLong, InDrawnState,                                                     \
     "Returns/sets the highlight color used to display text and graphics when the mouse is over the control.") \
-  X(HighlightPicture, Boolean, false, InDisabledState,                                                      \
+  X(HighlightPicture, Boolean, false, kNoRange, InDisabledState,                                                      \
     "Returns/sets whether or not to highlight the object's picture with the HighlightColor.")               \
-  X(MouseIcon, Picture, kNoObject, None, "Returns/sets a custom mouse icon.")                                      \
-  X(MousePointer, Long, 0, None,                                                                            \
+  X(MouseIcon, Picture, kNoObject, kNoRange, None, "Returns/sets a custom mouse icon.")                                      \
+  X(MousePointer, Long, 0, kSixteenBits, None,                                                                            \
     "Returns/sets the type of mouse pointer displayed when over part of the control.")                      \
-  X(OLEDropMode, Long, 0, None, nullptr)                                                                    \
-  X(Picture, Picture, kNoObject, InDrawnState, "Returns/sets a graphic to be displayed in the control.")           \
-  X(PictureDisabled, Picture, kNoObject, None,                                                                     \
+  X(OLEDropMode, Long, 0, kAnyLong, None, nullptr)                                                                    \
+  X(Picture, Picture, kNoObject, kNoRange, InDrawnState, "Returns/sets a graphic to be displayed in the control.")           \
+  X(PictureDisabled, Picture, kNoObject, kNoRange, None,                                                                     \
     "Returns/sets a graphic to be displayed in the control for the disabled state.")                        \
-  X(PictureDown, Picture, kNoObject, None, nullptr)                                                                \
-  X(PictureFocus, Picture, kNoObject, None, nullptr)                                                               \
-  X(PictureOffsetX, Offset, 0, InDrawnState, "Returns/sets the horizontal offset for displaying the picture.") \
-  X(PictureOffsetY, Offset, 0, InDrawnState, "Returns/sets the vertical offset for displaying the picture.") \
-  X(PictureOver, Picture, kNoObject, None, nullptr)                                                                \
-  X(RightToLeft, Boolean, false, InDrawnState,                                                              \
+  X(PictureDown, Picture, kNoObject, kNoRange, None, nullptr)                                                                \
+  X(PictureFocus, Picture, kNoObject, kNoRange, None, nullptr)                                                               \
+  X(PictureOffsetX, Long, 0, kAnyLong, InDrawnState, "Returns/sets the horizontal offset for displaying the picture.") \
+  X(PictureOffsetY, Long, 0, kAnyLong, InDrawnState, "Returns/sets the vertical offset for displaying the picture.") \
+  X(PictureOver, Picture, kNoObject, kNoRange, None, nullptr)                                                                \
+  X(RightToLeft, Boolean, false, kNoRange, InDrawnState,                                                              \
     "Determines text display direction and control visual appearance on a bidirectional system.")           \
-  X(SkinDisabled, Picture, kNoObject, InDrawnState,                                                                \
+  X(SkinDisabled, Picture, kNoObject, kNoRange, InDrawnState,                                                                \
     "Returns/sets a graphic to be displayed for the control when it is disabled.")                          \
-  X(SkinDown, Picture, kNoObject, InDrawnState,                                                                    \
+  X(SkinDown, Picture, kNoObject, kNoRange, InDrawnState,                                                                    \
     "Returns/sets a graphic to be displayed for the control the mouse has been pressed over it.")           \
-  X(SkinFocus, Picture, kNoObject, InDrawnState,                                                                   \
+  X(SkinFocus, Picture, kNoObject, kNoRange, InDrawnState,                                                                   \
     "Returns/sets a graphic to be displayed for the control when it default.")                              \
-  X(SkinOver, Picture, kNoObject, InDrawnState,                                                                    \
+  X(SkinOver, Picture, kNoObject, kNoRange, InDrawnState,                                                                    \
     "Returns/sets a graphic to be displayed for the control when the mouse is over it.")                    \
-  X(SkinUp, Picture, kNoObject, InDrawnState, "Returns/sets a graphic to be displayed for the control.")           \
-  X(Style, Long, 0, InDrawnState, "Returns/sets the style for the control.")                                \
-  X(ToolTipText, Text, "", None, "Returns/sets the text displayed when the mouse cursor is over the control.") \
-  X(TransparentColor, Colour, 0x00FF0000, InDrawnState,                                                     \
+  X(SkinUp, Picture, kNoObject, kNoRange, InDrawnState, "Returns/sets a graphic to be displayed for the control.")           \
+  X(Style, Long, 0, kAnyLong, InDrawnState, "Returns/sets the style for the control.")                                \
+  X(ToolTipText, Text, "", kNoRange, None, "Returns/sets the text displayed when the mouse cursor is over the control.") \
+  X(TransparentColor, Colour, 0x00FF0000, kAnyLong, InDrawnState,                                                     \
     "Returns/sets the color of the Picture property to make transparent.")                                  \
-  X(Value, Long, 1, InNewValue, "Returns/sets a default state for the control.")                            \
-  X(WhatsThisHelpID, Long, 0, None, "Returns/sets an associated help context ID for the control.")
+  X(Value, Long, 1, kAnyLong, InNewValue, "Returns/sets a default state for the control.")                            \
+  X(WhatsThisHelpID, Long, 0, kAnyLong, None, "Returns/sets an associated help context ID for the control.")
 
-#define VELTO_BUTTONEX_ENUMERATOR(Name, Kind, Default, Redraw, Description) Name,
+#define VELTO_BUTTONEX_ENUMERATOR(Name, Kind, Default, Range, Redraw, Description) Name,
 enum class ButtonExProperty { VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_ENUMERATOR) };
 #undef VELTO_BUTTONEX_ENUMERATOR
 
-#define VELTO_BUTTONEX_ONE(Name, Kind, Default, Redraw, Description) +1
+#define VELTO_BUTTONEX_ONE(Name, Kind, Default, Range, Redraw, Description) +1
 inline constexpr std::size_t kButtonExPropertyCount = 0 VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_ONE);
 #undef VELTO_BUTTONEX_ONE
 
-enum class PropertyKind { Boolean, Long, Offset, Colour, Text, Font, Picture };
+enum class PropertyKind { Boolean, Long, Colour, Text, Font, Picture };
 enum class RedrawRule { InDrawnState, InDisabledState, InNewValue, None };
 
-// A row's default: a number (Boolean, Long, Offset, Colour) or a text.
+// A row's default: a number (Boolean, Long, Colour) or a text.
 struct PropertyDefault {
   constexpr PropertyDefault() = default;
   constexpr PropertyDefault(bool value) : number(value ? 1 : 0) {}
@@ -103,17 +107,31 @@ struct PropertyDefault {
 inline constexpr PropertyDefault kHostFont{};
 inline constexpr PropertyDefault kNoObject{};
 
+// The numbers a Long or Colour property holds, ends included. Other kinds
+// hold whatever their type holds.
+struct PropertyRange {
+  std::int64_t Min = 0;
+  std::int64_t Max = 0;
+  bool Numeric = false;
+  constexpr bool Contains(std::int64_t value) const { return Min <= value && value <= Max; }
+};
+inline constexpr PropertyRange kAnyLong{INT32_MIN, INT32_MAX, true};
+inline constexpr PropertyRange kSixteenBits{INT16_MIN, INT16_MAX, true};
+inline constexpr PropertyRange kNoRange{};
+
 struct ButtonExPropertyRow {
   ButtonExProperty Id;
   const char* Name;
   PropertyKind Kind;
   PropertyDefault Default;
+  PropertyRange Range;
   RedrawRule Redraw;
   const char* Description;  // nullptr where the property has none
 };
 
-#define VELTO_BUTTONEX_ROW(Name, Kind, Default, Redraw, Description) \
-  ButtonExPropertyRow{ButtonExProperty::Name, #Name, PropertyKind::Kind, PropertyDefault(Default), RedrawRule::Redraw, Description},
+#define VELTO_BUTTONEX_ROW(Name, Kind, Default, Range, Redraw, Description)                            \
+  ButtonExPropertyRow{ButtonExProperty::Name, #Name, PropertyKind::Kind, PropertyDefault(Default), Range, \
+                      RedrawRule::Redraw, Description},
 inline constexpr std::array<ButtonExPropertyRow, kButtonExPropertyCount> kButtonExProperties = {
     {VELTO_BUTTONEX_PROPERTIES(VELTO_BUTTONEX_ROW)}};
 #undef VELTO_BUTTONEX_ROW
@@ -131,6 +149,22 @@ constexpr bool RowsFollowTheEnum() {
   return true;
 }
 static_assert(RowsFollowTheEnum(), "every property has exactly one row, at its own index");
+
+constexpr bool RangesFitTheKinds() {
+  for (const ButtonExPropertyRow& row : kButtonExProperties) {
+    const bool numeric = row.Kind == PropertyKind::Long || row.Kind == PropertyKind::Colour;
+    if (row.Range.Numeric != numeric) return false;
+    if (!numeric) continue;
+    if (row.Range.Min < INT32_MIN || row.Range.Max > INT32_MAX) return false;
+    // Colours are stored as the signed 32-bit numbers of their bits.
+    const std::int64_t stored = row.Kind == PropertyKind::Colour
+                                    ? static_cast<std::int32_t>(static_cast<std::uint32_t>(row.Default.number))
+                                    : row.Default.number;
+    if (!row.Range.Contains(stored)) return false;
+  }
+  return true;
+}
+static_assert(RangesFitTheKinds(), "numbers have a range within 32 bits that holds their default; nothing else has one");
 
 // The saving order, which is not the loading order.
 inline constexpr std::array<ButtonExProperty, kButtonExPropertyCount> kButtonExSavingOrder = {{
@@ -167,8 +201,6 @@ template <>
 struct PropertyKindTraits<PropertyKind::Boolean> { using Value = bool; using Stored = bool; };
 template <>
 struct PropertyKindTraits<PropertyKind::Long> { using Value = std::int32_t; using Stored = std::int32_t; };
-template <>
-struct PropertyKindTraits<PropertyKind::Offset> { using Value = std::int32_t; using Stored = std::int32_t; };
 template <>
 struct PropertyKindTraits<PropertyKind::Colour> { using Value = OLE_COLOR; using Stored = std::int32_t; };
 template <>

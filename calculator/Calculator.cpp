@@ -95,10 +95,29 @@ void Calculator::CreateControls() {
     at.button = Place(CreateCalculatorButton(client, &host_), at.left, at.top, at.width, at.height);
   }
   LoadButtonSettings();
+  NameKeys();
 
   Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Calculator::NameKeys() {
+  // What a screen reader says for each key: its caption read aloud. The
+  // backspace key's caption is a Symbol-font arrow, "C" clears.
+  static const char* const kNumbers[] = {"Zero", "One", "Two",   "Three", "Four",
+                                         "Five", "Six", "Seven", "Eight", "Nine"};
+  static const char* const kOperators[] = {"Plus", "Minus", "Times", "Divided by", "Equals"};
+  for (std::size_t i = 0; i < Number.size(); ++i) Number[i]->setAccessibleName(QString::fromLatin1(kNumbers[i]));
+  for (std::size_t i = 0; i < Operator.size(); ++i) {
+    Operator[i]->setAccessibleName(QString::fromLatin1(kOperators[i]));
+  }
+  Decimal->setAccessibleName(QStringLiteral("Decimal point"));
+  Cancel->setAccessibleName(QStringLiteral("Clear"));
+  ButtonEx1->setAccessibleName(QStringLiteral("Backspace"));
+  Readout->setAccessibleDescription(QStringLiteral("Readout"));
+  // The window's caption stays empty; only screen readers hear this.
+  setAccessibleName(QStringLiteral("Calculator"));
 }
 
 void Calculator::LoadButtonSettings() {

@@ -75,6 +75,7 @@ class Calculator : public QFrame, private CalculatorView {
 
   void CreateControls();
   void LoadButtonSettings();
+  void NameKeys();
   void ConnectHandlers();
 
   CalculatorEngine engine_{*this};

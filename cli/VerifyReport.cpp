@@ -22,7 +22,7 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
     case LoadedChecksumList::State::Present: break;
   }
   // The piece's own name, as sha256sum shows it in the folder.
-  const QString name = NameAfterBackslash(QString(placeholder).replace(u'/', u'\\'));
+  const QString name = FileNameOf(placeholder);
   int bad = 0;
   for (std::size_t k = 0; k < result.disks.size(); ++k) {
     const DiskStatus status = result.disks[k];

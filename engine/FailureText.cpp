@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "engine/SplitModule.h"
+#include "engine/PathRoutines.h"
 
 namespace velto {
 
@@ -61,10 +61,10 @@ QString AdviceFor(Trouble trouble, FailedJob job) {
 }  // namespace
 
 QString DisplayName(const QString& path) {
-  QString windows = QString(path).replace(u'/', u'\\');
-  // A folder given as "copied\" is "copied".
-  while (windows.size() > 1 && windows.endsWith(u'\\')) windows.chop(1);
-  return NameAfterBackslash(windows);
+  QString name = path;
+  // A folder given as "copied/" is "copied".
+  while (name.size() > 1 && (name.endsWith(u'\\') || name.endsWith(u'/'))) name.chop(1);
+  return FileNameOf(name);
 }
 
 Failure FailureOf(const QString& path, FailedJob job) { return FailureOf(path, LastSystemError(), job); }

@@ -17,6 +17,7 @@
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
@@ -42,10 +43,6 @@ class JoinRun {
  public:
   // `checks` (a loaded list whose pre-check passed) or none: unchecked.
   JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks);
-  // The checks' threads let go of the buffers before they are freed.
-  ~JoinRun() {
-    if (checks_) checks_->Settle();
-  }
   JoinRun(const JoinRun&) = delete;
   JoinRun& operator=(const JoinRun&) = delete;
 
@@ -65,7 +62,6 @@ class JoinRun {
   bool BeginChecking(int disk);
   // With checks, after the last piece: its hash and the whole file's.
   bool EndChecking();
-  char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file and deletes the work file.
   void TakeBack();
   // TakeBack, then the failure warning with what went wrong.
@@ -93,9 +89,7 @@ class JoinRun {
   QString workPath_;
   QString refusal_;  // the text of a check that failed
   Failure failure_;  // why the copy failed
-  CopyBuffer buffers_[2];
-  std::int64_t chunk_ = 0;  // what each buffer holds
-  int current_ = 0;
+  HashedBuffers buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
   UniqueHandle target_;
   UniqueHandle work_;
@@ -106,7 +100,7 @@ class JoinRun {
 JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
     : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
   progress_.kind = JobProgress::Kind::Join;
-  progress_.fileName = NameAfterBackslash(QString(targetPath).replace(u'/', u'\\'));
+  progress_.fileName = FileNameOf(targetPath);
   if (checks_) {
     progress_.diskCount = pieceCount;
     progress_.bytesTotal = checks_->TotalBytes();
@@ -161,32 +155,25 @@ bool JoinRun::Run() {
 }
 
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
-  const std::int64_t wanted = std::min<std::int64_t>(length, kCopyBufferBytes);
-  if (wanted > chunk_) {
-    // Growing frees the old buffers: their hashing must be over.
-    if (checks_) checks_->Settle();
-    chunk_ = 0;
-    if (!buffers_[0].Reserve(wanted) || !buffers_[1].Reserve(wanted)) return Failed(OutOfMemory());
-    chunk_ = wanted;
-  }
+  if (!buffers_.Reserve(length)) return Failed(OutOfMemory());
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
   if (!piece_.valid()) return Failed(JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    const auto count = static_cast<DWORD>(std::min(left, chunk_));
+    const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), Buffer(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
+    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
     if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
       // Waits for the other buffer's hash, then hashes this one meanwhile.
-      checks_->Start(Buffer(), count);
+      buffers_.Hash(count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), Buffer(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
-    current_ ^= 1;  // the next read goes into the buffer not being hashed
+    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
+    buffers_.Flip();  // the next read goes into the buffer not being hashed
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
@@ -196,16 +183,15 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
 }
 
 bool JoinRun::BeginChecking(int disk) {
-  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
   checkedDisk_ = disk;
-  checks_->BeginPiece(disk);
   return refusal_.isEmpty();
 }
 
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
-  if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
-  if (refusal_.isEmpty()) refusal_ = checks_->EndWhole();
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.hashes().FinishWhole());
   return refusal_.isEmpty();
 }
 

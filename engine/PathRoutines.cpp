@@ -1,7 +1,10 @@
-// The five text routines the piece names are built from. Only
+// The text routines the piece names are built from. Only
 // DirectoryAndName reaches the platform, for the current directory.
 
 #include "engine/PathRoutines.h"
+
+#include <algorithm>
+
 #include "platform/files/NamedFiles.h"
 
 namespace velto {
@@ -32,6 +35,11 @@ QString ExtensionOf(const QString& n) {
     if (IsSeparator(n.at(i))) return {};
   }
   return {};
+}
+
+QString FileNameOf(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+  return path.mid(cut + 1);
 }
 
 void DirectoryAndName(const QString& p, QString& directory, QString& name) {

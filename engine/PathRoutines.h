@@ -12,4 +12,9 @@ QString NameAfterBackslash(const QString& p);
 QString ExtensionOf(const QString& n);
 void DirectoryAndName(const QString& p, QString& directory, QString& name);
 
+// The file's own name, after the last "\" or "/": "report.doc". Where a
+// path may come in either form (a join's target, a list's placeholder), the
+// name shown and listed is this one.
+QString FileNameOf(const QString& path);
+
 }  // namespace velto

@@ -1,7 +1,5 @@
 #include "engine/PieceFiles.h"
 
-#include <new>
-
 #include "platform/files/AnsiText.h"
 
 namespace velto {
@@ -53,16 +51,5 @@ bool ReplaceTarget(const QString& targetPath, const QString& rebuiltPath) {
 bool CreateFolder(const QString& path) { return CreateDirectoryA(ToAnsi(path).constData(), nullptr) != 0; }
 
 bool RemoveEmptyFolder(const QString& path) { return RemoveDirectoryA(ToAnsi(path).constData()) != 0; }
-
-bool CopyBuffer::Reserve(std::int64_t bytes) {
-  if (bytes <= size_) return true;
-  bytes_.reset();
-  size_ = 0;
-  std::unique_ptr<char[]> grown(new (std::nothrow) char[static_cast<std::size_t>(bytes)]);
-  if (!grown) return false;
-  bytes_ = std::move(grown);
-  size_ = bytes;
-  return true;
-}
 
 }  // namespace velto

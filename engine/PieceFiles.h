@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
-#include <memory>
 
 #include "platform/files/FileApi.h"
 
@@ -10,10 +8,6 @@ namespace velto {
 
 // File access shared by the split, the join and the checksum list: the
 // engine's paths cross to the file calls here, as 8-bit names.
-
-// Data is copied through a buffer of at most this many bytes, whatever the
-// piece size: a 1 GiB piece must not need 1 GiB of memory.
-constexpr std::int32_t kCopyBufferBytes = 4 * 1024 * 1024;
 
 // The split's source: read and write, no sharing, open or create empty,
 // never truncate. Tests also hold files with it, as another program would.
@@ -49,18 +43,4 @@ bool ReplaceTarget(const QString& targetPath, const QString& rebuiltPath);
 bool CreateFolder(const QString& path);
 // Only an empty folder goes.
 bool RemoveEmptyFolder(const QString& path);
-
-// A copy buffer that grows on demand and reports, rather than throws, when
-// memory runs out.
-class CopyBuffer {
- public:
-  // Makes room for at least `bytes` bytes; false when it cannot.
-  bool Reserve(std::int64_t bytes);
-  char* data() const { return bytes_.get(); }
-
- private:
-  std::unique_ptr<char[]> bytes_;
-  std::int64_t size_ = 0;
-};
-
 }  // namespace velto

@@ -15,6 +15,7 @@
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/SplitChecksums.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/FolderListing.h"
@@ -63,7 +64,6 @@ class SplitRun {
   // Reads the first bytes of the next piece, into the buffer not being
   // hashed; false when the read fails.
   bool ReadAhead(DWORD& n);
-  char* Buffer() const { return buffers_[current_].data(); }
   // Closes every file, takes back the pieces, shows the failure warning with
   // what went wrong.
   QString Stop(const QString& result, const Failure& failure);
@@ -82,11 +82,9 @@ class SplitRun {
   JobObserver& observer_;
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
-  std::int32_t chunk_ = 0;
-  CopyBuffer buffers_[2];
-  int current_ = 0;
-  // After the buffers: it stops hashing before they go.
-  SplitChecksums checksums_;
+  std::int64_t chunk_ = 0;  // what each buffer holds
+  HashedBuffers buffers_;
+  SplitChecksums checksums_{buffers_.hashes()};
   UniqueHandle sourceFile_;
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
@@ -100,7 +98,7 @@ class SplitRun {
 SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
     : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer) {
   progress_.kind = JobProgress::Kind::Split;
-  progress_.fileName = NameAfterBackslash(source);
+  progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
   progress_.diskCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
   progress_.bytesTotal = length;
@@ -121,8 +119,8 @@ QString SplitRun::Run() {
   UniqueHandle(OpenPlaceholder(layout_.placeholder, placeholderMade_)).Close();
 
   // 5.
-  chunk_ = std::min(pieceSize_, kCopyBufferBytes);
-  if (!buffers_[0].Reserve(chunk_) || !buffers_[1].Reserve(chunk_)) return Stop(QString(), OutOfMemory());
+  if (!buffers_.Reserve(pieceSize_)) return Stop(QString(), OutOfMemory());
+  chunk_ = buffers_.size();
 
   // 6. A read-only source, or one held by another program, ends here.
   sourceFile_ = UniqueHandle(OpenPieceMode(source_));
@@ -196,15 +194,15 @@ SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
   while (true) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
     // Waits for the other buffer's hash, then hashes this one meanwhile.
-    checksums_.Start(Buffer(), n);
+    buffers_.Hash(n);
     DWORD written = 0;
-    if (!WriteFile(piece_.get(), Buffer(), n, &written, nullptr)) return Copy::WriteFailed;
-    current_ ^= 1;  // the next read goes into the buffer not being hashed
+    if (!WriteFile(piece_.get(), buffers_.Current(), n, &written, nullptr)) return Copy::WriteFailed;
+    buffers_.Flip();  // the next read goes into the buffer not being hashed
     left -= n;
     progress_.bytesDone += n;
     observer_.Progress(progress_);
     if (left == 0) return Copy::Done;
-    if (!ReadFile(sourceFile_.get(), Buffer(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)), &n,
+    if (!ReadFile(sourceFile_.get(), buffers_.Current(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)), &n,
                   nullptr)) {
       return Copy::ReadFailed;
     }
@@ -213,7 +211,7 @@ SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
 }
 
 bool SplitRun::ReadAhead(DWORD& n) {
-  return ReadFile(sourceFile_.get(), Buffer(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
+  return ReadFile(sourceFile_.get(), buffers_.Current(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
 }
 
 QString SplitRun::Stop(const QString& result, const Failure& failure) {

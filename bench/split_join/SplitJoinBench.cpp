@@ -1,13 +1,13 @@
-// Runs the engine's split or join once, or a plain reference loop that makes
-// the same reads, writes and per-piece flushes strictly in turn, so that
-// run.sh can time them side by side. The engine runs on a worker thread with
-// its progress read 20 times a second from another, as the window reads it.
-// Message boxes are printed instead of shown.
+// Runs the engine's split, join or verify once, or the floor of a split (a
+// loop that writes the same pieces and flushes each on a second thread, no
+// hashing), so that run.sh can time them side by side. The engine runs on a
+// worker thread with its progress read 20 times a second from another, as the
+// window reads it. Message boxes are printed instead of shown.
 //
-//   split_join_bench split    SOURCE PIECE_SIZE
-//   split_join_bench join     TARGET
-//   split_join_bench refsplit SOURCE PIECE_SIZE OUT_PREFIX
-//   split_join_bench refjoin  TARGET PIECE_PREFIX
+//   split_join_bench split      SOURCE PIECE_SIZE
+//   split_join_bench join       TARGET
+//   split_join_bench verify     PLACEHOLDER
+//   split_join_bench floorsplit SOURCE PIECE_SIZE OUT_PREFIX
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -26,15 +27,16 @@
 #include <vector>
 
 #include "engine/JobRelay.h"
-#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/VerifyPieces.h"
 #include "platform/dialogs/MsgBox.h"
 
 namespace velto {
 
 namespace {
 
-// The reference loops copy through a buffer as large as the engine's.
+// The floor loop reads through a buffer as large as the engine's.
 constexpr auto kBuffer = static_cast<std::size_t>(kCopyBufferBytes);
 
 bool WriteAll(int fd, const char* bytes, std::size_t count) {
@@ -57,47 +59,66 @@ std::size_t ReadUpTo(int fd, char* bytes, std::size_t count) {
   return done;
 }
 
-// Pieces OUT_PREFIX1, OUT_PREFIX2, ... of pieceSize bytes, each flushed.
-int ReferenceSplit(const char* source, long long pieceSize, const std::string& prefix) {
+// The floor of a split: pieces OUT_PREFIX1, OUT_PREFIX2, ... of pieceSize
+// bytes, read through one buffer of the engine's size and written, each
+// flushed and closed on a second thread while the next is written; no
+// hashing. Every flush's result is checked.
+int FloorSplit(const char* source, long long pieceSize, const std::string& prefix) {
   const int in = ::open(source, O_RDONLY);
   if (in < 0) return 1;
-  std::vector<char> buffer(std::min<std::size_t>(kBuffer, static_cast<std::size_t>(pieceSize)));
-  for (int k = 1;; ++k) {
-    std::size_t n = ReadUpTo(in, buffer.data(), buffer.size());
-    if (n == 0) break;
-    const int out = ::open((prefix + std::to_string(k)).c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
-    if (out < 0) return 1;
-    long long left = pieceSize;
-    while (n > 0) {
-      if (!WriteAll(out, buffer.data(), n)) return 1;
-      left -= static_cast<long long>(n);
-      if (left == 0) break;
-      n = ReadUpTo(in, buffer.data(), std::min<std::size_t>(buffer.size(), static_cast<std::size_t>(left)));
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<int> waiting;
+  bool ending = false, failed = false;
+  std::thread flusher([&] {
+    std::unique_lock lock(mutex);
+    while (true) {
+      changed.wait(lock, [&] { return ending || !waiting.empty(); });
+      if (waiting.empty()) return;
+      const int fd = waiting.front();
+      lock.unlock();
+      const bool good = ::fsync(fd) == 0 && ::close(fd) == 0;
+      lock.lock();
+      waiting.pop_front();
+      failed = failed || !good;
+      changed.notify_all();
     }
-    ::fsync(out);
-    ::close(out);
-  }
-  ::close(in);
-  return 0;
-}
-
-// TARGET = PIECE_PREFIX1 + PIECE_PREFIX2 + ..., flushed after each piece.
-int ReferenceJoin(const char* target, const std::string& prefix) {
-  const int out = ::open(target, O_CREAT | O_TRUNC | O_WRONLY, 0644);
-  if (out < 0) return 1;
+  });
+  auto handOver = [&](int fd) {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return waiting.size() < 4; });
+    waiting.push_back(fd);
+    changed.notify_all();
+  };
   std::vector<char> buffer(kBuffer);
-  for (int k = 1;; ++k) {
-    const int in = ::open((prefix + std::to_string(k)).c_str(), O_RDONLY);
-    if (in < 0) break;
-    std::size_t n;
-    while ((n = ReadUpTo(in, buffer.data(), buffer.size())) > 0) {
-      if (!WriteAll(out, buffer.data(), n)) return 1;
+  bool good = true;
+  int out = -1, k = 0;
+  long long inPiece = 0;
+  std::size_t n;
+  while (good && (n = ReadUpTo(in, buffer.data(), buffer.size())) > 0) {
+    // One read per buffer; the buffer is cut into the pieces it falls in.
+    for (std::size_t done = 0; good && done < n;) {
+      if (out < 0) out = ::open((prefix + std::to_string(++k)).c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+      const auto take = static_cast<std::size_t>(std::min<long long>(pieceSize - inPiece, static_cast<long long>(n - done)));
+      good = out >= 0 && WriteAll(out, buffer.data() + done, take);
+      done += take;
+      inPiece += static_cast<long long>(take);
+      if (good && inPiece == pieceSize) {
+        handOver(out);
+        out = -1;
+        inPiece = 0;
+      }
     }
-    ::fsync(out);
-    ::close(in);
   }
-  ::close(out);
-  return 0;
+  if (out >= 0) handOver(out);
+  {
+    std::lock_guard lock(mutex);
+    ending = true;
+    changed.notify_all();
+  }
+  flusher.join();
+  ::close(in);
+  return good && !failed ? 0 : 1;
 }
 
 // Runs `job` on a worker thread while this one reads its progress every
@@ -147,11 +168,14 @@ int main(int argc, char** argv) {
     const QString target = QString::fromLocal8Bit(argv[2]);
     return Watched<bool>([&](JobObserver& o) { return JoinFile(target, o); }) ? 0 : 1;
   }
-  if (command == "refsplit" && argc == 5) return ReferenceSplit(argv[2], std::atoll(argv[3]), argv[4]);
-  if (command == "refjoin" && argc == 4) return ReferenceJoin(argv[2], argv[3]);
+  if (command == "verify" && argc == 3) {
+    const QString placeholder = QString::fromLocal8Bit(argv[2]);
+    return Watched<bool>([&](JobObserver& o) { return VerifyPieces(placeholder, &o).AllGood(); }) ? 0 : 1;
+  }
+  if (command == "floorsplit" && argc == 5) return FloorSplit(argv[2], std::atoll(argv[3]), argv[4]);
   std::fprintf(stderr,
-               "usage: %s split SOURCE PIECE_SIZE | join TARGET | refsplit SOURCE PIECE_SIZE OUT_PREFIX |"
-               " refjoin TARGET PIECE_PREFIX\n",
+               "usage: %s split SOURCE PIECE_SIZE | join TARGET | verify PLACEHOLDER |"
+               " floorsplit SOURCE PIECE_SIZE OUT_PREFIX\n",
                argv[0]);
   return 2;
 }

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Times the engine's split and join of a 1 GiB file against a plain reference
-# loop (same reads, writes and per-piece fsync, strictly in turn, no hashing)
-# and against coreutils, and measures their peak memory. The engine runs as
-# the window runs it: on a worker, with its progress read 20 times a second.
-# Its split writes the checksum list and its join checks every piece against
-# it; a join without the list ("plain") is timed too. Each round runs every
-# contestant once; the verdict is the median over rounds of engine /
-# reference within a round (targets: at most 1.0 with the list, 0.85 for the
-# plain join). Builds nothing: give it a build folder in which the
-# split_join_bench target has been built.
+# Times the engine's split (with its checksum list), checked join and verify
+# of a 1 GiB file (SIZE_MIB) against their floors, measured in the same rounds:
+#   - dd: the same bytes written once and flushed (dd bs=4M conv=fsync), the
+#     floor of both the split and the join;
+#   - loop: the same pieces written and each flushed on a second thread, no
+#     hashing (split_join_bench floorsplit);
+#   - sha256sum -c on the same list (pieces and the rebuilt whole), the
+#     yardstick of verify.
+# The engine runs as the window runs it: on a worker, with its progress read
+# 20 times a second. Each round runs every contestant once, in an order that
+# turns from round to round; a ratio is the median over rounds of engine /
+# floor within a round, so that the machine's other load, which comes and
+# goes, weighs on both alike. Targets (the verdict): split / dd <= 1.15 at
+# 1457644-byte and 64 KiB pieces; join / dd <= 1.1; verify / sha256sum -c
+# <= 0.6; peak memory < 64 MiB everywhere. Two more piece sizes show how the
+# cost grows: 1 GiB (one piece: the cost of the bytes) and ceil(1 GiB /
+# 32766) (the most pieces a split may make); they have no targets.
+# Builds nothing: give it a build folder in which the split_join_bench target
+# has been built.
 #
 #   bench/split_join/run.sh BUILD_DIR [WORK_DIR]
 #
 # WORK_DIR (default: BUILD_DIR) must be on a real disk, not tmpfs; about
-# 3 GiB are used there and removed at the end.
+# 3 GiB are used there and removed at the end. REPEATS (default 5) rounds at
+# the two target sizes, SCALE_REPEATS (default 3) at the other two; QUICK=1
+# runs one round of the target sizes only. SIZES="a b ..." replaces the list
+# of piece sizes.
 set -euo pipefail
 
 build_dir=${1:?usage: run.sh BUILD_DIR [WORK_DIR]}
@@ -26,116 +38,128 @@ if [ "$(stat -f -c %T "$work_parent")" = tmpfs ]; then
   exit 2
 fi
 
+size=$(( ${SIZE_MIB:-1024} * 1024 * 1024 ))  # SIZE_MIB: a smaller source for a trial run
+most_pieces=32766
+target_sizes="1457644 65536"
+scale_sizes="$size $(( (size + most_pieces - 1) / most_pieces ))"
+repeats=${REPEATS:-5}
+scale_repeats=${SCALE_REPEATS:-3}
+if [ "${QUICK:-0}" = 1 ]; then
+  repeats=1
+  scale_sizes=""
+fi
+sizes=${SIZES:-$target_sizes $scale_sizes}
+
 work=$(mktemp -d "$work_parent/split-join-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-
-size=$((1024 * 1024 * 1024))
-piece=1457644
-repeats=${REPEATS:-7}
 head -c "$size" /dev/urandom > big.img
 sync
 
-pieces=$(( (size + piece - 1) / piece ))
 engine_dir="big Splitted Files"
 engine_placeholder="$engine_dir/big.img"
 engine_list="$engine_placeholder.sha256"
 
-# Runs a command under /usr/bin/time; prints "seconds cpu_seconds peak_kib".
-measure() {
-  /usr/bin/time -f '%e %U %S %M' -o time.out "$@" > /dev/null 2> run.err || { cat run.err >&2; return 1; }
-  awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' time.out
-}
+median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+largest() { tr ' ' '\n' | grep . | sort -n | tail -1; }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-
-declare -A seconds cpu
+# Runs a command under /usr/bin/time and files its wall and CPU seconds and
+# peak resident KiB under `name`.
+declare -A wall cpu peak
 record() {  # name command...
-  local name=$1 result wall used
+  local name=$1 w u s m
   shift
-  result=$(measure "$@")
-  read -r wall used _ <<< "$result"
-  seconds[$name]+="$wall "
-  cpu[$name]+="$used "
+  /usr/bin/time -f '%e %U %S %M' -o time.out "$@" > /dev/null 2> run.err || { cat run.err >&2; return 1; }
+  read -r w u s m < time.out
+  echo "  $name $w s" >&2  # progress: a round can take minutes on a busy disk
+  wall[$name]+="$w "
+  cpu[$name]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }') "
+  peak[$name]+="$m "
 }
 
+# The split's contestants; each starts from a flushed, empty disk state.
+split_dd() { rm -f written.dd; sync; record split_dd dd if=big.img of=written.dd bs=4M conv=fsync status=none; rm -f written.dd; }
+split_loop() { rm -rf loop; mkdir loop; sync; record split_loop "$driver" floorsplit big.img "$piece" "loop/big.img Disk "; rm -rf loop; }
 split_engine() { rm -rf "$engine_dir"; sync; record split_engine "$driver" split "$work/big.img" "$piece"; }
-split_reference() { rm -rf ref; mkdir ref; sync; record split_reference "$driver" refsplit big.img "$piece" "ref/big.img Disk "; }
-split_coreutils() { rm -rf cu; mkdir cu; sync; record split_coreutils split -b "$piece" -a 4 -d big.img cu/part; }
-
-# The joins read the engine's pieces and write a fresh target each time.
+# The join's and verify's: they read the engine's pieces.
+join_dd() { rm -f written.dd; sync; record join_dd dd if=big.img of=written.dd bs=4M conv=fsync status=none; rm -f written.dd; }
 join_engine() { : > "$engine_placeholder"; sync; record join_engine "$driver" join "$work/$engine_placeholder"; }
-join_plain() {
-  mv "$engine_list" list.aside
-  : > "$engine_placeholder"
-  sync
-  record join_plain "$driver" join "$work/$engine_placeholder"
-  mv list.aside "$engine_list"
-}
-join_reference() { rm -f joined.ref; sync; record join_reference "$driver" refjoin joined.ref "$engine_placeholder Disk "; }
-join_coreutils() {
-  rm -f joined.cat
-  sync
-  local files=()
-  for ((k = 1; k <= pieces; k++)); do files+=("$engine_placeholder Disk $k"); done
-  local wall used
-  read -r wall used _ <<< "$(measure sh -c 'cat "$@" > joined.cat' sh "${files[@]}")"
-  seconds[join_coreutils]+="$wall "
-  cpu[join_coreutils]+="$used "
-}
+verify_engine() { sync; record verify_engine "$driver" verify "$work/$engine_placeholder"; }
+verify_sha256sum() { sync; record verify_sha256sum sh -c 'cd check && exec sha256sum --quiet -c big.img.sha256'; }
 
-load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-echo "1 GiB source, piece size $piece ($pieces pieces), $repeats paired rounds"
-# The order turns each round, so that a neighbour's leftover writeback or the
-# machine's other load does not always fall on the same contestant.
-rounds() {  # functions
-  local order=("$@") r i
-  for ((r = 0; r < repeats; r++)); do
-    for ((i = 0; i < $#; i++)); do "${order[(r + i) % $#]}"; done
+rounds() {  # count functions...
+  local count=$1 r i
+  shift
+  local order=("$@")
+  for ((r = 0; r < count; r++)); do
+    for ((i = 0; i < ${#order[@]}; i++)); do "${order[(r + i) % ${#order[@]}]}"; done
   done
 }
-rounds split_reference split_engine split_coreutils
-[ -f "$engine_list" ] || { echo "the engine's split wrote no checksum list" >&2; exit 1; }
-rounds join_reference join_engine join_plain join_coreutils
-cmp big.img "$engine_placeholder" || { echo "the engine's join differs from the source" >&2; exit 1; }
-(cd "$engine_dir" && sha256sum --quiet -c big.img.sha256) || { echo "sha256sum -c disagrees with the list" >&2; exit 1; }
-rm -rf ref cu joined.ref joined.cat
+
+# "median of engine / floor within a round" for two names.
+paired() {
+  paste <(tr ' ' '\n' <<< "${wall[$1]}" | grep .) <(tr ' ' '\n' <<< "${wall[$2]}" | grep .) |
+    awk '$2 > 0 { printf "%.3f\n", $1 / $2 }' | median
+}
 
 status=0
-# Paired: round r of the engine against round r of the reference, so that
-# the machine's other load, which comes and goes, weighs on both alike.
-report() {  # operation engine_name target
-  local op=$1 engine=$2 target=$3 name list ratio verdict=ok line=""
-  for name in "$engine" reference coreutils; do
-    list=$(tr ' ' '\n' <<< "${seconds[${op}_${name}]}" | grep .)
-    line+=$(printf '  %s median %5.2f s (best %5.2f, cpu %4.2f)' "$name" "$(median <<< "$list")" \
-      "$(sort -n <<< "$list" | head -1)" "$(tr ' ' '\n' <<< "${cpu[${op}_${name}]}" | grep . | median)")
-  done
-  ratio=$(paste <(tr ' ' '\n' <<< "${seconds[${op}_${engine}]}" | grep .) \
-                <(tr ' ' '\n' <<< "${seconds[${op}_reference]}" | grep .) |
-          awk '$2 > 0 { printf "%.3f\n", $1 / $2 }' | median)
-  awk -v x="$ratio" -v t="$target" 'BEGIN { exit !(x <= t) }' || { verdict="OVER $target"; status=1; }
-  printf '%-5s%s\n      median of paired %s/reference %s (%s)\n' "$op" "$line" "$engine" "$ratio" "$verdict"
+judge() {  # label ratio target
+  if awk -v x="$2" -v t="$3" 'BEGIN { exit !(x <= t) }'; then
+    echo "  VERDICT $1 $2: ok <= $3"
+  else
+    echo "  VERDICT $1 $2: OVER $3"
+    status=1
+  fi
 }
-echo "load average before: $load_before"
-report split engine 1.0
-report join engine 1.0
-report join plain 0.85
+row() {  # label name
+  printf '  %-18s wall %6.2f s (best %6.2f)  cpu %6.2f s/GiB  peak %7d KiB\n' "$1" \
+    "$(median <<< "${wall[$2]}")" "$(tr ' ' '\n' <<< "${wall[$2]}" | grep . | sort -n | head -1)" \
+    "$(median <<< "${cpu[$2]}" | awk -v gib="$(awk -v b="$size" 'BEGIN { print b / 1073741824 }')" '{ printf "%.2f", $1 / gib }')" \
+    "$(largest <<< "${peak[$2]}")"
+}
 
-echo "load average after: $(cut -d" " -f1-3 /proc/loadavg)"
-echo "peak resident memory (target < 64 MiB)"
-rss() {  # label command...
-  local label=$1 result kib verdict=ok
-  shift
-  result=$(measure "$@")
-  kib=${result##* }
-  [ "$kib" -lt $((64 * 1024)) ] || { verdict=OVER; status=1; }
-  printf '%-34s %6d KiB (%s)\n' "$label" "$kib" "$verdict"
-}
-for p in "$piece" "$size"; do
-  rm -rf "$engine_dir"
-  rss "split, piece size $p" "$driver" split "$work/big.img" "$p"
-  : > "$engine_placeholder"
-  rss "join, piece size $p" "$driver" join "$work/$engine_placeholder"
+echo "source of $((size / 1024 / 1024)) MiB; piece sizes: $sizes"
+for piece in $sizes; do
+  wall=() cpu=() peak=()
+  count=$repeats
+  [[ " $target_sizes " == *" $piece "* ]] || count=$scale_repeats
+  pieces=$(( (size + piece - 1) / piece ))
+  echo
+  echo "piece size $piece ($pieces pieces), $count paired rounds; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+  rounds "$count" split_dd split_loop split_engine
+  [ -f "$engine_list" ] || { echo "the engine's split wrote no checksum list" >&2; exit 1; }
+  # sha256sum -c checks the pieces and the whole: a folder of links to the
+  # same pieces beside a link to the source.
+  rm -rf check
+  cp -al "$engine_dir" check
+  ln -f big.img check/big.img
+  rounds "$count" join_dd join_engine verify_engine verify_sha256sum
+  cmp big.img "$engine_placeholder" || { echo "the engine's join differs from the source" >&2; exit 1; }
+  rm -rf check
+  echo "  load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+  row "floor dd" split_dd
+  row "floor loop" split_loop
+  row "split" split_engine
+  row "join" join_engine
+  row "verify" verify_engine
+  row "sha256sum -c" verify_sha256sum
+  split_ratio=$(paired split_engine split_dd)
+  join_ratio=$(paired join_engine join_dd)
+  verify_ratio=$(paired verify_engine verify_sha256sum)
+  printf '  split / dd %s, split / loop %s, join / dd %s, verify / sha256sum -c %s\n' \
+    "$split_ratio" "$(paired split_engine split_loop)" "$join_ratio" "$verify_ratio"
+  # Memory holds at every size; the times are judged at the target sizes.
+  for name in split_engine join_engine verify_engine; do
+    kib=$(largest <<< "${peak[$name]}")
+    if [ "$kib" -ge $((64 * 1024)) ]; then
+      echo "  VERDICT ${name%_engine} peak $kib KiB: OVER 64 MiB"
+      status=1
+    fi
+  done
+  if [[ " $target_sizes " == *" $piece "* ]]; then
+    judge "split / dd" "$split_ratio" 1.15
+    judge "join / dd" "$join_ratio" 1.1
+    judge "verify / sha256sum -c" "$verify_ratio" 0.6
+  fi
 done
 exit $status

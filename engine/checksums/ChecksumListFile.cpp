@@ -1,7 +1,6 @@
 #include "engine/checksums/ChecksumListFile.h"
 
-#include <algorithm>
-
+#include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/FolderListing.h"
@@ -39,11 +38,6 @@ std::optional<QByteArray> ReadWhole(HANDLE file) {
 
 QString ChecksumListPath(const QString& placeholderPath) {
   return placeholderPath + QStringLiteral(".sha256");
-}
-
-QString FileNameOf(const QString& path) {
-  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
-  return path.mid(cut + 1);
 }
 
 LoadedChecksumList LoadChecksumList(const QString& placeholderPath) {

@@ -13,9 +13,6 @@ namespace velto {
 
 QString ChecksumListPath(const QString& placeholderPath);
 
-// The file's own name, after the last "\" or "/": "report.doc".
-QString FileNameOf(const QString& path);
-
 struct LoadedChecksumList {
   enum class State { Absent, Malformed, Present };
   State state = State::Absent;

@@ -1,5 +1,6 @@
 #include "engine/checksums/JoinChecks.h"
 
+#include "engine/PathRoutines.h"
 #include "engine/checksums/ListedPieces.h"
 
 namespace velto {
@@ -38,9 +39,6 @@ JoinChecks::State JoinChecks::Load(const QString& targetPath) {
   target_ = targetPath;
   loaded_ = LoadChecksumList(targetPath);
   totalBytes_ = 0;
-  disk_ = 0;
-  hash_.FinishPiece();
-  hash_.FinishWhole();
   return loaded_.state;
 }
 
@@ -59,24 +57,16 @@ QString JoinChecks::PreCheck() {
   return {};
 }
 
-void JoinChecks::BeginPiece(int disk) {
-  disk_ = disk;
-  hash_.FinishPiece();  // drops whatever an unfinished piece fed
-}
-
-QString JoinChecks::EndPiece() {
+QString JoinChecks::CheckPiece(int disk, const QString& hash) const {
   const int count = DiskCount();
-  const bool listed = disk_ >= 1 && disk_ <= count;
-  const QString hash = hash_.FinishPiece();
-  // A hash that could not be computed proves nothing: the disk is not taken.
-  if (!listed || hash.isEmpty() || hash != loaded_.list.pieceHashes[static_cast<std::size_t>(disk_ - 1)]) {
-    return DamagedDiskText(disk_, count);
+  const bool listed = disk >= 1 && disk <= count;
+  if (!listed || hash.isEmpty() || hash != loaded_.list.pieceHashes[static_cast<std::size_t>(disk - 1)]) {
+    return DamagedDiskText(disk, count);
   }
   return {};
 }
 
-QString JoinChecks::EndWhole() {
-  const QString hash = hash_.FinishWhole();
+QString JoinChecks::CheckWhole(const QString& hash) const {
   if (hash.isEmpty() || hash != loaded_.list.wholeHash) return WholeDiffersText();
   return {};
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 
 #include "engine/checksums/ChecksumListFile.h"
-#include "engine/checksums/PieceAndWholeHash.h"
 
 namespace velto {
 
@@ -17,9 +15,9 @@ namespace velto {
 //   JoinChecks checks;
 //   switch (checks.Load(target)) ...           // Absent: join as always; Malformed: refuse
 //   if (auto text = checks.PreCheck(); !text.isEmpty()) -> box, stop
-//   for disk 1 .. DiskCount(): BeginPiece(disk); Update(...) per read;
-//       at the piece's last byte: EndPiece() -> box text or empty
-//   after the last piece: EndWhole() -> box text or empty
+//   for disk 1 .. DiskCount(): at the piece's last byte:
+//       CheckPiece(disk, its digest) -> box text or empty
+//   after the last piece: CheckWhole(the whole's digest) -> box text or empty
 //
 // Every text is the whole prompt of an exclamation box.
 class JoinChecks {
@@ -38,18 +36,13 @@ class JoinChecks {
   // The sum of the listed pieces' lengths, once PreCheck has passed.
   std::int64_t TotalBytes() const { return totalBytes_; }
 
-  // The data of disk `disk` (from 1), in order, as it is read. Start and
-  // Settle in place of Update hash a buffer on a helper thread meanwhile;
-  // the buffer must stay unchanged until Settle or EndPiece.
-  void BeginPiece(int disk);
-  void Update(const void* data, std::size_t size) { hash_.Update(data, size); }
-  void Start(const void* data, std::size_t size) { hash_.Start(data, size); }
-  void Settle() { hash_.Settle(); }
-  // At the piece's last byte: the damaged-disk text, or the empty text.
-  QString EndPiece();
+  // The digest of disk `disk` (from 1) as it was read: the damaged-disk
+  // text, or the empty text. An empty digest (one that could not be
+  // computed) proves nothing: the disk is not taken.
+  QString CheckPiece(int disk, const QString& hash) const;
   // After the last piece: the text for a joined whole that differs from the
   // list's whole-file line, or the empty text.
-  QString EndWhole();
+  QString CheckWhole(const QString& hash) const;
 
   // "The checksum list report.doc.sha256 cannot be read; ..."
   QString MalformedText() const;
@@ -58,8 +51,6 @@ class JoinChecks {
   QString target_;
   LoadedChecksumList loaded_;
   std::int64_t totalBytes_ = 0;
-  int disk_ = 0;
-  PieceAndWholeHash hash_;
 };
 
 QString MissingDiskText(int disk, int diskCount);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstddef>
 
 #include "engine/checksums/ChecksumList.h"
 #include "engine/checksums/PieceAndWholeHash.h"
@@ -12,24 +11,21 @@ namespace velto {
 // buffer (no second read), and the list it leaves beside the placeholder:
 //
 //   SplitChecksums::RemoveOldList(placeholder)  before the first piece
-//   per piece: BeginPiece(); Update(...) per buffer written; EndPiece()
+//   per piece: BeginPiece(); the hashes fed per buffer written; EndPiece()
 //   WriteList(placeholder)                      after the last piece is flushed
 //
-// Start and Settle in place of Update let the hashing of a buffer run on a
-// helper thread while the buffer is written and flushed.
+// The hashes are fed by whoever owns the buffers (HashedBuffers).
 //
 // A split that fails or is cancelled just does not call WriteList: since the
 // old list was removed first, no list is left that does not fit the pieces.
 class SplitChecksums {
  public:
+  explicit SplitChecksums(PieceAndWholeHash& hash) : hash_(hash) {}
+
   // False when an older list is there and cannot be deleted.
   static bool RemoveOldList(const QString& placeholderPath);
 
   void BeginPiece();
-  void Update(const void* data, std::size_t size) { hash_.Update(data, size); }
-  // The buffer must stay unchanged until Settle, EndPiece or WriteList.
-  void Start(const void* data, std::size_t size) { hash_.Start(data, size); }
-  void Settle() { hash_.Settle(); }
   void EndPiece();
 
   // Writes the list of the pieces ended so far and the whole source, once;
@@ -42,7 +38,7 @@ class SplitChecksums {
 
  private:
   ChecksumList list_;
-  PieceAndWholeHash hash_;
+  PieceAndWholeHash& hash_;
 };
 
 }  // namespace velto

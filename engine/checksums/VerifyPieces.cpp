@@ -3,23 +3,19 @@
 #include <algorithm>
 
 #include "engine/FailureText.h"
+#include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
-#include "engine/checksums/PieceAndWholeHash.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
 
 namespace {
 
-constexpr std::int64_t kBufferBytes = 1024 * 1024;
-
-// Two buffers: one is hashed on the helper thread while the next is read.
 struct Reading {
   JobObserver* observer = nullptr;
   JobProgress progress;
-  CopyBuffer buffers[2];
-  int next = 0;
-  PieceAndWholeHash hash;
+  HashedBuffers buffers;
 };
 
 // Reads one piece of `length` bytes into both hashes, through the same
@@ -34,17 +30,17 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   };
   UniqueHandle piece(OpenPieceForReading(path));
   if (!piece.valid()) return unreadable();
-  reading.hash.FinishPiece();
+  PieceAndWholeHash& hashes = reading.buffers.hashes();
+  hashes.FinishPiece();
   std::int64_t left = length;
   while (left > 0) {
-    char* buffer = reading.buffers[reading.next].data();
-    const auto count = static_cast<DWORD>(std::min(left, kBufferBytes));
+    const auto count = static_cast<DWORD>(std::min(left, reading.buffers.size()));
     DWORD got = 0;
-    if (!ReadFile(piece.get(), buffer, count, &got, nullptr)) return unreadable();
+    if (!ReadFile(piece.get(), reading.buffers.Current(), count, &got, nullptr)) return unreadable();
     if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
     // Waits for the other buffer's hash, then hashes this one meanwhile.
-    reading.hash.Start(buffer, got);
-    reading.next ^= 1;
+    reading.buffers.Hash(got);
+    reading.buffers.Flip();
     left -= got;
     reading.progress.bytesDone += got;
     if (reading.observer) {
@@ -55,7 +51,7 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   char extra = 0;
   DWORD got = 0;
   if (!ReadFile(piece.get(), &extra, 1, &got, nullptr) || got != 0) return DiskStatus::Damaged;
-  const QString hash = reading.hash.FinishPiece();
+  const QString hash = hashes.FinishPiece();
   if (hash.isEmpty()) return DiskStatus::Unreadable;
   return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;
 }
@@ -90,20 +86,20 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     DiskStatus& status = result.disks[static_cast<std::size_t>(k - 1)];
     if (result.cancelled) status = DiskStatus::Unchecked;
     if (status != DiskStatus::Ok) continue;
-    if (!reading.buffers[0].Reserve(kBufferBytes) || !reading.buffers[1].Reserve(kBufferBytes)) {
+    const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
+    if (!reading.buffers.Reserve(*piece.length)) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
       result.reasons[static_cast<std::size_t>(k - 1)] = FailureParagraph(OutOfMemory());
       continue;
     }
     reading.progress.disk = k;
-    const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
     status = ReadPiece(piece.path, *piece.length, loaded.list.pieceHashes[static_cast<std::size_t>(k - 1)], reading,
                        result.reasons[static_cast<std::size_t>(k - 1)]);
     if (status == DiskStatus::Unchecked) result.cancelled = true;
   }
   // A disk that is not OK already tells the whole apart, or left it unread.
   if (std::all_of(result.disks.begin(), result.disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; })) {
-    const QString hash = reading.hash.FinishWhole();
+    const QString hash = reading.buffers.hashes().FinishWhole();
     result.whole = hash.isEmpty() ? VerifyResult::Whole::Unchecked
                    : hash == loaded.list.wholeHash ? VerifyResult::Whole::Matches
                                                    : VerifyResult::Whole::Differs;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <mutex>
 
@@ -12,11 +13,24 @@ namespace velto {
 
 namespace {
 
+QPointer<QWidget>& Owner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
+// A box without a parent is a window of its own, which a Wayland compositor
+// places anywhere; the active window may be none, or a window about to go.
+QWidget* BoxParent() {
+  QWidget* owner = Owner();
+  if (owner && owner->isVisible()) return owner;
+  return QApplication::activeWindow();
+}
+
 void ShowMessageBox(const QString& prompt, int style, const QString& title) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if ((style & 0x70) == vbExclamation) icon = QMessageBox::Warning;
   if ((style & 0x70) == vbInformation) icon = QMessageBox::Information;
-  QMessageBox box(icon, title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(icon, title, prompt, QMessageBox::Ok, BoxParent());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
@@ -63,6 +77,8 @@ void MsgBox(const QString& prompt, int style, const QString& title) {
     Show(prompt, style, resolvedTitle);
   }
 }
+
+void SetMsgBoxOwner(QWidget* owner) { Owner() = owner; }
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler) {
   std::lock_guard lock(handlerMutex);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace velto {
 
 // Message boxes with an OK button and an information or exclamation icon.
@@ -24,6 +26,12 @@ enum MsgBoxStyle : int {
 // Shows a box and returns when it is closed. An empty title shows the
 // application title.
 void MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+
+// Every real box opens centred on `owner` (the program's main window) while
+// it shows, under any window system: the box is its transient child. Until
+// then, or with none, a box opens over the active window. Call it from the
+// GUI thread; the box forgets an owner that is destroyed.
+void SetMsgBoxOwner(QWidget* owner);
 
 // Receives the prompt, the style and the title already resolved.
 using MsgBoxHandler = std::function<void(const QString& prompt, int style, const QString& title)>;

@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "platform/files/FileUrl.h"
+
 namespace velto {
 
 DataObject::DataObject(const QMimeData* data) : data_(data) {}
@@ -48,9 +50,10 @@ void DataObject::SetData(const QVariant& value, std::int16_t format) {
       writable_->setImageData(value);
       break;
     case vbCFFiles: {
-      QList<QUrl> urls;
-      for (const QString& path : value.toStringList()) urls << QUrl::fromLocalFile(path);
-      writable_->setUrls(urls);
+      // Written as bytes so that a name that is not UTF-8 keeps them.
+      QByteArray list;
+      for (const QString& path : value.toStringList()) list += FileUrlOfPath(path) + "\r\n";
+      writable_->setData(QStringLiteral("text/uri-list"), list);
       break;
     }
   }
@@ -63,8 +66,10 @@ void DataObject::Clear() {
 QStringList DataObject::Files() const {
   QStringList files;
   if (!data_) return files;
-  for (const QUrl& url : data_->urls()) {
-    if (url.isLocalFile()) files << url.toLocalFile();
+  // Read from the list's bytes: a URL decoded as UTF-8 loses the bytes of
+  // a name that is not.
+  for (const QByteArray& url : UriListUrls(data_->data(QStringLiteral("text/uri-list")))) {
+    if (const std::optional<QString> path = LocalPathOfUrl(url)) files << *path;
   }
   return files;
 }

@@ -1,12 +1,19 @@
 #include "platform/toolkit/StdFont.h"
 
+#include <cmath>
+
 #include "platform/gdi/Fonts.h"
 #include "platform/toolkit/OleTypes.h"
 
 namespace velto {
 
-StdFont::StdFont(const QString& name, double size, std::int16_t weight)
-    : name_(name), size_(size), weight_(weight) {}
+StdFont::StdFont(const QString& name, double size, std::int16_t weight) : name_(name), weight_(weight) {
+  SetSize(size);
+}
+
+void StdFont::SetSize(double points) {
+  if (std::isfinite(points)) size_ = points;
+}
 
 bool StdFont::SameAs(const StdFont& other) const {
   return name_.compare(other.name_, Qt::CaseInsensitive) == 0 && size_ == other.size_ &&

@@ -13,13 +13,15 @@ namespace velto {
 class StdFont {
  public:
   StdFont() = default;
+  // A size that is not finite leaves the default 8.25.
   StdFont(const QString& name, double size, std::int16_t weight = 400);
 
   const QString& Name() const { return name_; }
   void SetName(const QString& name) { name_ = name; }
-  // Points, e.g. 8.25.
+  // Points, e.g. 8.25. Always a finite number, so that it can be stored:
+  // a size that is not (infinity, NaN) leaves the size as it was.
   double Size() const { return size_; }
-  void SetSize(double points) { size_ = points; }
+  void SetSize(double points);
   // 400 regular, 700 bold.
   std::int16_t Weight() const { return weight_; }
   void SetWeight(std::int16_t weight) { weight_ = weight; }

@@ -73,8 +73,6 @@ std::int32_t ToInt32(const QJsonValue& value, const Place& place, const QString&
 // (1 pixel is 15 twips; 1440 twips are 2540 HIMETRIC). Beyond that an image
 // of gigabytes would be built for one button.
 constexpr std::int32_t kLargestExtent = 866959;
-// The largest font size, in points: the classic limit.
-constexpr double kLargestFontSize = 1638;
 
 std::int32_t ToExtent(const QJsonValue& value, const Place& place) {
   const std::int32_t extent = ToInt32(value, place, QStringLiteral("the extent"));
@@ -85,6 +83,14 @@ std::int32_t ToExtent(const QJsonValue& value, const Place& place) {
                    .arg(kLargestExtent));
   }
   return extent;
+}
+
+std::int16_t ToInt16(const QJsonValue& value, const Place& place, const QString& what) {
+  const std::int32_t number = ToInt32(value, place, what);
+  if (number < std::numeric_limits<std::int16_t>::min() || number > std::numeric_limits<std::int16_t>::max()) {
+    place.Fail(QStringLiteral("%1 must be a 16-bit integer, not %2").arg(what).arg(number));
+  }
+  return static_cast<std::int16_t>(number);
 }
 
 bool ToBool(const QJsonValue& value, const Place& place, const QString& what) {
@@ -116,18 +122,16 @@ StdFontRef ParseFont(const QJsonObject& object, const Place& place) {
                            QStringLiteral("strikethrough"), QStringLiteral("charset")},
                           place, QStringLiteral("the font"));
   const QJsonValue name = Attribute(object, QStringLiteral("name"));
-  if (!name.isString() || name.toString().isEmpty()) place.Fail(QStringLiteral("the font has no face name"));
+  // A font object holds any face name, any finite size and any 16-bit
+  // weight and character set, and each loads back as it was saved; drawing
+  // takes sizes beyond 1638 points as 1638 and weights beyond 0..1000 as
+  // their nearest. So only what no font object holds is refused.
+  if (!name.isString()) place.Fail(QStringLiteral("the font has no face name"));
   const QJsonValue size = Attribute(object, QStringLiteral("size"));
-  if (!size.isDouble() || !(size.toDouble() > 0) || !(size.toDouble() <= kLargestFontSize)) {
-    place.Fail(QStringLiteral("the font's size must be a positive number of points up to %1, not %2")
-                   .arg(kLargestFontSize)
-                   .arg(size.isDouble() ? QString::number(size.toDouble(), 'g', 17) : JsonKindName(size)));
-  }
+  if (!size.isDouble()) place.Fail(QStringLiteral("the font's size must be a number of points, not %1").arg(JsonKindName(size)));
   auto font = std::make_shared<StdFont>(name.toString(), size.toDouble());
   if (const QJsonValue weight = Attribute(object, QStringLiteral("weight")); !weight.isUndefined()) {
-    const std::int32_t w = ToInt32(weight, place, QStringLiteral("the font's weight"));
-    if (w < 0 || w > 1000) place.Fail(QStringLiteral("the font's weight must be 0 to 1000, not %1").arg(w));
-    font->SetWeight(static_cast<std::int16_t>(w));
+    font->SetWeight(ToInt16(weight, place, QStringLiteral("the font's weight")));
   }
   if (const QJsonValue v = Attribute(object, QStringLiteral("italic")); !v.isUndefined()) {
     font->SetItalic(ToBool(v, place, QStringLiteral("the font's italic flag")));
@@ -139,11 +143,7 @@ StdFontRef ParseFont(const QJsonObject& object, const Place& place) {
     font->SetStrikethrough(ToBool(v, place, QStringLiteral("the font's strikethrough flag")));
   }
   if (const QJsonValue v = Attribute(object, QStringLiteral("charset")); !v.isUndefined()) {
-    const std::int32_t charset = ToInt32(v, place, QStringLiteral("the font's character set"));
-    if (charset < 0 || charset > 255) {
-      place.Fail(QStringLiteral("the font's character set must be 0 to 255, not %1").arg(charset));
-    }
-    font->SetCharset(static_cast<std::int16_t>(charset));
+    font->SetCharset(ToInt16(v, place, QStringLiteral("the font's character set")));
   }
   return font;
 }

@@ -29,7 +29,8 @@ KeySet SavedKeys(ButtonEx& button, const QString& name) {
 
 TEST(StoredButtons, SavingTheMainWindowGivesBackExactlyItsEntries) {
   frmMain window;
-  const KeySet captioned = {"allowdefault", "allowfocus", "caption", "font", "highlightcolor"};
+  // Every button of the main window takes dropped files (oledropmode 1).
+  const KeySet captioned = {"allowdefault", "allowfocus", "caption", "font", "highlightcolor", "oledropmode"};
   const std::map<QString, std::pair<ButtonEx*, KeySet>> expected = {
       {"Command1", {window.Command1, captioned}},
       {"cmdSplit", {window.cmdSplit, captioned}},
@@ -38,8 +39,8 @@ TEST(StoredButtons, SavingTheMainWindowGivesBackExactlyItsEntries) {
       {"Command5", {window.Command5, captioned}},
       {"Command4",
        {window.Command4,
-        {"allowdefault", "allowfocus", "borderstyle", "caption", "font", "picture", "pictureoffsetx",
-         "pictureoffsety"}}},
+        {"allowdefault", "allowfocus", "borderstyle", "caption", "font", "oledropmode", "picture",
+         "pictureoffsetx", "pictureoffsety"}}},
   };
   for (const auto& [name, entry] : expected) {
     SCOPED_TRACE(name.toStdString());
@@ -52,6 +53,7 @@ TEST(StoredButtons, SavingTheMainWindowGivesBackExactlyItsEntries) {
   EXPECT_EQ(window.Command4->PictureOffsetX(), -2);
   EXPECT_EQ(window.Command4->PictureOffsetY(), -4);
   EXPECT_EQ(window.Command4->BorderStyle(), 3);
+  EXPECT_EQ(window.cmdSplit->OLEDropMode(), 1);
   const QImage stored = window.Command4->Picture()->Image().convertToFormat(QImage::Format_RGB32);
   const QImage drawn = CalculatorButtonPicture().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(stored.size(), drawn.size());

@@ -3,17 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/JobWorker.h"
@@ -36,9 +41,9 @@ const QString kTitle = QStringLiteral("Velto File Splitter r1.0");
 // a second or so even with its flushes four at a time.
 class SlowDisk {
  public:
-  SlowDisk() {
-    previous_ = SetFlushFault([](HANDLE) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  explicit SlowDisk(std::chrono::milliseconds flush = std::chrono::milliseconds(80)) {
+    previous_ = SetFlushFault([flush](HANDLE) {
+      std::this_thread::sleep_for(flush);
       return ERROR_SUCCESS;
     });
   }
@@ -95,6 +100,8 @@ TEST_F(frmMainJobs, LongSplitKeepsTheWindowAliveBehindAProgressWindow) {
   QTimer ticker;
   QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
   ticker.start(10);
+  window_.move(40, 50);
+  window_.show();
 
   QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
   ASSERT_TRUE(window_.jobs->Busy());
@@ -109,7 +116,27 @@ TEST_F(frmMainJobs, LongSplitKeepsTheWindowAliveBehindAProgressWindow) {
   EXPECT_TRUE(progress.lblDisk->text().startsWith("Disk ")) << progress.lblDisk->text().toStdString();
   EXPECT_TRUE(progress.lblDisk->text().endsWith(" of 60")) << progress.lblDisk->text().toStdString();
   EXPECT_GT(progress.barBytes->value(), 0);
+  // The figures, in the window's own words: "12%", "7.8 KiB of 58.5 KiB",
+  // a speed; no time left in the first seconds.
+  EXPECT_TRUE(progress.lblPercent->text().endsWith(u'%')) << progress.lblPercent->text().toStdString();
+  EXPECT_TRUE(progress.lblAmount->text().endsWith(" of 58.5 KiB")) << progress.lblAmount->text().toStdString();
+  // The speed once half a second has gone by; the window may show a moment
+  // before the clock says so.
+  ASSERT_TRUE(Until([&] { return !window_.progressWindow || !progress.lblSpeed->text().isEmpty(); }));
+  ASSERT_TRUE(window_.progressWindow) << "the job ended before a speed was shown";
+  EXPECT_TRUE(progress.lblSpeed->text().endsWith("B/s")) << progress.lblSpeed->text().toStdString();
+  EXPECT_EQ(progress.lblTimeLeft->text(), "");
   EXPECT_EQ(progress.cmdCancel->Caption(), "Cancel");
+  // Opened over the main window, as its transient child, with nothing to
+  // maximize.
+  EXPECT_EQ(progress.windowHandle()->transientParent(), window_.windowHandle());
+  // A Wayland client never learns where its windows are; there the
+  // compositor centres the window by its transient parent.
+  if (QGuiApplication::platformName() != "wayland") {
+    EXPECT_LE((progress.geometry().center() - window_.geometry().center()).manhattanLength(), 2);
+  }
+  EXPECT_FALSE(progress.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(progress.minimumSize(), progress.maximumSize());
   const int ticksWhenShown = ticks;
   // Half a second has passed: the window's timer kept firing all along.
   EXPECT_GT(ticksWhenShown, 20);
@@ -164,7 +191,17 @@ TEST_P(CancelTest, NothingIsKeptAndOneNoticeSaysSo) {
   QTest::mouseClick(c.join ? window_.cmdUnsplit : window_.cmdSplit, Qt::LeftButton);
   ASSERT_TRUE(Until([&] { return ProgressShown(); }));
   c.cancel(*window_.progressWindow);
-  ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+  // At once, while the job still cleans up: the window says so, and Cancel
+  // cannot be pressed again. So it stays until the job has ended.
+  EXPECT_EQ(window_.progressWindow->lblAction->text(), "Cancelling…");
+  EXPECT_FALSE(window_.progressWindow->cmdCancel->Enabled());
+  EXPECT_EQ(window_.progressWindow->lblTimeLeft->text(), "");
+  bool saidCancelling = true;
+  ASSERT_TRUE(Until([&] {
+    if (window_.progressWindow) saidCancelling &= window_.progressWindow->lblAction->text() == "Cancelling…";
+    return !window_.jobs->Busy();
+  }));
+  EXPECT_TRUE(saidCancelling);
 
   ASSERT_EQ(boxes_.messages.size(), 1u);
   EXPECT_EQ(boxes_.messages[0].prompt, c.join ? kJoinCancelled : kSplitCancelled);
@@ -194,31 +231,170 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"SplitByClosingTheProgressWindow", false, [](ProgressWindow& w) { w.close(); }}),
     [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
 
-// Closing the main window (its close box or Exit) during a job cancels the
-// job, shows the notice, then ends the program.
-TEST_F(frmMainJobs, ClosingTheWindowCancelsTheJobThenQuits) {
-  for (const bool byExit : {false, true}) {
-    SCOPED_TRACE(byExit ? "Exit" : "close box");
+// What the quit question said, and how it was answered.
+struct SeenQuestion {
+  bool shown = false;
+  QString text;
+  QString title;
+  QStringList buttons;
+  QString focused;
+  QWidget* parent = nullptr;
+  QWindow* transientParent = nullptr;
+};
+
+// Answers the quit question once it shows, with `answer`, from inside the
+// question's own event loop.
+class QuestionAnswerer {
+ public:
+  explicit QuestionAnswerer(std::function<void(QMessageBox&)> answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->objectName() != "QuitQuestion" || !box->isVisible()) return;
+      timer_.stop();
+      seen.shown = true;
+      seen.text = box->text();
+      seen.title = box->windowTitle();
+      for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+      seen.buttons.sort();
+      if (QWidget* focus = box->focusWidget()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focus)) seen.focused = button->text();
+      }
+      seen.parent = box->parentWidget();
+      seen.transientParent = box->windowHandle()->transientParent();
+      answer(*box);
+    });
+    timer_.start(10);
+  }
+  SeenQuestion seen;
+
+ private:
+  QTimer timer_;
+};
+
+void Press(QMessageBox& box, Qt::Key key) {
+  QWidget* target = key == Qt::Key_Space ? box.focusWidget() : &box;
+  QTest::keyClick(target, key);
+}
+
+void StopAndQuit(QMessageBox& box) {
+  box.findChild<QPushButton*>("cmdStopAndQuit")->click();
+}
+
+struct QuitCase {
+  const char* name;
+  bool join;
+  bool byExit;  // else the close box
+  void (*answer)(QMessageBox&);
+  bool quits;
+};
+
+void PrintTo(const QuitCase& row, std::ostream* out) { *out << row.name; }
+
+class QuitDuringJob : public frmMainJobs, public ::testing::WithParamInterface<QuitCase> {};
+
+// Exit or the close box during a job asks first. Keep Working is what Enter,
+// Space and Esc choose: the job goes on to its end and the window stays.
+// Stop and Quit cancels the job, shows its notice, then ends the program.
+TEST_P(QuitDuringJob, AsksFirst) {
+  const QuitCase& c = GetParam();
+  if (c.join) {
+    QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
+    ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+    window_.txtFileName->setText(Path("data Splitted Files/data.bin"));
+    boxes_.messages.clear();
+  }
+  SlowDisk slow;
+  window_.show();
+  QTest::mouseClick(c.join ? window_.cmdUnsplit : window_.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(Until([&] { return ProgressShown(); }));
+
+  QuestionAnswerer answerer(c.answer);
+  if (c.byExit) {
+    QTest::mouseClick(window_.Command5, Qt::LeftButton);
+  } else {
+    window_.close();
+  }
+  const SeenQuestion& seen = answerer.seen;
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(seen.text, c.join ? "A join is running. Stop it and quit?" : "A split is running. Stop it and quit?");
+  EXPECT_EQ(seen.title, kTitle);
+  EXPECT_EQ(seen.buttons, QStringList({"&Keep Working", "&Stop and Quit"}));
+  EXPECT_EQ(seen.focused, "&Keep Working");
+  EXPECT_EQ(seen.parent, &window_);
+  EXPECT_EQ(seen.transientParent, window_.windowHandle());
+  // The window waits for the job either way; stopping says so at once.
+  EXPECT_TRUE(window_.isVisible());
+  ASSERT_TRUE(window_.progressWindow);
+  EXPECT_EQ(window_.progressWindow->lblAction->text() == "Cancelling…", c.quits);
+
+  ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+  if (c.quits) {
+    EXPECT_EQ(boxes_.messages[0].prompt, c.join ? kJoinCancelled : kSplitCancelled);
+    EXPECT_FALSE(window_.isVisible());
+  } else {
+    EXPECT_EQ(boxes_.messages[0].prompt,
+              c.join ? QStringLiteral("The Files have been successfully joined.") : kSplitDone);
+    EXPECT_TRUE(window_.isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuitDuringJob,
+    ::testing::Values(
+        QuitCase{"ExitThenEnterKeepsWorking", false, true, [](QMessageBox& b) { Press(b, Qt::Key_Return); }, false},
+        QuitCase{"ExitThenSpaceKeepsWorking", false, true, [](QMessageBox& b) { Press(b, Qt::Key_Space); }, false},
+        QuitCase{"CloseBoxThenEscapeKeepsWorking", false, false, [](QMessageBox& b) { Press(b, Qt::Key_Escape); },
+                 false},
+        QuitCase{"JoinThenEnterKeepsWorking", true, true, [](QMessageBox& b) { Press(b, Qt::Key_Return); }, false},
+        QuitCase{"ExitThenStopQuits", false, true, StopAndQuit, true},
+        QuitCase{"CloseBoxThenStopQuits", false, false, StopAndQuit, true},
+        QuitCase{"JoinThenStopQuits", true, false, StopAndQuit, true}),
+    [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// The time left shows once the first seconds have told the speed.
+TEST_F(frmMainJobs, TimeLeftAfterTheFirstSeconds) {
+  // 60 flushes of a quarter second, four at a time: nearly 4 s.
+  SlowDisk slow(std::chrono::milliseconds(250));
+  QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(Until([&] { return ProgressShown(); }));
+  ASSERT_TRUE(Until([&] { return !window_.progressWindow || !window_.progressWindow->lblTimeLeft->text().isEmpty(); }));
+  ASSERT_TRUE(window_.progressWindow) << "the job ended before any time left was shown";
+  const QString left = window_.progressWindow->lblTimeLeft->text();
+  EXPECT_TRUE(left.endsWith(" s left")) << left.toStdString();
+  ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+}
+
+// While a job runs no key can press a button of the window; afterward the
+// focus is back on the button that started it, so Enter runs it again
+// rather than reaching Exit.
+TEST_F(frmMainJobs, FocusDuringAndAfterAJob) {
+  window_.show();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  for (ButtonEx* starter : {window_.cmdSplit, window_.cmdUnsplit}) {
+    SCOPED_TRACE(starter == window_.cmdSplit ? "Split" : "Join");
+    if (starter == window_.cmdUnsplit) window_.txtFileName->setText(Path("data Splitted Files/data.bin"));
     boxes_.messages.clear();
     SlowDisk slow;
-    QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
+    starter->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(starter, Qt::Key_Space);
     ASSERT_TRUE(window_.jobs->Busy());
+    EXPECT_EQ(window_.focusWidget(), &window_);
 
-    window_.show();
-    if (byExit) {
-      QTest::mouseClick(window_.Command5, Qt::LeftButton);
-    } else {
-      window_.close();
-    }
-    // The window stays until the job has ended, then closes, which ends
-    // the program.
-    EXPECT_TRUE(window_.isVisible());
-    ASSERT_TRUE(Until([&] { return !window_.isVisible(); }));
+    ASSERT_TRUE(Until([&] { return ProgressShown(); }));
+    ProgressWindow* progress = window_.progressWindow;
+    ASSERT_TRUE(Until([&] { return QApplication::focusWidget() == progress->cmdCancel; }));
 
-    EXPECT_FALSE(window_.jobs->Busy());
+    ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
     ASSERT_EQ(boxes_.messages.size(), 1u);
-    EXPECT_EQ(boxes_.messages[0].prompt, kSplitCancelled);
-    EXPECT_EQ(Folder(), QStringList{"data.bin"});
+    ASSERT_TRUE(Until([&] { return QApplication::focusWidget() == starter; }));
+    // Enter now starts the same job again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(window_.jobs->Busy());
+    ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+    EXPECT_EQ(boxes_.messages.size(), 2u);
+    EXPECT_TRUE(window_.isVisible());
   }
 }
 

@@ -77,24 +77,24 @@ const std::vector<DragRow>& DragRows() {
        {2},
        true,
        Qt::CopyAction},
-      {"EffectNoneRefusesTheDrag",
+      {"EffectNoneRefusesTheDragAndEndsTheVisit",
        {{Drag::Enter}, {Drag::Move}},
        0,
-       {Over(0), Over(2)},
-       {2},
-       false,
-       Qt::IgnoreAction},
-      {"RefusedEnterStillGetsTheMovesAndTheLeave",
-       {{Drag::Enter}, {Drag::Move, 11, 12}, {Drag::Leave}},
-       0,
-       {Over(0), Over(2, 3, 11, 12), Over(1, 3, 11, 12)},
+       {Over(0), Over(1)},
        {2, 1},
        false,
        Qt::IgnoreAction},
-      {"DropAfterARefusalIsALeave",
+      {"ARefusedEnterGetsNoMovesNorASecondLeave",
+       {{Drag::Enter}, {Drag::Move, 11, 12}, {Drag::Leave}},
+       0,
+       {Over(0), Over(1)},
+       {2, 1},
+       false,
+       Qt::IgnoreAction},
+      {"DropAfterARefusalReachesNothing",
        {{Drag::Enter}, {Drag::Move, 11, 12}, {Drag::Drop, 11, 12}},
        0,
-       {Over(0), Over(2, 3, 11, 12), Over(1, 3, 11, 12)},
+       {Over(0), Over(1)},
        {2, 1},
        false,
        Qt::IgnoreAction},
@@ -115,8 +115,8 @@ const std::vector<DragRow>& DragRows() {
       {"EffectLinkNotOfferedIsRefused",
        {{Drag::Enter}, {Drag::Move}},
        4,
-       {Over(0), Over(2)},
-       {2},
+       {Over(0), Over(1)},
+       {2, 1},
        false,
        Qt::IgnoreAction},
   };
@@ -131,6 +131,7 @@ TEST_P(ButtonExDragOver, DragNotificationsBecomeEventsAndAnswers) {
   const DragRow& row = GetParam();
   InputHost host;
   ButtonEx* b = host.button;
+  b->SetOLEDropMode(1);
   if (row.handlerEffect >= 0) {
     const std::int32_t effect = row.handlerEffect;
     // Connected after the host's logger, so the log shows what came in.
@@ -180,7 +181,10 @@ TEST_P(ButtonExDragOver, DragNotificationsBecomeEventsAndAnswers) {
   EXPECT_EQ(host.events, row.events);
   EXPECT_EQ(host.requests, row.requests);
   EXPECT_EQ(accepted, row.lastAccepted);
-  EXPECT_EQ(action, row.lastAction);
+  // A refusal is the event ignored; its action then means nothing.
+  if (row.lastAccepted) {
+    EXPECT_EQ(action, row.lastAction);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ButtonExDragOver, ::testing::ValuesIn(DragRows()),
@@ -191,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ButtonExDragOver, ::testing::ValuesIn(DragRo
 TEST(ButtonExDragOverLook, EnteringAndLeavingShowHotThenNormal) {
   InputHost host;
   ButtonEx* b = host.button;
+  b->SetOLEDropMode(1);
   QMimeData data;
   QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(b, &enter);
@@ -198,6 +203,29 @@ TEST(ButtonExDragOverLook, EnteringAndLeavingShowHotThenNormal) {
   QDragLeaveEvent leave;
   QApplication::sendEvent(b, &leave);
   EXPECT_EQ(host.DrawnState(), 1);
+}
+
+// Drop mode 0, the default: every drag is refused with the no-drop answer
+// and the container hears nothing.
+TEST(ButtonExDropModeNone, RefusesEveryDragSilently) {
+  InputHost host;
+  ButtonEx* b = host.button;
+  ASSERT_EQ(b->OLEDropMode(), 0);
+  QMimeData data;
+  data.setText(QStringLiteral("payload"));
+  QDragEnterEvent enter(QPoint(3, 3), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(b, &enter);
+  EXPECT_FALSE(enter.isAccepted());
+  QDragMoveEvent move(QPoint(4, 4), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(b, &move);
+  EXPECT_FALSE(move.isAccepted());
+  QDropEvent drop(QPointF(4, 4), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(b, &drop);
+  EXPECT_FALSE(drop.isAccepted());
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(b, &leave);
+  EXPECT_EQ(host.events, QStringList());
+  EXPECT_EQ(host.requests, std::vector<std::int32_t>());
 }
 
 // ---- The button as the source of a drag ----

@@ -274,10 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadStoreCase{"ZeroExtent", R"({"allowfocus": false})", "_extentx", false, "0"},
         BadStoreCase{"ExtentOfTwoGigapixels", R"({"allowfocus": false})", "_extentx", false, "2147483647"},
         BadStoreCase{"ExtentJustBeyond32767Pixels", R"({"allowfocus": false})", "_extentx", false, "866960"},
-        BadStoreCase{"FontOf5000Points", R"({"allowfocus": false, "font": {"type": "StdFont", "name": "Tahoma", "size": 5000}})", "font", false},
-        BadStoreCase{"FontOf1e300Points", R"({"allowfocus": false, "font": {"type": "StdFont", "name": "Tahoma", "size": 1e300}})", "font", false},
-        BadStoreCase{"CaptionOffsetOf2147483647", R"({"allowfocus": false, "captionoffsetx": 2147483647})", "CaptionOffsetX", true},
-        BadStoreCase{"PictureOffsetBelowTheBound", R"({"allowfocus": false, "pictureoffsety": -32768})", "PictureOffsetY", true},
+        BadStoreCase{"OffsetBeyond32Bits", R"({"allowfocus": false, "captionoffsetx": 2147483648})", "captionoffsetx", false},
+        BadStoreCase{"PointerBelowSixteenBits", R"({"allowfocus": false, "mousepointer": -32769})", "MousePointer", true},
         BadStoreCase{"PictureWhereTheFontBelongs", R"({"allowfocus": false, "font": {"type": "StdPicture"}})", "Font", true},
         BadStoreCase{"PointerBeyondSixteenBits", R"({"allowfocus": false, "mousepointer": 70000})", "MousePointer", true},
         BadStoreCase{"UnknownProperty", R"({"allowfocus": false, "colour": 255})", "colour", true},
@@ -327,16 +325,136 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertingStoreCase{"ZeroAllowFocusIsFalse", R"({"allowfocus": 0})",
                             [](ButtonEx& b) { EXPECT_FALSE(b.AllowFocus()); }},
         ConvertingStoreCase{"OffsetsAtTheirBounds",
-                            R"({"captionoffsetx": 32767, "pictureoffsety": -32767})",
+                            R"({"captionoffsetx": 2147483647, "pictureoffsety": -2147483648})",
                             [](ButtonEx& b) {
-                              EXPECT_EQ(b.CaptionOffsetX(), 32767);
-                              EXPECT_EQ(b.PictureOffsetY(), -32767);
+                              EXPECT_EQ(b.CaptionOffsetX(), 2147483647);
+                              EXPECT_EQ(b.PictureOffsetY(), -2147483647 - 1);
                             }},
-        ConvertingStoreCase{"FontOf1638Points",
-                            R"({"font": {"type": "StdFont", "name": "Tahoma", "size": 1638}})",
-                            [](ButtonEx& b) { EXPECT_EQ(b.Font()->Size(), 1638.0); }},
+        ConvertingStoreCase{"FontOf1e300Points",
+                            R"({"font": {"type": "StdFont", "name": "Tahoma", "size": 1e300}})",
+                            [](ButtonEx& b) { EXPECT_EQ(b.Font()->Size(), 1e300); }},
         ConvertingStoreCase{"ExtentOf32767Pixels", R"({})",
                             [](ButtonEx& b) { EXPECT_EQ(b.width(), 32767); }, "866959"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Every value a setter takes is saved and loads back unchanged, at the ends
+// of each range and with the odd texts and fonts a host can make; loading
+// also draws each one, so drawing is safe across the ranges.
+struct RoundTripCase {
+  const char* name;
+  std::function<void(ButtonEx&)> set;
+};
+
+void PrintTo(const RoundTripCase& row, std::ostream* os) { *os << row.name; }
+
+class ButtonExRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+StdFontRef Font(const QString& name, double size, std::int16_t weight, std::int16_t charset) {
+  auto font = std::make_shared<StdFont>(name, size, weight);
+  font->SetCharset(charset);
+  return font;
+}
+
+QString OddText() {
+  QString text = QStringLiteral("a&&b\n\t\"");
+  text += QChar(0);
+  text += QChar(0xDC80);  // half a surrogate pair, as a path keeps a byte
+  text += QChar(0xD800);
+  return text;
+}
+
+}  // namespace
+
+TEST_P(ButtonExRoundTrip, LoadsBackWhatWasSaved) {
+  LoggingHost host;
+  ButtonEx& first = *host.AddButton();
+  first.InitProperties();
+  GetParam().set(first);
+  StoredForm saved{SaveInstance(first, QStringLiteral("Number(7)"))};
+  StoredForm loaded = ParseStoredForm(SerializeStoredForm(saved));
+  ButtonEx& second = *host.AddButton();
+  LoadInstance(second, loaded.at(0));
+  const StoredInstance again = SaveInstance(second, QStringLiteral("Number(7)"));
+  EXPECT_EQ(SerializeStoredForm({again}), SerializeStoredForm(saved));
+  for (const ButtonExPropertyRow& row : kButtonExProperties) {
+    if (row.Kind == PropertyKind::Long || row.Kind == PropertyKind::Colour) {
+      const PropertyValue* before = saved.at(0).Properties.Find(QString::fromLatin1(row.Name));
+      const PropertyValue* after = again.Properties.Find(QString::fromLatin1(row.Name));
+      ASSERT_EQ(before == nullptr, after == nullptr) << row.Name;
+      if (before) {
+        EXPECT_TRUE(SameValue(*before, *after)) << row.Name;
+      }
+    }
+  }
+  EXPECT_EQ(second.Caption(), first.Caption());
+  EXPECT_EQ(second.ToolTipText(), first.ToolTipText());
+  EXPECT_TRUE(second.Font()->SameAs(*first.Font()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonExRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"LongsAtTheTop",
+                      [](ButtonEx& b) {
+                        for (auto set : {&ButtonEx::SetAppearance, &ButtonEx::SetBorderStyle,
+                                         &ButtonEx::SetCaptionOffsetX, &ButtonEx::SetCaptionOffsetY,
+                                         &ButtonEx::SetOLEDropMode, &ButtonEx::SetPictureOffsetX,
+                                         &ButtonEx::SetPictureOffsetY, &ButtonEx::SetStyle, &ButtonEx::SetValue,
+                                         &ButtonEx::SetWhatsThisHelpID}) {
+                          (b.*set)(INT32_MAX);
+                        }
+                        b.SetMousePointer(INT16_MAX);
+                      }},
+        RoundTripCase{"LongsAtTheBottom",
+                      [](ButtonEx& b) {
+                        for (auto set : {&ButtonEx::SetAppearance, &ButtonEx::SetBorderStyle,
+                                         &ButtonEx::SetCaptionOffsetX, &ButtonEx::SetCaptionOffsetY,
+                                         &ButtonEx::SetOLEDropMode, &ButtonEx::SetPictureOffsetX,
+                                         &ButtonEx::SetPictureOffsetY, &ButtonEx::SetStyle, &ButtonEx::SetValue,
+                                         &ButtonEx::SetWhatsThisHelpID}) {
+                          (b.*set)(INT32_MIN);
+                        }
+                        b.SetMousePointer(INT16_MIN);
+                      }},
+        RoundTripCase{"ColoursOfEveryBit",
+                      [](ButtonEx& b) {
+                        b.SetBackColor(0xFFFFFFFF);
+                        b.SetForeColor(0x80000000);
+                        b.SetHighlightColor(0x7FFFFFFF);
+                        b.SetTransparentColor(0);
+                      }},
+        RoundTripCase{"OddTexts",
+                      [](ButtonEx& b) {
+                        b.SetCaption(OddText());
+                        b.SetToolTipText(OddText());
+                      }},
+        RoundTripCase{"EmptyCaption", [](ButtonEx& b) { b.SetCaption(QString()); }},
+        RoundTripCase{"HugeFontWithExtremeAttributes",
+                      [](ButtonEx& b) {
+                        b.SetCaption(QStringLiteral("W"));
+                        b.SetFont(Font(QString(), 1e300, INT16_MAX, INT16_MIN));
+                      }},
+        RoundTripCase{"FontOfZeroPoints", [](ButtonEx& b) { b.SetFont(Font(QStringLiteral("Tahoma"), 0, 0, 2)); }},
+        RoundTripCase{"FontOfNegativeSize",
+                      [](ButtonEx& b) { b.SetFont(Font(QStringLiteral("Tahoma"), -8.25, INT16_MIN, INT16_MAX)); }},
+        RoundTripCase{"FontSizeSetLater",
+                      [](ButtonEx& b) {
+                        // The font is shared: a size set after SetFont is what is saved.
+                        b.SetFont(Font(QStringLiteral("Tahoma"), 8.25, 400, 0));
+                        b.Font()->SetSize(5000.5);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ButtonExRanges, ThePointersSetterRefusesExactlyWhatItsRangeLeavesOut) {
+  LoggingHost host;
+  ButtonEx& b = *host.AddButton();
+  const PropertyRange range = RowOf(ButtonExProperty::MousePointer).Range;
+  EXPECT_NO_THROW(b.SetMousePointer(static_cast<std::int32_t>(range.Min)));
+  EXPECT_NO_THROW(b.SetMousePointer(static_cast<std::int32_t>(range.Max)));
+  EXPECT_THROW(b.SetMousePointer(static_cast<std::int32_t>(range.Min - 1)), OverflowError);
+  EXPECT_THROW(b.SetMousePointer(static_cast<std::int32_t>(range.Max + 1)), OverflowError);
+}

@@ -9,20 +9,64 @@ using namespace velto;
 
 namespace {
 
+// The window's words, on one line that a terminal never wraps.
 TEST(CliObserverTest, ProgressLines) {
-  JobProgress split{JobProgress::Kind::Split, QStringLiteral("report.doc"), 12, 737, 450, 1000};
-  EXPECT_EQ(ProgressLine(split), QStringLiteral("Splitting report.doc: disk 12 of 737, 45%"));
+  ProgressWording words;
+  words.verb = QStringLiteral("Splitting");
+  words.fileName = QStringLiteral("report.doc");
+  words.disk = QStringLiteral("Disk 12 of 737");
+  words.percent = QStringLiteral("45%");
+  words.amount = QStringLiteral("180 MiB of 400 MiB");
+  words.speed = QStringLiteral("45.0 MiB/s");
+  words.timeLeft = QStringLiteral("5 s left");
+  ProgressWording fresh = words;
+  fresh.speed.clear();
+  fresh.timeLeft.clear();
+  ProgressWording longName = words;
+  longName.fileName = QString(200, u'x') + QStringLiteral(".iso");
+  ProgressWording shortName = words;
+  shortName.fileName = QStringLiteral("a.iso");
+  ProgressWording freshLongName = fresh;
+  freshLongName.fileName = longName.fileName;
+  ProgressWording huge = longName;
+  huge.disk = QStringLiteral("Disk 99999 of 99999");
+  huge.percent = QStringLiteral("99%");
+  huge.amount = QStringLiteral("1023 GiB of 1023 GiB");
+  huge.speed = QStringLiteral("1023 MiB/s");
+  huge.timeLeft = QStringLiteral("100 h 5 min left");
 
-  // A join does not know its disk count, and an empty source no total.
-  JobProgress join{JobProgress::Kind::Join, QStringLiteral("report.doc"), 3, 0, 0, 0};
-  EXPECT_EQ(ProgressLine(join), QStringLiteral("Joining report.doc: disk 3"));
-
-  // A long name is shortened in the middle, so the line never wraps.
-  split.fileName = QString(200, u'x') + QStringLiteral(".iso");
-  const QString line = ProgressLine(split);
-  EXPECT_LE(line.size(), 79);
-  EXPECT_TRUE(line.contains(QStringLiteral("...")));
-  EXPECT_TRUE(line.endsWith(QStringLiteral(".iso: disk 12 of 737, 45%"))) << line.toStdString();
+  struct Row {
+    const char* name;
+    ProgressWording words;
+    const char* line;  // for a long name: what follows the shortened name
+  };
+  const Row rows[] = {
+      {"every figure", shortName, "Splitting a.iso: Disk 12 of 737, 45%, 180 MiB of 400 MiB, 45.0 MiB/s, 5 s left"},
+      // All of them would leave "report.doc" no room: the amount goes first.
+      {"every figure but the amount", words, "Splitting report.doc: Disk 12 of 737, 45%, 45.0 MiB/s, 5 s left"},
+      {"at the start, before speed and time", fresh, "Splitting report.doc: Disk 12 of 737, 45%, 180 MiB of 400 MiB"},
+      {"a join without a total", WordProgress({JobProgress::Kind::Join, "report.doc", 3, 0, 0, 0}, {}),
+       "Joining report.doc: Disk 3, 0 bytes"},
+      {"a verify", WordProgress({JobProgress::Kind::Verify, "report.doc", 3, 737, 0, 1000}, {}),
+       "Verifying report.doc: Disk 3 of 737, 0%, 0 bytes of 1000 bytes"},
+      // The name is shortened in the middle; figures that would leave it
+      // less than 20 columns go, the amount first.
+      {"a long name", longName, ".iso: Disk 12 of 737, 45%, 45.0 MiB/s, 5 s left"},
+      {"a long name at the start", freshLongName, ".iso: Disk 12 of 737, 45%, 180 MiB of 400 MiB"},
+      {"a huge job with a long name: the speed goes too", huge, ".iso: Disk 99999 of 99999, 99%, 100 h 5 min left"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString line = ProgressLine(row.words);
+    if (row.words.fileName.size() < 100) {
+      EXPECT_EQ(line.toStdString(), row.line);
+      continue;
+    }
+    EXPECT_EQ(line.size(), 79) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Splitting xxx"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("x...x"))) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QString::fromUtf8(row.line))) << line.toStdString();
+  }
 }
 
 TEST(CliObserverTest, CtrlCAsksTheJobToStopAndTheHandlerGoesAfterward) {

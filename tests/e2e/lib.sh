@@ -207,10 +207,36 @@ read_progress() {
 }
 
 # click_progress_cancel: Cancel sits at the progress window's bottom right:
-# 3480, 1110, 1215 x 375 twips.
+# 3480, 1380, 1215 x 375 twips.
 click_progress_cancel() {
   eval "$(xdotool getwindowgeometry --shell "$(wait_window '^Progress$')")"
-  xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1110 + 375 / 2) / 15))" click 1
+  xdotool mousemove "$((X + (3480 + 1215 / 2) / 15))" "$((Y + (1380 + 375 / 2) / 15))" click 1
+}
+
+# move_main X Y: moves the main window away from the screen's centre, so
+# that a window centred on the screen is not taken for one centred on it.
+move_main() {
+  xdotool windowmove --sync "$MAIN" "$1" "$2"
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+  MAIN_X=$X
+  MAIN_Y=$Y
+  MAIN_W=$WIDTH
+  MAIN_H=$HEIGHT
+}
+
+# expect_centred_on_main ID WHAT: the window's centre is the main window's,
+# give or take the rounding of odd sizes. Qt centres a dialog's frame on its
+# parent's, and with no window manager to tell it the frame's size it allows
+# for a border of 10 and a title bar of 40 pixels that never come: the
+# dialog then sits that much up and to the left. Under a window manager the
+# frames are real and the allowance is exact.
+expect_centred_on_main() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  local dx=$(((X + WIDTH / 2) - (MAIN_X + MAIN_W / 2))) dy=$(((Y + HEIGHT / 2) - (MAIN_Y + MAIN_H / 2)))
+  local fx=$((dx + 10)) fy=$((dy + 40))
+  { [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; } || { [ "${fx#-}" -le 2 ] && [ "${fy#-}" -le 2 ]; } ||
+    fail "$2 at $X,$Y (${WIDTH}x$HEIGHT) is not centred on the main window at $MAIN_X,$MAIN_Y (${MAIN_W}x$MAIN_H)"
 }
 
 # calculator_window: the calculator's window, if it shows. It has no
@@ -226,4 +252,29 @@ calculator_window() {
     sleep 0.1
   done
   return 1
+}
+
+# expect_no_maximize ID WHAT: a window of fixed size offers a window manager
+# nothing to maximize: its smallest and largest sizes are one, and its Motif
+# hints (which window managers read for the title bar's buttons) leave out
+# the maximize button and function.
+expect_no_maximize() {
+  local normal motif
+  normal=$(xprop -id "$1" WM_NORMAL_HINTS)
+  local smallest largest
+  smallest=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$normal")
+  largest=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$normal")
+  [ -n "$smallest" ] && [ "$smallest" = "$largest" ] || fail "$2 can change size: $normal"
+  motif=$(xprop -id "$1" _MOTIF_WM_HINTS)
+  if grep -q '= ' <<<"$motif"; then
+    local flags functions decorations
+    IFS=', ' read -r flags functions decorations _ <<<"${motif#*= }"
+    # Bit 0 of each set means "all but those named".
+    if (((flags & 1) && ((functions & 1) ? !(functions & 0x10) : (functions & 0x10)))); then
+      fail "$2 offers the maximize function: $motif"
+    fi
+    if (((flags & 2) && ((decorations & 1) ? !(decorations & 0x40) : (decorations & 0x40)))); then
+      fail "$2 shows a maximize button: $motif"
+    fi
+  fi
 }

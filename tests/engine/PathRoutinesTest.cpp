@@ -108,6 +108,16 @@ TEST(PathRoutinesTest, TextRoutines) {
         // "/" is no separator here.
         {"C:/Data/report.doc", "C:/Data/report.doc"},
         {"C:\\a/b.doc", "a/b.doc"}}},
+      {"FileNameOf",
+       FileNameOf,
+       {{"C:\\Data\\report.doc", "report.doc"},
+        {"C:\\Data\\", ""},
+        {"report.doc", "report.doc"},
+        {"", ""},
+        // Either separator ends the folder part.
+        {"/home/ann/report.doc", "report.doc"},
+        {"C:\\a/b.doc", "b.doc"},
+        {"C:/a\\b.doc", "b.doc"}}},
       {"ExtensionOf",
        ExtensionOf,
        {{"archive.tar.gz", "gz"},

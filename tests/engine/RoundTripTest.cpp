@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

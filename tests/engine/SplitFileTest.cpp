@@ -9,6 +9,7 @@
 
 #include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/HashedBuffers.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
 #include "tests/engine/EngineTestSupport.h"

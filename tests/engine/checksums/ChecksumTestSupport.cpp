@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/PieceLayout.h"
+#include "engine/checksums/PieceAndWholeHash.h"
 #include "engine/checksums/SplitChecksums.h"
 
 namespace velto {
@@ -17,7 +18,8 @@ QString MakeListedSplit(const Workspace& space, const QString& name, const QByte
   space.MakeFolder(folder);
   const QString placeholder = folder + u'/' + name;
   space.Write(placeholder, {});
-  SplitChecksums checksums;
+  PieceAndWholeHash hash;
+  SplitChecksums checksums(hash);
   if (!SplitChecksums::RemoveOldList(space.Windows(placeholder))) qFatal("cannot remove the old list");
   constexpr qsizetype kSlice = 1000;
   int disk = 0;
@@ -26,7 +28,7 @@ QString MakeListedSplit(const Workspace& space, const QString& name, const QByte
     checksums.BeginPiece();
     for (qsizetype at = 0; at < piece.size(); at += kSlice) {
       const qsizetype size = std::min(kSlice, piece.size() - at);
-      checksums.Update(piece.constData() + at, static_cast<std::size_t>(size));
+      hash.Update(piece.constData() + at, static_cast<std::size_t>(size));
     }
     checksums.EndPiece();
     space.Write(PiecePath(placeholder, ++disk), piece);

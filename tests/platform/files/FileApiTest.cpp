@@ -50,6 +50,17 @@ class FileApiTest : public ::testing::Test {
     return ::lstat(Posix(name).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
   }
 
+  // "readonly.bin", "held.bin" (held by `holder`, without sharing) and a
+  // folder "folder": names a file may not take over.
+  void MakeNamesThatCannotBeReplaced(UniqueHandle& holder) const {
+    WriteBytes("readonly.bin", "readonly");
+    ASSERT_EQ(::chmod(Posix("readonly.bin").c_str(), 0444), 0);
+    WriteBytes("held.bin", "held");
+    holder = UniqueHandle(Open(Windows("held.bin")));
+    ASSERT_TRUE(holder.valid());
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  }
+
   QTemporaryDir dir_;
 };
 
@@ -319,12 +330,8 @@ TEST_F(FileApiTest, ReplaceFileReplacesALinkAndNotWhatItPointsTo) {
 }
 
 TEST_F(FileApiTest, ReplaceFileRefusesAProtectedOrMissingFileAndChangesNothing) {
-  WriteBytes("readonly.bin", "readonly");
-  ASSERT_EQ(::chmod(Posix("readonly.bin").c_str(), 0444), 0);
-  WriteBytes("held.bin", "held");
-  UniqueHandle holder(Open(Windows("held.bin")));
-  ASSERT_TRUE(holder.valid());
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  UniqueHandle holder;
+  ASSERT_NO_FATAL_FAILURE(MakeNamesThatCannotBeReplaced(holder));
   WriteBytes("new.bin", "new");
   const struct {
     const char* replaced;
@@ -362,12 +369,8 @@ TEST_F(FileApiTest, MoveFileReplacingPutsTheFileUnderItsNewNameOrRefusesAndChang
   EXPECT_TRUE(MoveFileExA(Windows("old.bin").c_str(), Windows("fresh.bin").c_str(), kReplacing));
   EXPECT_EQ(ReadBytes("fresh.bin"), QByteArray("new"));
 
-  WriteBytes("readonly.bin", "readonly");
-  ASSERT_EQ(::chmod(Posix("readonly.bin").c_str(), 0444), 0);
-  WriteBytes("held.bin", "held");
-  UniqueHandle holder(Open(Windows("held.bin")));
-  ASSERT_TRUE(holder.valid());
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  UniqueHandle holder;
+  ASSERT_NO_FATAL_FAILURE(MakeNamesThatCannotBeReplaced(holder));
   const struct {
     const char* from;
     const char* to;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <limits>
 
 #include "platform/toolkit/StdFont.h"
 
@@ -31,4 +32,17 @@ TEST(StdFont, QtFontHasTheEmInWholePixels) {
   EXPECT_EQ(font.pixelSize(), 11);
   EXPECT_EQ(font.family(), QStringLiteral("Tahoma"));
   EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Tahoma"));
+}
+
+// A size is kept only when it is a number that can be stored.
+TEST(StdFont, ASizeThatIsNotFiniteLeavesTheSizeAsItWas) {
+  StdFont font(QStringLiteral("Tahoma"), 9.75);
+  for (const double size : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()}) {
+    font.SetSize(size);
+    EXPECT_EQ(font.Size(), 9.75);
+    EXPECT_EQ(StdFont(QStringLiteral("Tahoma"), size).Size(), 8.25);
+  }
+  font.SetSize(-3);
+  EXPECT_EQ(font.Size(), -3);
 }
