@@ -7,7 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins qt6-svg-dev
   libgtest-dev googletest
-  libssl-dev libxcb1-dev
+  libssl-dev libxcb1-dev libisal-dev
+  par2
   locales
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils

@@ -1,0 +1,124 @@
+// What recovery data costs on this machine.
+//
+//   recovery_bench gf [MEBIBYTES]
+//     GF(2^16) multiply-add throughput of each region kernel, per recovery
+//     slice, over a region that stays in the cache and one that does not;
+//     and MD5 and CRC-32, which every byte also passes through.
+//   recovery_bench write FOLDER NAME PIECES N
+//     Builds N recovery volumes over "NAME Disk 1" ... "NAME Disk PIECES" in
+//     FOLDER, as a split would, and prints the seconds it took.
+//   recovery_bench rebuild FOLDER NAME
+//     Loads the set, finds the pieces that are missing or of the wrong size
+//     (a join has checked the contents already), rebuilds them into memory
+//     and throws them away; prints the seconds it took.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "recovery/Checksums.h"
+#include "recovery/Gf16Region.h"
+#include "recovery/RecoverySet.h"
+#include "recovery/RecoveryWriter.h"
+
+namespace velto {
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int Gf(std::size_t mebibytes) {
+  const std::size_t total = mebibytes << 20;
+  std::vector<std::byte> source(total);
+  std::vector<std::byte> sum(total);
+  std::mt19937 random(1);
+  for (auto& b : source) b = static_cast<std::byte>(random());
+  for (const std::size_t block : {std::size_t{64} << 10, total}) {
+    for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2}) {
+      if (!gf16::KernelAvailable(kernel)) continue;
+      const gf16::RegionMultiplier multiplier(0x8805, kernel);
+      // The best of several rounds: the machine may be shared.
+      double best = 1e9;
+      for (int r = 0; r < 5; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        for (std::size_t at = 0; at < total; at += block) {
+          // A cache-sized block is worked over in place, as the writer does.
+          const std::size_t into = block == total ? at : 0;
+          multiplier.MulAdd(source.data() + at, sum.data() + into, std::min(block, total - at));
+        }
+        best = std::min(best, Seconds(start));
+      }
+      std::printf("gf16 %-8s %8zu KiB blocks: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
+                  block >> 10, static_cast<double>(total) / best / 1e9);
+    }
+  }
+  double md5Best = 1e9;
+  double crcBest = 1e9;
+  std::uint32_t crc = 0;
+  for (int r = 0; r < 3; ++r) {
+    auto start = std::chrono::steady_clock::now();
+    par2::Md5 md5;
+    md5.Update(source);
+    md5.Finish();
+    md5Best = std::min(md5Best, Seconds(start));
+    start = std::chrono::steady_clock::now();
+    crc = par2::Crc32Update(0, source);
+    crcBest = std::min(crcBest, Seconds(start));
+  }
+  std::printf("md5 (OpenSSL): %6.2f GB/s\n", static_cast<double>(total) / md5Best / 1e9);
+  std::printf("crc32 (ISA-L): %6.2f GB/s (%08x)\n", static_cast<double>(total) / crcBest / 1e9, crc);
+  return 0;
+}
+
+int Write(const std::string& folder, const std::string& name, std::size_t pieces, std::size_t count) {
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i <= pieces; ++i) names.push_back(name + " Disk " + std::to_string(i));
+  const auto start = std::chrono::steady_clock::now();
+  const RecoveryError error = WriteRecoverySet(folder, name, names, count);
+  if (error.failed()) {
+    std::fprintf(stderr, "%s\n", error.Describe().c_str());
+    return 1;
+  }
+  std::printf("%.3f\n", Seconds(start));
+  return 0;
+}
+
+int Rebuild(const std::string& folder, const std::string& name) {
+  const auto start = std::chrono::steady_clock::now();
+  RecoverySet set;
+  RecoverySet::Assessment a;
+  RecoveryError error = RecoverySet::Load(folder, name, set);
+  if (!error.failed()) error = set.Assess(a, RecoverySet::Check::Sizes);
+  std::uint64_t bytes = 0;
+  if (!error.failed()) {
+    error = set.Rebuild(a, a.badFiles, [&](std::size_t, std::uint64_t, std::span<const std::byte> part) {
+      bytes += part.size();
+      return RecoveryError{};
+    });
+  }
+  if (error.failed()) {
+    std::fprintf(stderr, "%s\n", error.Describe().c_str());
+    return 1;
+  }
+  std::printf("%.3f (%zu pieces, %llu bytes rebuilt)\n", Seconds(start), a.badFiles.size(),
+              static_cast<unsigned long long>(bytes));
+  return 0;
+}
+
+}  // namespace
+}  // namespace velto
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "gf") return velto::Gf(argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 256);
+  if (mode == "write" && argc == 6) {
+    return velto::Write(argv[2], argv[3], std::strtoul(argv[4], nullptr, 10), std::strtoul(argv[5], nullptr, 10));
+  }
+  if (mode == "rebuild" && argc == 4) return velto::Rebuild(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: recovery_bench gf [MEBIBYTES] | write FOLDER NAME PIECES N | rebuild FOLDER NAME\n");
+  return 2;
+}

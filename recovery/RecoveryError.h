@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace velto {
+
+// Why a recovery step failed: the file it concerns and the reason, taken
+// where the failing call was made. An empty reason means success.
+struct RecoveryError {
+  std::string path;
+  int systemError = 0;  // errno of the failing call; 0 when the data is at fault
+  std::string reason;
+
+  bool failed() const { return !reason.empty(); }
+  // "PATH: REASON", or REASON alone when no file is concerned.
+  std::string Describe() const { return path.empty() ? reason : path + ": " + reason; }
+
+  static RecoveryError FromErrno(std::string path, int errorNumber);
+  static RecoveryError Data(std::string path, std::string reason) {
+    return {std::move(path), 0, std::move(reason)};
+  }
+};
+
+}  // namespace velto

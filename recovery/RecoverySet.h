@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "recovery/Par2Packets.h"
+#include "recovery/RecoveryError.h"
+#include "recovery/SetDescription.h"
+
+namespace velto {
+
+// A PAR 2.0 recovery set as found in a folder: "NAME.par2" and the volumes
+// "NAME.vol*.par2" beside it, ours or the stock tool's. Every packet is
+// checked by its own MD5; damaged packets, packets of another set and
+// unreadable volumes are passed over, so a damaged volume only lowers how
+// many files can be rebuilt.
+//
+//   RecoverySet set;
+//   if (auto e = RecoverySet::Load(folder, name, set); e.failed()) ...
+//   RecoverySet::Assessment a;
+//   set.Assess(a);                 // which files are bad, how many can be rebuilt
+//   if (a.CanRebuild()) set.Rebuild(a, {3}, sink);   // or set.Repair(a, ...)
+class RecoverySet {
+ public:
+  enum class Condition { Intact, Missing, WrongSize, Damaged };
+
+  struct File {
+    std::string name;  // within the folder
+    std::uint64_t length = 0;
+    std::size_t firstSlice = 0;  // the set's slice number of its first slice
+    std::size_t sliceCount = 0;
+  };
+
+  struct Assessment {
+    std::vector<Condition> conditions;  // per file, as Files()
+    std::vector<std::size_t> badFiles;  // files that are not intact
+    std::vector<bool> badSlices;        // per slice of the set
+    std::size_t badSliceCount = 0;
+    std::size_t recoverySlices = 0;     // sound recovery slices found
+    // With one slice per file, as our sets have, slices are files.
+    bool CanRebuild() const { return badSliceCount <= recoverySlices; }
+  };
+
+  // How Assess decides that a file present at its length is intact.
+  enum class Check {
+    Contents,  // hashes every slice against the set's checksums
+    Sizes,     // trusts it: the caller has checked the contents itself
+  };
+
+  // Receives rebuilt bytes: `bytes` belong at `offset` of file `file`.
+  // Every byte of each requested file comes exactly once; with one slice
+  // per file the offsets of a file come in increasing order. A failure it
+  // returns stops the rebuild and is passed on.
+  using Sink = std::function<RecoveryError(std::size_t file, std::uint64_t offset,
+                                           std::span<const std::byte> bytes)>;
+
+  // Fails when no sound description of the set (main packet, a description
+  // of each file) is found, or when a file name would leave the folder.
+  static RecoveryError Load(const std::string& folder, const std::string& setName,
+                            RecoverySet& set);
+
+  const std::vector<File>& Files() const { return files_; }
+  // The index of the file of that name, or Files().size().
+  std::size_t FileIndex(const std::string& name) const;
+  std::uint64_t SliceSize() const { return description_.sliceSize; }
+  std::size_t RecoverySliceCount() const { return recovery_.size(); }
+
+  // `alsoBad` names files the caller knows to be bad (say, by its own
+  // checksum list) whatever their sizes say.
+  RecoveryError Assess(Assessment& assessment, Check check = Check::Contents,
+                       std::span<const std::size_t> alsoBad = {}) const;
+
+  // Rebuilds the listed files (bad ones; an intact one is copied) through
+  // `sink`, reading the intact slices and the recovery slices in stripes so
+  // memory stays within `memoryBudget`. Fails, sending nothing, when the
+  // bad slices outnumber the usable recovery slices.
+  RecoveryError Rebuild(const Assessment& assessment, std::span<const std::size_t> files,
+                        const Sink& sink, std::uint64_t memoryBudget = 64ull << 20) const;
+
+  // Rebuilds each listed file into a new file at its path: written under a
+  // temporary name, flushed, then given the name only if nothing has that
+  // name by then (never over a file, never through a link). On failure
+  // nothing new is left.
+  struct Target {
+    std::size_t file = 0;
+    std::string path;
+  };
+  RecoveryError Repair(const Assessment& assessment, std::span<const Target> targets) const;
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  struct RecoverySlice {
+    std::uint32_t exponent = 0;
+    std::string path;
+    std::uint64_t dataOffset = 0;
+  };
+  RecoveryError LoadFile(const std::string& path);
+
+  std::string folder_;
+  par2::SetDescription description_;
+  std::vector<File> files_;
+  std::vector<RecoverySlice> recovery_;
+};
+
+}  // namespace velto

@@ -1,0 +1,335 @@
+#include "recovery/RecoveryWriter.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/Verify.h"
+#include "recovery/Checksums.h"
+#include "recovery/Gf16Region.h"
+#include "recovery/RecoveryFiles.h"
+#include "recovery/SetDescription.h"
+
+namespace velto {
+namespace {
+
+// Encoding works through a fed chunk in blocks that stay in the cache while
+// every recovery slice takes its share.
+constexpr std::size_t kEncodeBlock = 64 * 1024;
+constexpr std::size_t kReadChunk = 4 * 1024 * 1024;
+
+struct PieceProgress {
+  std::optional<par2::Hash> headHash;
+  std::uint64_t fed = 0;
+  std::optional<par2::Md5> md5;  // of the piece so far
+  par2::Md5 headCheck;           // the fed head, against the one given
+  std::uint32_t crc = 0;
+  bool done = false;
+};
+
+}  // namespace
+
+struct RecoveryWriter::State {
+  std::string folder;
+  std::string setName;
+  std::vector<RecoveryPiece> pieces;
+  std::size_t recoveryCount = 0;
+  std::uint64_t memoryBudget = 0;
+  std::uint64_t sliceSize = 0;
+  bool inMemory = false;
+
+  std::vector<PieceProgress> progress;
+  std::size_t headsGiven = 0;
+  std::optional<std::size_t> current;  // the piece being fed
+  // Slice number of each piece, once every head is known.
+  std::vector<std::size_t> sliceOf;
+  std::vector<std::vector<std::byte>> recovery;  // in memory only
+  std::vector<gf16::RegionMultiplier> multipliers;  // the current piece's
+  par2::SetDescription set;
+
+  void Number();
+  RecoveryError WriteFiles();
+  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, std::vector<par2::Md5>& hashes);
+};
+
+std::uint64_t RecoveryWriter::HeadBytes(std::uint64_t pieceLength) {
+  return std::min(pieceLength, par2::kFirstHashBytes);
+}
+
+RecoveryWriter::RecoveryWriter(std::string folder, std::string setName,
+                               std::vector<RecoveryPiece> pieces, std::size_t recoveryCount,
+                               std::uint64_t memoryBudget)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  VELTO_VERIFY(!pieces.empty() && pieces.size() <= 32768);
+  VELTO_VERIFY(recoveryCount >= 1 && recoveryCount <= 32768);
+  s.folder = std::move(folder);
+  s.setName = std::move(setName);
+  s.pieces = std::move(pieces);
+  s.recoveryCount = recoveryCount;
+  s.memoryBudget = memoryBudget;
+  std::uint64_t largest = 0;
+  for (const RecoveryPiece& piece : s.pieces) {
+    VELTO_VERIFY(piece.length > 0);
+    largest = std::max(largest, piece.length);
+  }
+  s.sliceSize = (largest + 3) / 4 * 4;
+  s.inMemory = s.sliceSize <= memoryBudget / recoveryCount;
+  s.progress.resize(s.pieces.size());
+}
+
+RecoveryWriter::~RecoveryWriter() = default;
+
+std::uint64_t RecoveryWriter::SliceSize() const { return state_->sliceSize; }
+bool RecoveryWriter::EncodesWhileFed() const { return state_->inMemory; }
+
+std::vector<std::string> RecoveryWriter::OutputNames() const {
+  std::vector<std::string> names{par2::IndexName(state_->setName)};
+  for (std::size_t e = 0; e < state_->recoveryCount; ++e) {
+    names.push_back(par2::VolumeName(state_->setName, e, state_->recoveryCount));
+  }
+  return names;
+}
+
+RecoveryError RecoveryWriter::SetHead(std::size_t piece, std::span<const std::byte> head) {
+  State& s = *state_;
+  VELTO_VERIFY(piece < s.pieces.size());
+  VELTO_VERIFY(head.size() == HeadBytes(s.pieces[piece].length));
+  VELTO_VERIFY(!s.progress[piece].headHash);
+  s.progress[piece].headHash = par2::Md5Of(head);
+  if (++s.headsGiven == s.pieces.size()) s.Number();
+  return {};
+}
+
+void RecoveryWriter::State::Number() {
+  // The file ids, and so the slice numbers, need only the heads.
+  set.sliceSize = sliceSize;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    par2::FileDescription file;
+    file.first16kHash = *progress[i].headHash;
+    file.length = pieces[i].length;
+    file.name = pieces[i].name;
+    file.fileId = par2::FileIdOf(file.first16kHash, file.length, file.name);
+    set.files.push_back(file);
+  }
+  std::vector<par2::Hash> ids;
+  for (const auto& file : set.files) ids.push_back(file.fileId);
+  set.Seal();
+  sliceOf.resize(pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    for (std::size_t k = 0; k < set.files.size(); ++k) {
+      if (set.files[k].fileId == ids[i]) sliceOf[i] = k;
+    }
+  }
+  if (inMemory) {
+    recovery.assign(recoveryCount, std::vector<std::byte>(sliceSize));
+  }
+}
+
+RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
+                                   std::span<const std::byte> bytes) {
+  State& s = *state_;
+  VELTO_VERIFY(s.headsGiven == s.pieces.size());
+  VELTO_VERIFY(piece < s.pieces.size());
+  PieceProgress& p = s.progress[piece];
+  VELTO_VERIFY(!p.done && offset == p.fed && offset + bytes.size() <= s.pieces[piece].length);
+  if (s.current != piece) {
+    VELTO_VERIFY(!s.current || s.progress[*s.current].done);
+    s.current = piece;
+    p.md5.emplace();
+    if (s.inMemory) {
+      s.multipliers.clear();
+      const gf16::Element constant = gf16::InputConstant(s.sliceOf[piece]);
+      for (std::size_t e = 0; e < s.recoveryCount; ++e) {
+        s.multipliers.emplace_back(gf16::Power(constant, static_cast<std::uint32_t>(e)));
+      }
+    }
+  }
+  const std::uint64_t length = s.pieces[piece].length;
+  const std::uint64_t headLength = HeadBytes(length);
+  if (offset < headLength) {
+    p.headCheck.Update(bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(
+        bytes.size(), headLength - offset))));
+  }
+  p.md5->Update(bytes);
+  p.crc = par2::Crc32Update(p.crc, bytes);
+  if (s.inMemory) {
+    for (std::size_t at = 0; at < bytes.size(); at += kEncodeBlock) {
+      const std::size_t step = std::min(kEncodeBlock, bytes.size() - at);
+      for (std::size_t e = 0; e < s.recoveryCount; ++e) {
+        s.multipliers[e].MulAddAt(offset + at, bytes.data() + at,
+                                  s.recovery[e].data() + offset + at, step);
+      }
+    }
+  }
+  p.fed += bytes.size();
+  if (offset < headLength && p.fed >= headLength) {
+    if (p.headCheck.Finish() != *p.headHash) {
+      return RecoveryError::Data(JoinPath(s.folder, s.pieces[piece].name),
+                                 "The piece's first bytes changed after they were read.");
+    }
+  }
+  if (p.fed == length) {
+    // One pass gives both hashes: the piece's, and the slice's with its
+    // zero padding.
+    par2::Md5 slice(*p.md5);
+    slice.UpdateZeros(s.sliceSize - length);
+    par2::FileDescription& file = s.set.files[s.sliceOf[piece]];
+    file.fileHash = p.md5->Finish();
+    p.md5.reset();
+    par2::SliceChecksums checksums;
+    checksums.fileId = file.fileId;
+    checksums.slices.push_back({slice.Finish(), par2::Crc32UpdateZeros(p.crc, s.sliceSize - length)});
+    if (s.set.checksums.size() < s.set.files.size()) s.set.checksums.resize(s.set.files.size());
+    s.set.checksums[s.sliceOf[piece]] = std::move(checksums);
+    p.done = true;
+  }
+  return {};
+}
+
+RecoveryError RecoveryWriter::Finish() {
+  State& s = *state_;
+  for (const PieceProgress& p : s.progress) VELTO_VERIFY(p.done);
+  return s.WriteFiles();
+}
+
+RecoveryError RecoveryWriter::State::WriteFiles() {
+  const std::vector<std::byte> critical = par2::CriticalPackets(set);
+  const std::vector<std::byte> creator = par2::CreatorPacket(set.setId);
+  std::vector<std::string> created;
+  const auto fail = [&](RecoveryError error) {
+    for (const std::string& path : created) RemoveQuietly(path);
+    return error;
+  };
+
+  OutputFile index;
+  if (auto e = index.Create(JoinPath(folder, par2::IndexName(setName))); e.failed()) return e;
+  created.push_back(index.path());
+  if (auto e = index.Append(critical); e.failed()) return fail(e);
+  if (auto e = index.Append(creator); e.failed()) return fail(e);
+  if (auto e = index.Finish(); e.failed()) return fail(e);
+
+  // Each volume: its recovery slice, then the critical packets and the
+  // creator, as the stock tool lays out a one-slice volume.
+  std::vector<OutputFile> volumes(recoveryCount);
+  std::vector<par2::Md5> hashes;
+  for (std::size_t e = 0; e < recoveryCount; ++e) {
+    const std::string path = JoinPath(folder, par2::VolumeName(setName, e, recoveryCount));
+    if (auto error = volumes[e].Create(path); error.failed()) return fail(error);
+    created.push_back(path);
+    hashes.push_back(par2::StartRecoverySliceHash(set.setId, static_cast<std::uint32_t>(e)));
+  }
+  if (inMemory) {
+    for (std::size_t e = 0; e < recoveryCount; ++e) {
+      hashes[e].Update(recovery[e]);
+      const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
+                                                    sliceSize, hashes[e]);
+      if (auto error = volumes[e].Append(header); error.failed()) return fail(error);
+      if (auto error = volumes[e].Append(recovery[e]); error.failed()) return fail(error);
+    }
+  } else {
+    if (auto error = EncodeFromDisk(volumes, hashes); error.failed()) return fail(error);
+  }
+  for (std::size_t e = 0; e < recoveryCount; ++e) {
+    if (auto error = volumes[e].Append(critical); error.failed()) return fail(error);
+    if (auto error = volumes[e].Append(creator); error.failed()) return fail(error);
+    if (auto error = volumes[e].Finish(); error.failed()) return fail(error);
+  }
+  return {};
+}
+
+RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes,
+                                                    std::vector<par2::Md5>& hashes) {
+  // The header carries the hash of the data, so it is written last, over a
+  // placeholder of its size.
+  const std::array<std::byte, par2::kHeaderBytes + 4> placeholder{};
+  for (OutputFile& volume : volumes) {
+    if (auto error = volume.Append(placeholder); error.failed()) return error;
+  }
+  // One stripe of every recovery slice, plus one to read into.
+  const std::uint64_t stripe =
+      std::max<std::uint64_t>(4096, memoryBudget / (recoveryCount + 1) / 64 * 64);
+  const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
+  std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
+  std::vector<std::byte> input(width);
+  for (std::uint64_t start = 0; start < sliceSize; start += width) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
+    for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (start >= pieces[i].length) continue;  // only padding there
+      const std::string path = JoinPath(folder, pieces[i].name);
+      InputFile file;
+      if (auto error = file.Open(path); error.failed()) return error;
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(count, pieces[i].length - start));
+      std::size_t got = 0;
+      if (auto error = file.ReadAt(start, std::span(input.data(), want), got); error.failed()) {
+        return error;
+      }
+      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
+      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
+      if (even > want) input[want] = std::byte{0};
+      const gf16::Element constant = gf16::InputConstant(sliceOf[i]);
+      for (std::size_t e = 0; e < recoveryCount; ++e) {
+        gf16::RegionMultiplier(gf16::Power(constant, static_cast<std::uint32_t>(e)))
+            .MulAdd(input.data(), sums[e].data(), even);
+      }
+    }
+    for (std::size_t e = 0; e < recoveryCount; ++e) {
+      const std::span<const std::byte> part(sums[e].data(), count);
+      hashes[e].Update(part);
+      if (auto error = volumes[e].Append(part); error.failed()) return error;
+    }
+  }
+  for (std::size_t e = 0; e < recoveryCount; ++e) {
+    const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
+                                                  sliceSize, hashes[e]);
+    if (auto error = volumes[e].WriteAt(0, header); error.failed()) return error;
+  }
+  return {};
+}
+
+RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
+                               const std::vector<std::string>& pieceNames,
+                               std::size_t recoveryCount, std::uint64_t memoryBudget) {
+  // Pieces are opened one at a time: a set of thousands must not hold them
+  // all open.
+  std::vector<RecoveryPiece> pieces;
+  std::vector<std::vector<std::byte>> heads;
+  for (const std::string& name : pieceNames) {
+    InputFile file;
+    if (auto error = file.Open(JoinPath(folder, name)); error.failed()) return error;
+    if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
+    pieces.push_back({name, file.size()});
+    heads.emplace_back(static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
+    std::size_t got = 0;
+    if (auto error = file.ReadAt(0, heads.back(), got); error.failed()) return error;
+    if (got != heads.back().size()) {
+      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+    }
+  }
+  RecoveryWriter writer(folder, setName, pieces, recoveryCount, memoryBudget);
+  for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHead(i, heads[i]);
+  heads.clear();
+  std::vector<std::byte> buffer(kReadChunk);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    InputFile file;
+    if (auto error = file.Open(JoinPath(folder, pieces[i].name)); error.failed()) return error;
+    if (file.size() != pieces[i].length) {
+      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+    }
+    for (std::uint64_t at = 0; at < pieces[i].length;) {
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), pieces[i].length - at));
+      std::size_t got = 0;
+      if (auto error = file.ReadAt(at, std::span(buffer.data(), want), got); error.failed()) {
+        return error;
+      }
+      if (got != want) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+      if (auto error = writer.Feed(i, at, std::span(buffer.data(), got)); error.failed()) return error;
+      at += got;
+    }
+  }
+  return writer.Finish();
+}
+
+}  // namespace velto

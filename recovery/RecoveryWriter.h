@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "recovery/RecoveryError.h"
+
+namespace velto {
+
+// Recovery data for a set of pieces, in the PAR 2.0 format that the stock
+// `par2` program verifies and repairs with: an index file "NAME.par2" and one
+// volume per recovery slice ("NAME.vol0+1.par2", ...), each slice as large as
+// a piece (rounded up to a multiple of 4), so each volume fits where a piece
+// fits and any N lost pieces can be rebuilt from N volumes.
+
+struct RecoveryPiece {
+  std::string name;  // file name within the folder, "NAME Disk 3"
+  std::uint64_t length = 0;
+};
+
+// The memory the recovery slices may take while they are computed. Above it
+// (N x slice size > budget) the writer only hashes while the pieces pass and
+// computes the slices in a second pass over the pieces on disk, stripe by
+// stripe, so memory stays bounded whatever the piece size.
+constexpr std::uint64_t kRecoveryMemoryBudget = 64ull << 20;
+
+// Streams the pieces' bytes as the split writes them:
+//   1. SetHead for every piece: its first 16 KiB (all of a shorter piece).
+//      The format numbers the slices by ids made from these bytes, so they
+//      are needed before any slice can be encoded; the split reads them from
+//      the source up front.
+//   2. Feed each piece's bytes in order, piece after piece, in any chunks.
+//   3. Finish writes the index and the volumes as new files in the folder
+//      (nothing of those names may be there), flushed to disk.
+// Any failure reports the file and the reason; files this writer created are
+// deleted again.
+class RecoveryWriter {
+ public:
+  RecoveryWriter(std::string folder, std::string setName, std::vector<RecoveryPiece> pieces,
+                 std::size_t recoveryCount, std::uint64_t memoryBudget = kRecoveryMemoryBudget);
+  ~RecoveryWriter();
+  RecoveryWriter(const RecoveryWriter&) = delete;
+  RecoveryWriter& operator=(const RecoveryWriter&) = delete;
+
+  static std::uint64_t HeadBytes(std::uint64_t pieceLength);
+  std::uint64_t SliceSize() const;
+  // Whether the slices are computed as the bytes pass (true) or in a second
+  // pass over the pieces on disk.
+  bool EncodesWhileFed() const;
+
+  RecoveryError SetHead(std::size_t piece, std::span<const std::byte> head);
+  RecoveryError Feed(std::size_t piece, std::uint64_t offset, std::span<const std::byte> bytes);
+  RecoveryError Finish();
+
+  // The index, then the volumes in order: the files Finish writes.
+  std::vector<std::string> OutputNames() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The same over pieces already on disk.
+RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
+                               const std::vector<std::string>& pieceNames,
+                               std::size_t recoveryCount,
+                               std::uint64_t memoryBudget = kRecoveryMemoryBudget);
+
+}  // namespace velto

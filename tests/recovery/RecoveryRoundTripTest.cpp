@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "recovery/RecoverySet.h"
+#include "recovery/RecoveryWriter.h"
+#include "recovery/SetDescription.h"
+#include "tests/recovery/RecoveryTestSupport.h"
+
+namespace velto {
+namespace {
+
+using recoverytest::Exists;
+using recoverytest::PieceFolder;
+using recoverytest::ReadBytes;
+using recoverytest::WriteBytes;
+
+// Four full pieces of an odd size (slices padded to 4100) and a short,
+// odd-sized last one.
+const std::vector<std::uint64_t> kSizes = {4097, 4097, 4097, 4097, 1001};
+
+std::map<std::size_t, std::vector<std::byte>> RebuildAll(const RecoverySet& set,
+                                                         const RecoverySet::Assessment& a,
+                                                         RecoveryError& error,
+                                                         std::uint64_t budget = 64ull << 20) {
+  std::map<std::size_t, std::vector<std::byte>> rebuilt;
+  error = set.Rebuild(
+      a, a.badFiles,
+      [&](std::size_t file, std::uint64_t offset, std::span<const std::byte> bytes) {
+        auto& out = rebuilt[file];
+        if (out.size() < offset + bytes.size()) out.resize(offset + bytes.size());
+        std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(offset));
+        return RecoveryError{};
+      },
+      budget);
+  return rebuilt;
+}
+
+TEST(RecoveryEncoding, SmallSetMatchesTheHandComputedSlices) {
+  PieceFolder folder("t", {});
+  WriteBytes(folder.File("t Disk 1"), {std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}});
+  WriteBytes(folder.File("t Disk 2"), {std::byte{0}, std::byte{1}, std::byte{3}});
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "t", {"t Disk 1", "t Disk 2"}, 2).failed());
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "t", set).failed());
+  ASSERT_EQ(set.SliceSize(), 4u);
+  ASSERT_EQ(set.RecoverySliceCount(), 2u);
+  // Words: A = [0x0001, 0], B = [0x0100, 0x0003] (padded). Exponent 0 adds
+  // them; exponent 1 weighs them by their constants, 2 and 4 in slice order.
+  const auto data = [&](const std::string& name) {
+    const auto bytes = ReadBytes(folder.File(name));
+    return std::vector<std::byte>(bytes.begin() + 68, bytes.begin() + 72);
+  };
+  const auto b = [](unsigned v) { return static_cast<std::byte>(v); };
+  EXPECT_EQ(data("t.vol0+1.par2"), (std::vector<std::byte>{b(0x01), b(0x01), b(0x03), b(0x00)}));
+  const bool aFirst = set.FileIndex("t Disk 1") == 0;
+  // A first: 2*1 ^ 4*0x100 = 0x0402, 4*3 = 0x0C; else 4*1 ^ 2*0x100, 2*3.
+  const std::vector<std::byte> expected = aFirst
+                                              ? std::vector<std::byte>{b(0x02), b(0x04), b(0x0c), b(0)}
+                                              : std::vector<std::byte>{b(0x04), b(0x02), b(0x06), b(0)};
+  EXPECT_EQ(data("t.vol1+1.par2"), expected);
+}
+
+struct LossCase {
+  const char* name;
+  std::size_t recovery;
+  std::vector<std::size_t> lost;  // piece indices
+  bool damageInstead;             // flip a byte rather than delete
+};
+
+void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
+
+class RebuildPositions : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(RebuildPositions, LostPiecesComeBackByteForByte) {
+  const LossCase& c = GetParam();
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), folder.setName(), folder.PieceNames(), c.recovery).failed());
+  for (std::size_t piece : c.lost) {
+    if (c.damageInstead) {
+      auto bytes = folder.Original(piece);
+      bytes[bytes.size() / 2] ^= std::byte{0x40};
+      WriteBytes(folder.PiecePath(piece), bytes);
+    } else {
+      std::filesystem::remove(folder.PiecePath(piece));
+    }
+  }
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), folder.setName(), set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_EQ(a.badFiles.size(), c.lost.size());
+  EXPECT_TRUE(a.CanRebuild());
+  for (std::size_t piece : c.lost) {
+    const std::size_t file = set.FileIndex(folder.PieceName(piece));
+    EXPECT_EQ(a.conditions[file], c.damageInstead ? RecoverySet::Condition::Damaged
+                                                  : RecoverySet::Condition::Missing);
+  }
+  // Once with room for everything, once in stripes of 4 KiB.
+  for (const std::uint64_t budget : {64ull << 20, 1ull}) {
+    RecoveryError error;
+    const auto rebuilt = RebuildAll(set, a, error, budget);
+    ASSERT_FALSE(error.failed()) << error.Describe();
+    for (std::size_t piece : c.lost) {
+      const auto it = rebuilt.find(set.FileIndex(folder.PieceName(piece)));
+      ASSERT_NE(it, rebuilt.end());
+      EXPECT_EQ(it->second, folder.Original(piece)) << "piece " << piece << ", budget " << budget;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, RebuildPositions,
+    ::testing::Values(LossCase{"First", 1, {0}, false}, LossCase{"Middle", 1, {2}, false},
+                      LossCase{"ShortLast", 1, {4}, false}, LossCase{"DamagedMiddle", 1, {1}, true},
+                      LossCase{"FirstAndShortLast", 2, {0, 4}, false},
+                      LossCase{"FourOfFive", 4, {0, 1, 3, 4}, false},
+                      LossCase{"AllWithSpareVolumes", 6, {0, 1, 2, 3, 4}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecoveryWriter, StreamingInOddChunksWritesWhatTheWholeSetWrites) {
+  PieceFolder whole("data.bin", kSizes);
+  PieceFolder streamed("data.bin", kSizes);
+  PieceFolder striped("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(whole.path(), "data.bin", whole.PieceNames(), 3).failed());
+  ASSERT_FALSE(WriteRecoverySet(striped.path(), "data.bin", striped.PieceNames(), 3, 1).failed());
+
+  std::vector<RecoveryPiece> pieces;
+  for (std::size_t i = 0; i < streamed.size(); ++i) pieces.push_back({streamed.PieceName(i), kSizes[i]});
+  RecoveryWriter writer(streamed.path(), "data.bin", pieces, 3);
+  EXPECT_TRUE(writer.EncodesWhileFed());
+  EXPECT_EQ(writer.SliceSize(), 4100u);
+  for (std::size_t i = 0; i < streamed.size(); ++i) {
+    const auto& bytes = streamed.Original(i);
+    ASSERT_FALSE(writer.SetHead(i, std::span(bytes).first(RecoveryWriter::HeadBytes(bytes.size()))).failed());
+  }
+  for (std::size_t i = 0; i < streamed.size(); ++i) {
+    const auto& bytes = streamed.Original(i);
+    for (std::size_t at = 0, step = 1; at < bytes.size(); at += step, step = step * 3 % 1021 + 1) {
+      const std::size_t n = std::min(step, bytes.size() - at);
+      ASSERT_FALSE(writer.Feed(i, at, std::span(bytes).subspan(at, n)).failed());
+      step = n;
+    }
+  }
+  ASSERT_FALSE(writer.Finish().failed());
+  for (const std::string& name : writer.OutputNames()) {
+    EXPECT_EQ(ReadBytes(streamed.File(name)), ReadBytes(whole.File(name))) << name;
+    EXPECT_EQ(ReadBytes(striped.File(name)), ReadBytes(whole.File(name))) << name;
+  }
+}
+
+TEST(RecoveryWriter, ChangedHeadIsRefusedAndExistingOutputIsNeverOverwritten) {
+  PieceFolder folder("data.bin", {100, 50});
+  RecoveryWriter writer(folder.path(), "data.bin", {{folder.PieceName(0), 100}, {folder.PieceName(1), 50}}, 1);
+  auto head = folder.Original(0);
+  head[5] ^= std::byte{1};
+  writer.SetHead(0, head);
+  writer.SetHead(1, folder.Original(1));
+  const RecoveryError changed = writer.Feed(0, 0, folder.Original(0));
+  EXPECT_TRUE(changed.failed());
+  EXPECT_EQ(changed.path, folder.PiecePath(0));
+
+  WriteBytes(folder.File("data.bin.vol0+1.par2"), {std::byte{42}});
+  const RecoveryError error = WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1);
+  EXPECT_EQ(error.systemError, EEXIST);
+  EXPECT_EQ(error.path, folder.File("data.bin.vol0+1.par2"));
+  EXPECT_EQ(ReadBytes(folder.File("data.bin.vol0+1.par2")), std::vector<std::byte>{std::byte{42}});
+  EXPECT_FALSE(Exists(folder.File("data.bin.par2")));  // what it made is gone again
+}
+
+TEST(RecoverySet, MoreLossesThanRecoverySaysHowManyCanBeRebuilt) {
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1).failed());
+  std::filesystem::remove(folder.PiecePath(1));
+  std::filesystem::remove(folder.PiecePath(3));
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  EXPECT_EQ(a.badSliceCount, 2u);
+  EXPECT_EQ(a.recoverySlices, 1u);
+  EXPECT_FALSE(a.CanRebuild());
+  bool called = false;
+  const RecoveryError error = set.Rebuild(a, a.badFiles, [&](auto, auto, auto) {
+    called = true;
+    return RecoveryError{};
+  });
+  EXPECT_EQ(error.reason, "2 slices are lost; the recovery data can rebuild 1.");
+  EXPECT_FALSE(called);
+}
+
+TEST(RecoverySet, DamagedVolumesAreIgnoredAndTheRestStillRebuild) {
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 3).failed());
+  // Volume 0: one flipped bit in its recovery data; volume 2: cut short;
+  // the index: gone. Volume 1 alone still describes the set.
+  auto volume = ReadBytes(folder.File("data.bin.vol0+1.par2"));
+  volume[200] ^= std::byte{1};
+  WriteBytes(folder.File("data.bin.vol0+1.par2"), volume);
+  volume = ReadBytes(folder.File("data.bin.vol2+1.par2"));
+  volume.resize(3000);
+  WriteBytes(folder.File("data.bin.vol2+1.par2"), volume);
+  std::filesystem::remove(folder.File("data.bin.par2"));
+  std::filesystem::remove(folder.PiecePath(2));
+
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  EXPECT_EQ(set.RecoverySliceCount(), 1u);
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_TRUE(a.CanRebuild());
+  RecoveryError error;
+  const auto rebuilt = RebuildAll(set, a, error);
+  ASSERT_FALSE(error.failed()) << error.Describe();
+  EXPECT_EQ(rebuilt.at(set.FileIndex(folder.PieceName(2))), folder.Original(2));
+}
+
+TEST(RecoverySet, SizeCheckTrustsPresentPiecesButTakesTheCallersVerdict) {
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1).failed());
+  auto bytes = folder.Original(3);
+  bytes[0] ^= std::byte{1};
+  WriteBytes(folder.PiecePath(3), bytes);
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a, RecoverySet::Check::Sizes).failed());
+  EXPECT_TRUE(a.badFiles.empty());
+  const std::size_t bad = set.FileIndex(folder.PieceName(3));
+  ASSERT_FALSE(set.Assess(a, RecoverySet::Check::Sizes, std::vector<std::size_t>{bad}).failed());
+  EXPECT_EQ(a.badFiles, std::vector<std::size_t>{bad});
+  RecoveryError error;
+  EXPECT_EQ(RebuildAll(set, a, error).at(bad), folder.Original(3));
+}
+
+TEST(RecoverySet, RepairWritesNewFilesOnlyWhereNothingIs) {
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2).failed());
+  std::filesystem::remove(folder.PiecePath(0));
+  std::filesystem::remove(folder.PiecePath(4));
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  const std::size_t first = set.FileIndex(folder.PieceName(0));
+  const std::size_t last = set.FileIndex(folder.PieceName(4));
+
+  // Something took the last piece's name meanwhile: a link to a file of
+  // someone else's. Nothing is written through it, and nothing is left.
+  const std::string other = folder.File("other");
+  WriteBytes(other, {std::byte{9}});
+  ASSERT_EQ(::symlink(other.c_str(), folder.PiecePath(4).c_str()), 0);
+  const std::vector<RecoverySet::Target> targets = {{first, folder.PiecePath(0)}, {last, folder.PiecePath(4)}};
+  const RecoveryError refused = set.Repair(a, targets);
+  EXPECT_EQ(refused.systemError, EEXIST);
+  EXPECT_EQ(ReadBytes(other), std::vector<std::byte>{std::byte{9}});
+  EXPECT_FALSE(Exists(folder.PiecePath(0)));
+  EXPECT_FALSE(Exists(folder.PiecePath(0) + ".rebuilding"));
+
+  std::filesystem::remove(folder.PiecePath(4));
+  ASSERT_FALSE(set.Repair(a, targets).failed());
+  EXPECT_EQ(ReadBytes(folder.PiecePath(0)), folder.Original(0));
+  EXPECT_EQ(ReadBytes(folder.PiecePath(4)), folder.Original(4));
+  ASSERT_FALSE(set.Assess(a).failed());
+  EXPECT_TRUE(a.badFiles.empty());
+}
+
+}  // namespace
+}  // namespace velto
