@@ -18,7 +18,12 @@ struct Command {
   CommandKind kind = CommandKind::Help;
   QString path;  // the file to split, or the placeholder to join or verify
   std::int32_t pieceSize = kDefaultPieceSize;
+  int recoveryCount = 0;  // recovery volumes a split writes
 };
+
+// The most recovery volumes a split writes: far more than a set of disks
+// needs, and each costs a pass of work the size of a piece.
+inline constexpr int kMostRecoveryVolumes = 255;
 
 // A command, or what is wrong with the arguments (one line, without the
 // program's name).

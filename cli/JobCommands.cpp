@@ -15,7 +15,7 @@ namespace velto {
 int RunSplit(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
   CliObserver observer(output, interrupt.Interrupted());
-  const QString result = SplitFile(command.path, command.pieceSize, observer);
+  const QString result = SplitFile(command.path, command.pieceSize, observer, command.recoveryCount);
   output.EndProgress();
   interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;

@@ -14,6 +14,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/SplitChecksums.h"
+#include "engine/recovery/SplitRecovery.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
@@ -35,7 +36,8 @@ void ShowFailureWarning() {
 // so that a split that stops can take it back.
 class SplitRun {
  public:
-  SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer);
+  SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer,
+           int recoveryCount);
 
   QString Run();
 
@@ -72,6 +74,7 @@ class SplitRun {
   int current_ = 0;
   // After the buffers: it stops hashing before they go.
   SplitChecksums checksums_;
+  SplitRecovery recovery_;
   UniqueHandle sourceFile_;
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
@@ -80,8 +83,10 @@ class SplitRun {
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
 
-SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
-    : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer) {
+SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer,
+                   int recoveryCount)
+    : source_(source), pieceSize_(pieceSize), layout_(PieceLayoutOf(source)), observer_(observer),
+      recovery_(layout_.placeholder, recoveryCount) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = NameAfterBackslash(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
@@ -115,6 +120,7 @@ QString SplitRun::Run() {
   // A list left by an earlier split would not fit the pieces about to be
   // written; one that cannot be removed stops the split before any piece.
   if (!SplitChecksums::RemoveOldList(layout_.placeholder)) return Stop(kFalse);
+  if (!recovery_.RemoveOld()) return Stop(kFalse);
 
   // 8.
   std::int16_t b = 1;
@@ -157,6 +163,10 @@ QString SplitRun::Run() {
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
     if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
   }
+  // Recovery data over the pieces on the disk, listed with them.
+  std::vector<OtherListedFile> recoveryLines;
+  if (!recovery_.Write(b - 1, recoveryLines)) return Stop(kFalse);
+  for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
   if (!checksums_.WriteList(layout_.placeholder)) return Stop(kFalse);
@@ -196,6 +206,7 @@ QString SplitRun::Stop(const QString& result) {
   sourceFile_.Close();
   flushes_.Abandon();
   TakeBackPieces();
+  recovery_.TakeBack();
   ShowFailureWarning();
   return result;
 }
@@ -205,6 +216,7 @@ QString SplitRun::Cancel() {
   sourceFile_.Close();
   flushes_.Abandon();
   TakeBackPieces();
+  recovery_.TakeBack();
   if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
   // Only an empty folder goes: anything else in it is not ours.
   if (folderMade_) RemoveEmptyFolder(layout_.folder);
@@ -231,7 +243,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
   return SplitFile(sourcePath, pieceSize, nobody);
 }
 
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer) {
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount) {
   // "/home/ann/a.bin" is split as "\home\ann\a.bin": the piece names are cut
   // at backslashes only.
   const QString source = QString(sourcePath).replace(u'/', u'\\');
@@ -251,7 +263,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   }
 
   // 2. onwards.
-  return SplitRun(source, pieceSize, *length, observer).Run();
+  return SplitRun(source, pieceSize, *length, observer, recoveryCount).Run();
 }
 
 }  // namespace velto

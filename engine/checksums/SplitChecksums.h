@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <utility>
 
 #include "engine/checksums/ChecksumList.h"
 #include "engine/checksums/PieceAndWholeHash.h"
@@ -31,6 +32,8 @@ class SplitChecksums {
   void Start(const void* data, std::size_t size) { hash_.Start(data, size); }
   void Settle() { hash_.Settle(); }
   void EndPiece();
+  // A line for a file written beside the pieces, listed after them.
+  void ListOther(OtherListedFile file) { list_.others.push_back(std::move(file)); }
 
   // Writes the list of the pieces ended so far and the whole source, once;
   // false
