@@ -16,6 +16,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/JoinChecks.h"
+#include "engine/recovery/JoinRebuild.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/TemporaryFiles.h"
@@ -36,7 +37,9 @@ void ShowFailureWarning() {
 class JoinRun {
  public:
   // `checks` (a loaded list whose pre-check passed) or none: unchecked.
-  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks);
+  // `rebuild`, with checks: the disks taken from the recovery data.
+  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks,
+          JoinRebuild* rebuild = nullptr);
   // The checks' threads let go of the buffers before they are freed.
   ~JoinRun() {
     if (checks_) checks_->Settle();
@@ -45,6 +48,9 @@ class JoinRun {
   JoinRun& operator=(const JoinRun&) = delete;
 
   bool Run();
+  // After Run: a damaged disk was found that the recovery data can rebuild;
+  // nothing was kept and no box shown, so the join may start again.
+  bool Retry() const { return retry_; }
 
  private:
   enum class Copy { Done, Failed, Cancelled, Refused };
@@ -54,6 +60,8 @@ class JoinRun {
   // With checks, each buffer is hashed on helper threads while it is written
   // and the next is read into the other buffer.
   Copy AppendPiece(int disk, const QString& piecePath, std::int64_t length);
+  // The same for a disk the recovery data rebuilds.
+  Copy AppendRebuilt(int disk, std::int64_t length);
   // With checks: ends the hash of the piece before (once the first bytes of
   // this one are in hand, so the read overlaps the hashing) and begins this
   // one's. False, with refusal_ set, when the piece before is damaged.
@@ -76,6 +84,9 @@ class JoinRun {
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   JoinChecks* const checks_;
+  JoinRebuild* const rebuild_;
+  int damagedDisk_ = 0;  // the disk whose hash failed
+  bool retry_ = false;
   QString workPath_;
   QString refusal_;  // the text of a check that failed
   CopyBuffer buffers_[2];
@@ -88,13 +99,16 @@ class JoinRun {
   FlushQueue flushes_;  // after the handles: it ends first, while they are open
 };
 
-JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
-    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
+JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks,
+                 JoinRebuild* rebuild)
+    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks), rebuild_(rebuild) {
   progress_.kind = JobProgress::Kind::Join;
   progress_.fileName = NameAfterBackslash(QString(targetPath).replace(u'/', u'\\'));
   if (checks_) {
     progress_.diskCount = pieceCount;
-    progress_.bytesTotal = checks_->TotalBytes();
+    // A pre-check that found disks to rebuild did not add up the lengths.
+    const bool rebuilding = rebuild_ && rebuild_->TotalBytes() > 0;
+    progress_.bytesTotal = rebuilding ? rebuild_->TotalBytes() : checks_->TotalBytes();
     return;
   }
   // For the progress bar only: each piece is measured again when its turn comes.
@@ -116,10 +130,11 @@ bool JoinRun::Run() {
   // 5.
   for (int i = 1; i <= pieceCount_; ++i) {
     const QString piecePath = PiecePath(targetPath_, i);
-    const std::optional<std::int64_t> length = FileLength(piecePath);
+    const bool rebuilt = rebuild_ && rebuild_->Rebuilds(i);
+    const std::optional<std::int64_t> length = rebuilt ? rebuild_->Length(i) : FileLength(piecePath);
     if (!length) return Stop();
     progress_.disk = i;
-    switch (AppendPiece(i, piecePath, *length)) {
+    switch (rebuilt ? AppendRebuilt(i, *length) : AppendPiece(i, piecePath, *length)) {
       case Copy::Done: break;
       case Copy::Failed: return Stop();
       case Copy::Cancelled: return Cancel();
@@ -177,8 +192,39 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
   return piece_.Close() ? Copy::Done : Copy::Failed;
 }
 
+JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
+  Copy outcome = Copy::Done;
+  std::int64_t done = 0;
+  const bool rebuilt = rebuild_->Rebuild(disk, [&](const char* data, std::size_t size) {
+    if (observer_.CancelRequested()) {
+      outcome = Copy::Cancelled;
+      return false;
+    }
+    if (done == 0 && !BeginChecking(disk)) {
+      outcome = Copy::Refused;
+      return false;
+    }
+    // The rebuilt bytes are the recovery code's to reuse: hashed before it
+    // gets them back.
+    checks_->Update(data, size);
+    DWORD written = 0;
+    if (!WriteFile(work_.get(), data, static_cast<DWORD>(size), &written, nullptr)) {
+      outcome = Copy::Failed;
+      return false;
+    }
+    done += static_cast<std::int64_t>(size);
+    progress_.bytesDone += static_cast<std::int64_t>(size);
+    observer_.Progress(progress_);
+    return true;
+  });
+  if (outcome != Copy::Done) return outcome;
+  if (!rebuilt || done != length) return Copy::Failed;
+  return Copy::Done;
+}
+
 bool JoinRun::BeginChecking(int disk) {
   if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
   checkedDisk_ = disk;
   checks_->BeginPiece(disk);
   return refusal_.isEmpty();
@@ -187,6 +233,7 @@ bool JoinRun::BeginChecking(int disk) {
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
   if (checkedDisk_ > 0) refusal_ = checks_->EndPiece();
+  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
   if (refusal_.isEmpty()) refusal_ = checks_->EndWhole();
   return refusal_.isEmpty();
 }
@@ -208,6 +255,19 @@ bool JoinRun::Stop() {
 
 bool JoinRun::Refuse() {
   TakeBack();
+  // A damaged disk the recovery data can rebuild: the join starts again
+  // with it taken from there. A rebuilt disk that fails was rebuilt from a
+  // piece that is damaged too: the pieces are checked against the recovery
+  // data to find it.
+  if (rebuild_ && damagedDisk_ > 0) {
+    const bool rebuilt = rebuild_->IsMarked(damagedDisk_);
+    switch (rebuilt ? rebuild_->MarkDamagedByContents()
+                    : rebuild_->MarkBad({{damagedDisk_, JoinRebuild::BadDisk::Damaged}})) {
+      case JoinRebuild::Outcome::Rebuildable: retry_ = true; return false;
+      case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return false;
+      case JoinRebuild::Outcome::NoRecoveryData: break;
+    }
+  }
   MsgBox(refusal_, vbExclamation);
   return false;
 }
@@ -216,6 +276,24 @@ bool JoinRun::Cancel() {
   TakeBack();
   MsgBox(QStringLiteral("The join was cancelled; nothing was kept."), vbInformation);
   return false;
+}
+
+// A checked join, started again each time it finds a damaged disk that the
+// recovery data can rebuild (each time one disk more is marked, so it ends).
+bool JoinChecked(const QString& targetPath, JobObserver& observer, JoinChecks& checks, JoinRebuild& rebuild) {
+  for (;;) {
+    JoinRun run(targetPath, checks.DiskCount(), observer, &checks, &rebuild);
+    const bool joined = run.Run();
+    if (!run.Retry()) {
+      if (joined && !rebuild.ReportText().isEmpty()) MsgBox(rebuild.ReportText(), vbInformation);
+      return joined;
+    }
+    // Fresh hashes for the new start; the list is read again as it is now.
+    if (checks.Load(targetPath) != JoinChecks::State::Present) {
+      MsgBox(checks.MalformedText(), vbExclamation);
+      return false;
+    }
+  }
 }
 
 }  // namespace
@@ -240,12 +318,16 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
     return false;
   }
   if (list == JoinChecks::State::Present) {
-    // Nothing is written while a listed disk is missing or of the wrong size.
+    // Nothing is written while a listed disk is missing or of the wrong size,
+    // unless the recovery data beside the pieces rebuilds it.
+    JoinRebuild rebuild(targetPath, checks.DiskCount());
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
-      MsgBox(text, vbExclamation);
-      return false;
+      if (const QString refusal = PlanRebuild(rebuild, targetPath, checks.DiskCount(), text); !refusal.isEmpty()) {
+        MsgBox(refusal, vbExclamation);
+        return false;
+      }
     }
-    return JoinRun(targetPath, checks.DiskCount(), observer, &checks).Run();
+    return JoinChecked(targetPath, observer, checks, rebuild);
   }
 
   // 2.
