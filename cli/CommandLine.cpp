@@ -18,6 +18,7 @@ std::optional<CommandKind> JobKindNamed(const QString& name) {
   if (name == u"split") return CommandKind::Split;
   if (name == u"join") return CommandKind::Join;
   if (name == u"verify") return CommandKind::Verify;
+  if (name == u"repair") return CommandKind::Repair;
   return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace velto {
 // The commands of the program's command line and their parsing; running them
 // is RunCommandLine's.
 
-enum class CommandKind { Help, Version, Split, Join, Verify };
+enum class CommandKind { Help, Version, Split, Join, Verify, Repair };
 
 struct Command {
   CommandKind kind = CommandKind::Help;
@@ -32,7 +32,7 @@ struct ParsedCommand {
   QString usageError;
 };
 
-// "split", "join" or "verify".
+// "split", "join", "verify" or "repair".
 bool IsCommandName(const QString& word);
 
 // The arguments after the program's name. "--help" or "--version" anywhere

@@ -2,8 +2,10 @@
 
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
+#include "cli/RecoveryReport.h"
 #include "cli/VerifyReport.h"
 #include "engine/SplitModule.h"
+#include "engine/recovery/RepairPieces.h"
 
 namespace velto {
 
@@ -40,8 +42,22 @@ int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::
   }
   // What was checked before the stop is still reported.
   const int status = ReportVerify(command.path, result, output, out);
+  ReportRecovery(command.path, result, output);
   interrupt.EndAsSignalled();
   return status;
+}
+
+}  // namespace velto
+
+namespace velto {
+
+int RunRepair(const Command& command, StatusOutput& output) {
+  // Rebuilding writes new files only once they are whole; a signal before
+  // that leaves nothing new.
+  InterruptGuard interrupt(output.Terminal());
+  const bool sound = RepairPieces(command.path);
+  interrupt.EndAsSignalled();
+  return sound ? 0 : 1;
 }
 
 }  // namespace velto

@@ -25,18 +25,19 @@ QString DiskNames(const std::vector<JoinRebuild::Marked>& disks) {
 
 }  // namespace
 
-QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount, std::size_t rebuildable) {
+QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount, std::size_t rebuildable,
+                            const QString& outcome) {
   const auto missing = [](const JoinRebuild::Marked& m) { return m.why == JoinRebuild::BadDisk::Missing; };
   const bool allMissing = std::all_of(disks.begin(), disks.end(), missing);
   const bool noneMissing = std::none_of(disks.begin(), disks.end(), missing);
   const QString state = allMissing ? QStringLiteral("missing") : noneMissing ? QStringLiteral("damaged")
                                                                              : QStringLiteral("missing or damaged");
-  return QStringLiteral("%1 of %2 %3 %4; the recovery data can rebuild %5 %6. Nothing was joined.")
+  return QStringLiteral("%1 of %2 %3 %4; the recovery data can rebuild %5 %6. %7")
       .arg(DiskNames(disks))
       .arg(diskCount)
       .arg(disks.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), state)
       .arg(rebuildable)
-      .arg(rebuildable == 1 ? QStringLiteral("disk") : QStringLiteral("disks"));
+      .arg(rebuildable == 1 ? QStringLiteral("disk") : QStringLiteral("disks"), outcome);
 }
 
 QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount) {
@@ -174,6 +175,8 @@ bool JoinRebuild::Rebuild(int disk, const Sink& sink) const {
   if (error.failed() && !stopped) failure_ = QString::fromStdString(error.Describe());
   return !error.failed();
 }
+
+std::size_t JoinRebuild::RecoverySlices() const { return state_->assessment.recoverySlices; }
 
 QString JoinRebuild::TooManyText() const {
   return TooManyBadDisksText(marked_, diskCount_, state_->assessment.recoverySlices);

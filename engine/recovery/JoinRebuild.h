@@ -56,6 +56,9 @@ class JoinRebuild {
   // The listed length of a disk, from the recovery data.
   std::optional<std::int64_t> Length(int disk) const;
   std::int64_t TotalBytes() const;
+  // Sound recovery volumes found by the last assessment: how many disks the
+  // recovery data can rebuild in all.
+  std::size_t RecoverySlices() const;
 
   // Streams the disk's bytes, from its first on, to `sink`, which returns
   // false to stop. False when the rebuild failed or was stopped.
@@ -90,7 +93,8 @@ QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int di
 
 // The texts, for a given set of disks.
 QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount,
-                            std::size_t rebuildable);
+                            std::size_t rebuildable,
+                            const QString& outcome = QStringLiteral("Nothing was joined."));
 QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount);
 
 }  // namespace velto
