@@ -57,7 +57,7 @@ bool SplitRecovery::RemoveOld() {
   for (const QString& entry : *entries) {
     if (!IsRecoveryFileOf(entry, name)) continue;
     const QString path = folder + u'\\' + entry;
-    // A folder of that name is not ours to remove, and no tool reads it.
+    // A folder of that name stops the split: the volume could not be written.
     if (EntryExists(path) && !DeleteNamedFile(path)) return false;
   }
   return true;
