@@ -102,9 +102,7 @@ bool JoinRun::Run() {
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
   if (!target_.valid()) return Stop();
   // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
-  // on when that name is taken. Those a stopped join left go first; one a
-  // running join holds stays.
-  RemoveUnheldTemporaryFiles(targetPath_ + QStringLiteral(".joining"));
+  // on when a running join holds that name.
   TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
   work_ = std::move(work.handle);
   workPath_ = work.path;

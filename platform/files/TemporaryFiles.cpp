@@ -12,14 +12,16 @@ QString NameOf(const QString& stem, int attempt) {
   return stem + (attempt > 1 ? QString::number(attempt) : QString());
 }
 
-}  // namespace
-
+// The files a stopped job left: DeleteFileA fails for one held open without
+// sharing, as a running job's are.
 void RemoveUnheldTemporaryFiles(const QString& stem) {
-  // DeleteFileA fails for a file held open without sharing, as ours are.
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) DeleteFileA(ToAnsi(NameOf(stem, attempt)).constData());
 }
 
+}  // namespace
+
 TemporaryFile CreateTemporaryFile(const QString& stem) {
+  RemoveUnheldTemporaryFiles(stem);
   TemporaryFile made;
   for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
     const QString path = NameOf(stem, attempt);

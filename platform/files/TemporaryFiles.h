@@ -17,16 +17,12 @@ struct TemporaryFile {
 };
 
 // A new, empty file beside the one it will become: named `stem`, or `stem`
-// followed by 2, 3, ... up to 100 where that name is taken (left by a job
-// that was killed, say). Open for reading and writing and held without
+// followed by 2, 3, ... up to 100 where that name is taken by a job that
+// runs. Files of those names that nobody holds (left by a job that was
+// killed) are deleted first, so leftovers never pile up. Open for reading and writing and held without
 // sharing until closed, never through a link, so nobody else's bytes mix
 // with ours. On failure the handle is invalid, the path empty and
 // GetLastError tells why.
 TemporaryFile CreateTemporaryFile(const QString& stem);
-
-// Deletes the files CreateTemporaryFile may have made from `stem` that
-// nobody holds: those a stopped job left. One still held, by a job that
-// runs, stays.
-void RemoveUnheldTemporaryFiles(const QString& stem);
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace velto;
@@ -20,28 +21,35 @@ class TemporaryFilesTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// Names taken, by a file or a link (even a dangling one), are passed over
-// and never written through; the file made is held without sharing.
-TEST_F(TemporaryFilesTest, TakesTheFirstFreeNameAndHoldsItWithoutSharing) {
-  QFile taken(Native("t.bin.joining"));
-  ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
-  taken.write("left by a killed job");
-  taken.close();
-  ASSERT_EQ(::symlink(Native("nowhere").toLocal8Bit().constData(), Native("t.bin.joining2").toLocal8Bit().constData()),
+// What a killed job left (a file, a dangling link) goes first, the link
+// itself and never what it names; a name that stays taken (held by a job
+// that runs, or read-only) is passed over. The file made is held without
+// sharing.
+TEST_F(TemporaryFilesTest, ClearsLeftoversAndPassesOverNamesThatStay) {
+  QFile left(Native("t.bin.joining2"));
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.write("left by a killed job");
+  left.close();
+  ASSERT_EQ(::symlink(Native("nowhere").toLocal8Bit().constData(), Native("t.bin.joining3").toLocal8Bit().constData()),
             0);
+  QFile stays(Native("t.bin.joining"));
+  ASSERT_TRUE(stays.open(QIODevice::WriteOnly));
+  stays.close();
+  ASSERT_TRUE(stays.setPermissions(QFileDevice::ReadOwner));
 
   TemporaryFile made = CreateTemporaryFile(Windows("t.bin.joining"));
   ASSERT_TRUE(made.handle.valid());
-  EXPECT_EQ(made.path, Windows("t.bin.joining3"));
-  EXPECT_TRUE(QFile::exists(Native("t.bin.joining3")));
+  EXPECT_EQ(made.path, Windows("t.bin.joining2"));
+  EXPECT_FALSE(QFileInfo::exists(Native("t.bin.joining3")));
   EXPECT_FALSE(QFile::exists(Native("nowhere")));
-  const HANDLE second = CreateFileA(QFile::encodeName(Native("t.bin.joining3")).constData(), GENERIC_READ,
+  const HANDLE second = CreateFileA(QFile::encodeName(Native("t.bin.joining2")).constData(), GENERIC_READ,
                                     FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   EXPECT_EQ(second, INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
 
   TemporaryFile next = CreateTemporaryFile(Windows("t.bin.joining"));
-  EXPECT_EQ(next.path, Windows("t.bin.joining4"));
+  EXPECT_EQ(next.path, Windows("t.bin.joining3"));
+  EXPECT_TRUE(QFile::exists(Native("t.bin.joining2")));
 }
 
 TEST_F(TemporaryFilesTest, FailsWithTheReasonAndNoNameInAMissingFolder) {
