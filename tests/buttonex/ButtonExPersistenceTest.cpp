@@ -395,31 +395,23 @@ TEST_P(ButtonExRoundTrip, LoadsBackWhatWasSaved) {
   EXPECT_TRUE(second.Font()->SameAs(*first.Font()));
 }
 
+// Every Long property to `value`, and MousePointer, which is 16-bit, to
+// `pointer`.
+void SetEveryLong(ButtonEx& b, std::int32_t value, std::int16_t pointer) {
+  for (auto set : {&ButtonEx::SetAppearance, &ButtonEx::SetBorderStyle, &ButtonEx::SetCaptionOffsetX,
+                   &ButtonEx::SetCaptionOffsetY, &ButtonEx::SetOLEDropMode, &ButtonEx::SetPictureOffsetX,
+                   &ButtonEx::SetPictureOffsetY, &ButtonEx::SetStyle, &ButtonEx::SetValue,
+                   &ButtonEx::SetWhatsThisHelpID}) {
+    (b.*set)(value);
+  }
+  b.SetMousePointer(pointer);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonExRoundTrip,
     ::testing::Values(
-        RoundTripCase{"LongsAtTheTop",
-                      [](ButtonEx& b) {
-                        for (auto set : {&ButtonEx::SetAppearance, &ButtonEx::SetBorderStyle,
-                                         &ButtonEx::SetCaptionOffsetX, &ButtonEx::SetCaptionOffsetY,
-                                         &ButtonEx::SetOLEDropMode, &ButtonEx::SetPictureOffsetX,
-                                         &ButtonEx::SetPictureOffsetY, &ButtonEx::SetStyle, &ButtonEx::SetValue,
-                                         &ButtonEx::SetWhatsThisHelpID}) {
-                          (b.*set)(INT32_MAX);
-                        }
-                        b.SetMousePointer(INT16_MAX);
-                      }},
-        RoundTripCase{"LongsAtTheBottom",
-                      [](ButtonEx& b) {
-                        for (auto set : {&ButtonEx::SetAppearance, &ButtonEx::SetBorderStyle,
-                                         &ButtonEx::SetCaptionOffsetX, &ButtonEx::SetCaptionOffsetY,
-                                         &ButtonEx::SetOLEDropMode, &ButtonEx::SetPictureOffsetX,
-                                         &ButtonEx::SetPictureOffsetY, &ButtonEx::SetStyle, &ButtonEx::SetValue,
-                                         &ButtonEx::SetWhatsThisHelpID}) {
-                          (b.*set)(INT32_MIN);
-                        }
-                        b.SetMousePointer(INT16_MIN);
-                      }},
+        RoundTripCase{"LongsAtTheTop", [](ButtonEx& b) { SetEveryLong(b, INT32_MAX, INT16_MAX); }},
+        RoundTripCase{"LongsAtTheBottom", [](ButtonEx& b) { SetEveryLong(b, INT32_MIN, INT16_MIN); }},
         RoundTripCase{"ColoursOfEveryBit",
                       [](ButtonEx& b) {
                         b.SetBackColor(0xFFFFFFFF);
