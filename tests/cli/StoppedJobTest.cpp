@@ -178,15 +178,20 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
     QThread::msleep(20);  // the new pieces' times differ from the earlier ones'
   }
 
+  // The split of `source`, started and followed until it reaches the row's
+  // state on disk.
+  const auto StartSplitUntil = [&](QProcess& split) {
+    WriteSource(source);
+    started = QDateTime::currentDateTime();
+    Start(split, {QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
+                  QString::number(kPieceBytes)});
+    WaitFor(split, reached);
+  };
   switch (c.job) {
     case Stopped::Split:
     case Stopped::Resplit: {
-      WriteSource(source);
-      started = QDateTime::currentDateTime();
       QProcess split;
-      Start(split, {QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
-                    QString::number(kPieceBytes)});
-      WaitFor(split, reached);
+      StartSplitUntil(split);
       Stop(split, c.signal);
       ExpectNoWrongFile(source, earlier);
       break;
@@ -202,12 +207,8 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
       break;
     }
     case Stopped::JoinDuringSplit: {
-      WriteSource(source);
-      started = QDateTime::currentDateTime();
       QProcess split;
-      Start(split, {QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
-                    QString::number(kPieceBytes)});
-      WaitFor(split, reached);
+      StartSplitUntil(split);
       ExpectNoWrongFile(source, earlier);
       split.waitForFinished(120000);
       break;
