@@ -22,6 +22,10 @@ PieceLayout PieceLayoutOf(const QString& sourcePath);
 // "archive.tar", ".profile" -> "", "README" -> "README".
 QString BaseNameOf(const QString& name);
 
+// A split makes at most this many pieces (the piece counter is 16-bit), so
+// no list names more.
+constexpr int kMostPieces = 32766;
+
 // "... Disk 1" to "... Disk 9", then "... Disk 10".
 QString PiecePath(const QString& placeholderPath, int number);
 

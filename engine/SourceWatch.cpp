@@ -33,7 +33,7 @@ bool SourceWatch::Unchanged(HANDLE source, const QString& path) const {
 
 QString SourceChangedText(const QString& sourcePath) {
   return QStringLiteral("%1 changed while it was being split. Nothing was kept.")
-      .arg(NameAfterBackslash(sourcePath));
+      .arg(FileNameOf(sourcePath));
 }
 
 }  // namespace velto

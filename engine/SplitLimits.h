@@ -7,9 +7,6 @@
 
 namespace velto {
 
-// A split makes at most this many pieces: the piece counter is 16-bit.
-constexpr std::int64_t kMostPieces = 32766;
-
 // Refuses, before anything is written, a split that would pass a limit: too
 // many pieces, or a name of its (piece, list or marker) longer than the
 // target folder's file system takes. The text to show, or empty when the

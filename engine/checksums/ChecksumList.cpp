@@ -117,7 +117,7 @@ std::optional<int> DiskOfName(const QByteArray& name, const QByteArray& placehol
     if (c < '0' || c > '9') return {};
     disk = disk * 10 + (c - '0');
   }
-  if (disk > kMostListedPieces) return {};
+  if (disk > kMostPieces) return {};
   return disk;
 }
 

@@ -31,10 +31,6 @@ struct ChecksumList {
   bool operator==(const ChecksumList&) const = default;
 };
 
-// A split stops at 32767 pieces with its failure warning, so no list names
-// more than this.
-constexpr int kMostListedPieces = 32766;
-
 // The list's text for the placeholder's file name ("report.doc"), encoded as
 // the platform's 8-bit file names are.
 QByteArray ChecksumListText(const ChecksumList& list, const QString& placeholderName);
