@@ -27,7 +27,7 @@ calculate "1234567890123456" "1,23456789012346E+15"
 
 # A pasted "12,9" reads with its comma and loses the fraction. (Typed, the
 # comma would vanish at once, as "12," reads as 12.)
-printf %s "12,9" | xclip -selection clipboard
+printf %s "12,9" | xclip -selection clipboard >/dev/null 2>&1
 # shellcheck disable=SC2086
 click_frame_control $SIZE_BOX
 xdotool key ctrl+a ctrl+v

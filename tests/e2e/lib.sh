@@ -145,9 +145,10 @@ replace_text() {
 # pause. An empty box copies nothing, so the marker stays and reads as "".
 read_text() {
   local marker="velto-e2e-no-copy-$$" got i
-  # Bounded: an owner that never answers (seen once after a drag) must fail
-  # the read, not hang the script.
-  printf %s "$marker" | timeout 5 xclip -selection clipboard
+  # xclip stays behind to own the selection: its output goes nowhere, or a
+  # caller's $(read_text ...) would wait for it until another program takes
+  # the clipboard (seen after a drag). The reads are bounded as well.
+  printf %s "$marker" | timeout 5 xclip -selection clipboard >/dev/null 2>&1
   click_frame_control "$1" "$2" "$3" "$4"
   xdotool key ctrl+a ctrl+c
   for i in $(seq 30); do
