@@ -3,6 +3,7 @@
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
 #include "cli/VerifyReport.h"
+#include "engine/JoinTarget.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 
@@ -32,20 +33,27 @@ int RunJoin(const Command& command, StatusOutput& output) {
 }
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
+  // The same forms as a join: a piece or the pieces' folder name the set; a
+  // missing placeholder is no matter, nothing is written.
+  const JoinTarget target = ResolveJoinTarget(command.path);
+  if (!target.refusal.empty()) {
+    output.Message(FailureParagraph(target.refusal));
+    return 1;
+  }
   // Pieces of a split that did not finish are no set to check.
-  if (SplitUnfinished(command.path)) {
-    output.Message(UnfinishedSplitText(command.path));
+  if (SplitUnfinished(target.placeholder)) {
+    output.Message(UnfinishedSplitText(target.placeholder));
     return 1;
   }
   InterruptGuard interrupt(output.Terminal());
   VerifyResult result;
   {
     CliObserver observer(output, interrupt.Interrupted());
-    result = VerifyPieces(command.path, &observer);
+    result = VerifyPieces(target.placeholder, &observer);
     output.EndProgress();
   }
   // What was checked before the stop is still reported.
-  const int status = ReportVerify(command.path, result, output, out);
+  const int status = ReportVerify(target.placeholder, result, output, out);
   interrupt.EndAsSignalled();
   return status;
 }

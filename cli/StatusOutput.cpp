@@ -23,7 +23,9 @@ StatusOutput& StatusOutput::StandardError() {
 void StatusOutput::Message(const QString& text) {
   const std::lock_guard lock(mutex_);
   ClearProgressLocked();
-  sink_((QStringLiteral("velto-splitter: ") + OneLine(text) + u'\n').toLocal8Bit());
+  QString lines;
+  for (const QString& paragraph : Paragraphs(text)) lines += QStringLiteral("velto-splitter: ") + paragraph + u'\n';
+  sink_(lines.toLocal8Bit());
 }
 
 void StatusOutput::Plain(const QString& line) {
@@ -50,6 +52,19 @@ void StatusOutput::ClearProgressLocked() {
   if (shown_.isEmpty()) return;
   sink_((u'\r' + QString(shown_.size(), u' ') + u'\r').toLocal8Bit());
   shown_.clear();
+}
+
+QStringList Paragraphs(const QString& text) {
+  // "\r\n" is one line break, so "a\r\nb" is one paragraph.
+  static const QRegularExpression blankLine(QStringLiteral("(?:\r\n|\n)[ \t]*(?:\r\n|\n)"));
+  QStringList paragraphs;
+  for (const QString& part : text.split(blankLine)) {
+    const QString line = OneLine(part);
+    if (!line.isEmpty()) paragraphs << line;
+  }
+  // Even an empty message is a line: something happened.
+  if (paragraphs.isEmpty()) paragraphs << QString();
+  return paragraphs;
 }
 
 QString OneLine(const QString& text) {

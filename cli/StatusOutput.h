@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <mutex>
 
@@ -20,7 +21,9 @@ class StatusOutput {
   // The process's standard error.
   static StatusOutput& StandardError();
 
-  // "velto-splitter: " + text on one line; a progress line is cleared first.
+  // "velto-splitter: " + text on one line, a line for each paragraph (a box
+  // shows what went wrong under a blank line); a progress line is cleared
+  // first.
   void Message(const QString& text);
   // A line of its own, unprefixed ("Try 'velto-splitter --help' ...").
   void Plain(const QString& line);
@@ -39,6 +42,9 @@ class StatusOutput {
   bool terminal_;
   QString shown_;
 };
+
+// The paragraphs of a box's text, each on one line: a blank line parts them.
+QStringList Paragraphs(const QString& text);
 
 // "Failed  or \r\n You did not choose" -> "Failed  or You did not choose":
 // line breaks and the blanks around them become one blank.

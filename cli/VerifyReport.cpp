@@ -30,6 +30,10 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
                              ": " + DiskStatusName(status).toLatin1() + '\n'));
     if (status != DiskStatus::Ok) ++bad;
   }
+  // As sha256sum does: why a disk could not be read, on standard error.
+  for (const QString& reason : result.reasons) {
+    if (!reason.isEmpty()) errors.Message(reason);
+  }
   if (result.disks.empty()) {
     errors.Message(QStringLiteral("no disks to check"));
     return 1;

@@ -34,10 +34,10 @@ FlushQueue::~FlushQueue() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-bool FlushQueue::FlushAndClose(UniqueHandle file, const GiveUp& giveUp) {
+bool FlushQueue::FlushAndClose(UniqueHandle file, const GiveUp& giveUp, const QString& path) {
   std::unique_lock lock(mutex_);
   if (!WaitFor(lock, giveUp, [this] { return waiting_.size() < depth_; })) return false;
-  waiting_.push_back(Work{file.Release(), true});
+  waiting_.push_back(Work{file.Release(), true, path});
   changed_.notify_all();
   return true;
 }
@@ -45,7 +45,7 @@ bool FlushQueue::FlushAndClose(UniqueHandle file, const GiveUp& giveUp) {
 bool FlushQueue::Flush(HANDLE file, const GiveUp& giveUp) {
   std::unique_lock lock(mutex_);
   if (!WaitFor(lock, giveUp, [this] { return waiting_.size() < depth_; })) return false;
-  waiting_.push_back(Work{file, false});
+  waiting_.push_back(Work{file, false, {}});
   changed_.notify_all();
   return true;
 }
@@ -53,6 +53,11 @@ bool FlushQueue::Flush(HANDLE file, const GiveUp& giveUp) {
 bool FlushQueue::Failed() const {
   std::lock_guard lock(mutex_);
   return failed_;
+}
+
+FlushQueue::FirstFailure FlushQueue::FailedFile() const {
+  std::lock_guard lock(mutex_);
+  return firstFailure_;
 }
 
 std::optional<bool> FlushQueue::Finish(const GiveUp& giveUp) {
@@ -82,9 +87,15 @@ void FlushQueue::Serve() {
     changed_.notify_all();  // room for one more
     lock.unlock();
     bool ok = FlushFileBuffers(work.file) != 0;
-    if (work.close) ok = CloseHandle(work.file) != 0 && ok;
+    // Why, taken before the close can overwrite it.
+    SystemError error = ok ? SystemError{} : LastSystemError();
+    if (work.close && CloseHandle(work.file) == 0 && ok) {
+      ok = false;
+      error = LastSystemError();
+    }
     lock.lock();
     --busy_;
+    if (!ok && !failed_) firstFailure_ = {work.path, error};
     if (!ok) failed_ = true;
     changed_.notify_all();
   }

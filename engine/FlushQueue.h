@@ -9,7 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include <QString>
+
 #include "platform/files/FileApi.h"
+#include "platform/files/SystemReason.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -33,8 +36,8 @@ class FlushQueue {
 
   // A piece that is complete: flushed, then closed. Waits while `depth`
   // files wait already; false, with the file closed unflushed, when it gave
-  // up waiting.
-  bool FlushAndClose(UniqueHandle file, const GiveUp& giveUp);
+  // up waiting. `path` names the file should it fail.
+  bool FlushAndClose(UniqueHandle file, const GiveUp& giveUp, const QString& path = {});
   // A file that stays open and grows (the join's work file): flushed once
   // more. Waits as FlushAndClose does; false when it gave up. The caller
   // keeps the handle open until Finish() or Abandon() has returned.
@@ -42,6 +45,12 @@ class FlushQueue {
 
   // True once a flush or close has failed.
   bool Failed() const;
+  // The first that failed: the path given with it and why.
+  struct FirstFailure {
+    QString path;
+    SystemError error;
+  };
+  FirstFailure FailedFile() const;
   // Waits for every flush and close handed over: nothing when it gave up,
   // else whether all succeeded.
   std::optional<bool> Finish(const GiveUp& giveUp);
@@ -53,6 +62,7 @@ class FlushQueue {
   struct Work {
     HANDLE file;
     bool close;
+    QString path;
   };
   void Serve();
   // Waits, lock held, until `ready`; false when giveUp() came first.
@@ -65,6 +75,7 @@ class FlushQueue {
   std::deque<Work> waiting_;
   std::size_t busy_ = 0;  // flushes in hand
   bool failed_ = false;
+  FirstFailure firstFailure_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };

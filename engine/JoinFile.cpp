@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
+#include "engine/JoinTarget.h"
 #include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
@@ -27,11 +29,14 @@ namespace velto {
 
 namespace {
 
-void ShowFailureWarning() {
-  MsgBox(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-             QStringLiteral("You did not choose a file"),
+void ShowFailureWarning(const Failure& failure = {}) {
+  MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
+                         QStringLiteral("You did not choose a file"),
+                     failure),
          vbExclamation);
 }
+
+Failure JoinFailure(const QString& path) { return FailureOf(path, FailedJob::Join); }
 
 // One join, from the moment the target is held: the work file it writes, so
 // that a join that stops can take it back.
@@ -60,8 +65,17 @@ class JoinRun {
   bool EndChecking();
   // Closes every file and deletes the work file.
   void TakeBack();
-  // TakeBack, then the failure warning.
-  bool Stop();
+  // TakeBack, then the failure warning with what went wrong.
+  bool Stop(const Failure& failure);
+  // Notes why the copy failed, for Stop.
+  Copy Failed(const Failure& failure) {
+    failure_ = failure;
+    return Copy::Failed;
+  }
+  // A flush of the work file that failed, named by the target.
+  Failure FlushFailure() const {
+    return FailureOf(targetPath_, flushes_.FailedFile().error, FailedJob::Join);
+  }
   // TakeBack, then the notice that nothing was kept.
   bool Cancel();
   // TakeBack, then the box that says which disk does not match the list.
@@ -75,6 +89,7 @@ class JoinRun {
   JoinChecks* const checks_;
   QString workPath_;
   QString refusal_;  // the text of a check that failed
+  Failure failure_;  // why the copy failed
   HashedBuffers buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
   UniqueHandle target_;
@@ -100,30 +115,30 @@ bool JoinRun::Run() {
   // 4. A read-only target, or one in use, stays as it was. It is held until
   // the rebuilt file takes its place, so that nobody takes it meanwhile.
   target_ = UniqueHandle(OpenTargetToReplace(targetPath_));
-  if (!target_.valid()) return Stop();
+  if (!target_.valid()) return Stop(JoinFailure(targetPath_));
   // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
   // on when a running join holds that name.
   TemporaryFile work = CreateTemporaryFile(targetPath_ + QStringLiteral(".joining"));
   work_ = std::move(work.handle);
   workPath_ = work.path;
-  if (!work_.valid()) return Stop();
+  if (!work_.valid()) return Stop(JoinFailure(targetPath_));
 
   // 5.
   for (int i = 1; i <= pieceCount_; ++i) {
     const QString piecePath = PiecePath(targetPath_, i);
     const std::optional<std::int64_t> length = FileLength(piecePath);
-    if (!length) return Stop();
+    if (!length) return Stop(JoinFailure(piecePath));
     progress_.disk = i;
     switch (AppendPiece(i, piecePath, *length)) {
       case Copy::Done: break;
-      case Copy::Failed: return Stop();
+      case Copy::Failed: return Stop(failure_);
       case Copy::Cancelled: return Cancel();
       case Copy::Refused: return Refuse();
     }
     // The disk writes what we have appended while we copy on; a flush that
     // has failed by now stops the join at once.
     if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
-    if (flushes_.Failed()) return Stop();
+    if (flushes_.Failed()) return Stop(FlushFailure());
   }
 
   if (!EndChecking()) return Refuse();
@@ -131,43 +146,46 @@ bool JoinRun::Run() {
   // 6. The rebuilt file is on the disk before it takes the target's name.
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
-  if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) return Stop();
+  if (!*flushed || !FlushFileBuffers(work_.get()) || !work_.Close()) {
+    return Stop(!*flushed ? FlushFailure() : JoinFailure(targetPath_));
+  }
   // A split of the same file that began meanwhile rewrites the pieces read.
   if (SplitUnfinished(targetPath_)) {
     refusal_ = UnfinishedSplitText(targetPath_);
     return Refuse();
   }
   target_.Close();
-  if (!ReplaceTarget(targetPath_, workPath_)) return Stop();
+  if (!ReplaceTarget(targetPath_, workPath_)) return Stop(JoinFailure(targetPath_));
   MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
   return true;
 }
 
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
-  if (!buffers_.Reserve(length)) return Copy::Failed;
+  if (!buffers_.Reserve(length)) return Failed(OutOfMemory());
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
-  if (!piece_.valid()) return Copy::Failed;
+  if (!piece_.valid()) return Failed(JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
     const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr) || got != count) return Copy::Failed;
+    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
+    if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
       // Waits for the other buffer's hash, then hashes this one meanwhile.
       buffers_.Hash(count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Copy::Failed;
+    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
     buffers_.Flip();  // the next read goes into the buffer not being hashed
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
   }
   if (checks_ && checkedDisk_ != disk && !BeginChecking(disk)) return Copy::Refused;  // an empty piece
-  return piece_.Close() ? Copy::Done : Copy::Failed;
+  return piece_.Close() ? Copy::Done : Failed(JoinFailure(piecePath));
 }
 
 bool JoinRun::BeginChecking(int disk) {
@@ -192,9 +210,9 @@ void JoinRun::TakeBack() {
   if (!workPath_.isEmpty()) DeleteNamedFile(workPath_);
 }
 
-bool JoinRun::Stop() {
+bool JoinRun::Stop(const Failure& failure) {
   TakeBack();
-  ShowFailureWarning();
+  ShowFailureWarning(failure);
   return false;
 }
 
@@ -217,10 +235,10 @@ bool JoinFile(const QString& targetPath) {
   return JoinFile(targetPath, nobody);
 }
 
-bool JoinFile(const QString& targetPath, JobObserver& observer) {
+bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   // 1. (an empty target path names no file)
   if (!FileExists(targetPath)) {
-    ShowFailureWarning();
+    ShowFailureWarning(JoinFailure(targetPath));
     return false;
   }
 
@@ -248,7 +266,7 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
 
   // 2.
   if (!FileExists(PiecePath(targetPath, 1))) {
-    ShowFailureWarning();
+    ShowFailureWarning(JoinFailure(PiecePath(targetPath, 1)));
     return false;
   }
 
@@ -257,7 +275,7 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   std::int16_t counter = 1;
   do {
     if (counter == std::numeric_limits<std::int16_t>::max()) {
-      ShowFailureWarning();
+      ShowFailureWarning(FailureSaying(QStringLiteral("A join takes at most %1 pieces.").arg(kMostPieces)));
       return false;
     }
     ++counter;
@@ -267,7 +285,7 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // must not pass for the end of the file.
   const std::optional<bool> beyond = PiecesBeyond(targetPath, counter);
   if (!beyond) {
-    ShowFailureWarning();
+    ShowFailureWarning(JoinFailure(targetPath));
     return false;
   }
   if (*beyond) {

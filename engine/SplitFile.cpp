@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
@@ -19,6 +21,7 @@
 #include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/SplitChecksums.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
@@ -29,10 +32,19 @@ namespace {
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
-void ShowFailureWarning() {
-  MsgBox(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
-             QStringLiteral(" You did not choose a file"),
+void ShowFailureWarning(const Failure& failure = {}) {
+  MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
+                         QStringLiteral(" You did not choose a file"),
+                     failure),
          vbExclamation);
+}
+
+Failure SplitFailure(const QString& path) { return FailureOf(path, FailedJob::Split); }
+
+Failure PieceSizeZero() { return FailureSaying(QStringLiteral("The piece size must be at least 1 byte.")); }
+
+Failure TooManyPieces() {
+  return FailureSaying(QStringLiteral("A file can be cut into at most %1 pieces. Choose a larger piece size.").arg(kMostPieces));
 }
 
 // One split, from the moment its first file may be written: what it has made,
@@ -55,8 +67,10 @@ class SplitRun {
   // Reads the first bytes of the next piece, into the buffer not being
   // hashed; false when the read fails.
   bool ReadAhead(DWORD& n);
-  // TakeBack, then the failure warning.
-  QString Stop(const QString& result);
+  // TakeBack, then the failure warning with what went wrong.
+  QString Stop(const QString& result, const Failure& failure);
+  // A flush that failed, named by its piece.
+  Failure FlushFailure() const;
   // As Stop, but says in a notice that nothing was kept.
   QString Cancel();
   // As Stop, but says that the source changed.
@@ -87,6 +101,8 @@ class SplitRun {
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
   bool folderMade_ = false;
+  // A folder that could not be made is why everything after it failed.
+  Failure folderFailure_;
   bool placeholderMade_ = false;
   SplitMarker marker_;
   bool markerRaised_ = false;
@@ -107,6 +123,10 @@ QString SplitRun::Run() {
   // 3. The folder may exist already; one that cannot be made makes the opens
   // below fail.
   folderMade_ = CreateFolder(layout_.folder);
+  if (!folderMade_ && GetLastError() != ERROR_ALREADY_EXISTS) folderFailure_ = SplitFailure(layout_.folder);
+  if (!folderMade_ && folderFailure_.empty() && !FolderExists(layout_.folder)) {
+    folderFailure_ = FailureSaying(DisplayName(layout_.folder) + QStringLiteral(" is a file, not a folder."));
+  }
 
   // 4. Creates the placeholder empty; one already there (perhaps a file a
   // join rebuilt) is not touched, nor is anything a link there points to.
@@ -114,27 +134,29 @@ QString SplitRun::Run() {
   UniqueHandle(OpenPlaceholder(layout_.placeholder, placeholderMade_)).Close();
 
   // 5.
-  if (!buffers_.Reserve(pieceSize_)) return Stop(QString());
+  if (!buffers_.Reserve(pieceSize_)) return Stop(QString(), OutOfMemory());
   chunk_ = buffers_.size();
 
   // 6. Only read: a read-only source splits. One held by another program
   // ends here, and so does one that is gone.
   sourceFile_ = UniqueHandle(OpenSourceForReading(source_));
-  if (!sourceFile_.valid()) return Stop(kFalse);
+  if (!sourceFile_.valid()) return Stop(kFalse, SplitFailure(source_));
   if (!watch_.Begin(sourceFile_.get(), length_)) return Changed();
 
   // 7. The first bytes are read before the first piece is made, so a source
   // that runs out exactly at a piece boundary leaves no empty piece after it.
   DWORD n = 0;
-  if (!ReadAhead(n)) return Stop(QString());
+  if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
 
   // From here until the new list is in place the pieces are no whole set.
-  if (!marker_.Raise(layout_.placeholder)) return Stop(kFalse);
+  if (!marker_.Raise(layout_.placeholder)) return Stop(kFalse, SplitFailure(SplitMarkerPath(layout_.placeholder)));
   markerRaised_ = true;
 
   // A list left by an earlier split would not fit the pieces about to be
   // written; one that cannot be removed stops the split before any piece.
-  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) return Stop(kFalse);
+  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) {
+    return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
+  }
   listRemoved_ = true;
 
   // 8.
@@ -143,29 +165,29 @@ QString SplitRun::Run() {
     // A link in the piece's place is removed, never followed; a file that
     // appears between the deletion and the creation stops the split.
     const QString piecePath = PiecePath(layout_.placeholder, b);
-    if (EntryExists(piecePath) && !DeleteNamedFile(piecePath)) return Stop(QString());
+    if (EntryExists(piecePath) && !DeleteNamedFile(piecePath)) return Stop(QString(), SplitFailure(piecePath));
     piece_ = UniqueHandle(CreateOwnFile(piecePath));
-    if (!piece_.valid()) return Stop(kFalse);
+    if (!piece_.valid()) return Stop(kFalse, SplitFailure(piecePath));
     piecesMade_ = b;
     progress_.disk = b;
     checksums_.BeginPiece();
 
     switch (CopyPiece(n)) {
       case Copy::Done: break;
-      case Copy::WriteFailed: return Stop(kFalse);
-      case Copy::ReadFailed: return Stop(QString());
+      case Copy::WriteFailed: return Stop(kFalse, SplitFailure(piecePath));
+      case Copy::ReadFailed: return Stop(QString(), SplitFailure(source_));
       case Copy::Cancelled: return Cancel();
     }
     // The disk writes this piece while we copy the next; a flush that has
     // failed by now stops the split at once.
-    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_)) return Cancel();
-    if (flushes_.Failed()) return Stop(kFalse);
+    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_, piecePath)) return Cancel();
+    if (flushes_.Failed()) return Stop(kFalse, FlushFailure());
 
-    if (!ReadAhead(n)) return Stop(QString());
+    if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
     checksums_.EndPiece();
     // The counter is 16-bit and passes 32767 after the read: a source of
     // 32767 pieces or more fails even when that piece was its last.
-    if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString());
+    if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString(), TooManyPieces());
     ++b;
   }
 
@@ -177,17 +199,22 @@ QString SplitRun::Run() {
   sourceFile_.Close();
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
-  if (!*flushed) return Stop(kFalse);
+  if (!*flushed) return Stop(kFalse, FlushFailure());
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
-    if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) return Stop(QString());
+    if (!DeleteNamedFile(PiecePath(layout_.placeholder, number))) {
+      return Stop(QString(), SplitFailure(PiecePath(layout_.placeholder, number)));
+    }
   }
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
-  if (!checksums_.WriteList(layout_.placeholder)) return Stop(kFalse);
+  if (!checksums_.WriteList(layout_.placeholder)) {
+    return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
+  }
   markerRaised_ = false;
   if (!marker_.Lower()) {
+    const Failure failure = SplitFailure(SplitMarkerPath(layout_.placeholder));
     markerRaised_ = true;
-    return Stop(kFalse);
+    return Stop(kFalse, failure);
   }
   MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
   return kTrue;
@@ -231,10 +258,15 @@ void SplitRun::TakeBack() {
   if (folderMade_) RemoveEmptyFolder(layout_.folder);
 }
 
-QString SplitRun::Stop(const QString& result) {
+QString SplitRun::Stop(const QString& result, const Failure& failure) {
   TakeBack();
-  ShowFailureWarning();
+  ShowFailureWarning(folderFailure_.empty() ? failure : folderFailure_);
   return result;
+}
+
+Failure SplitRun::FlushFailure() const {
+  const FlushQueue::FirstFailure failed = flushes_.FailedFile();
+  return FailureOf(failed.path, failed.error, FailedJob::Split);
 }
 
 QString SplitRun::Cancel() {
@@ -298,7 +330,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   // division by zero) and an unreadable length are failures.
   const std::optional<std::int64_t> length = FileLength(source);
   if (!length || pieceSize == 0) {
-    ShowFailureWarning();
+    ShowFailureWarning(!length ? SplitFailure(source) : PieceSizeZero());
     return {};
   }
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FailureText.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "engine/checksums/HashedBuffers.h"
@@ -18,18 +19,24 @@ struct Reading {
 };
 
 // Reads one piece of `length` bytes into both hashes, through the same
-// shared-read open as the join. Unreadable when it cannot be opened or read,
-// Damaged when its length changed meanwhile, Unchecked when cancelled.
-DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& listedHash, Reading& reading) {
+// shared-read open as the join. Unreadable, with `reason`, when it cannot be
+// opened or read, Damaged when its length changed meanwhile, Unchecked when
+// cancelled.
+DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& listedHash, Reading& reading,
+                     QString& reason) {
+  const auto unreadable = [&] {
+    reason = FailureParagraph(FailureOf(path, FailedJob::Verify));
+    return DiskStatus::Unreadable;
+  };
   UniqueHandle piece(OpenPieceForReading(path));
-  if (!piece.valid()) return DiskStatus::Unreadable;
+  if (!piece.valid()) return unreadable();
   PieceAndWholeHash& hashes = reading.buffers.hashes();
   hashes.FinishPiece();
   std::int64_t left = length;
   while (left > 0) {
     const auto count = static_cast<DWORD>(std::min(left, reading.buffers.size()));
     DWORD got = 0;
-    if (!ReadFile(piece.get(), reading.buffers.Current(), count, &got, nullptr)) return DiskStatus::Unreadable;
+    if (!ReadFile(piece.get(), reading.buffers.Current(), count, &got, nullptr)) return unreadable();
     if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
     // Waits for the other buffer's hash, then hashes this one meanwhile.
     reading.buffers.Hash(got);
@@ -69,6 +76,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   reading.progress.kind = JobProgress::Kind::Verify;
   reading.progress.fileName = FileNameOf(placeholderPath);
   reading.progress.diskCount = count;
+  result.reasons.resize(pieces.size());
   for (const ListedPiece& piece : pieces) {
     result.disks.push_back(piece.status);
     if (piece.status == DiskStatus::Ok) reading.progress.bytesTotal += *piece.length;
@@ -81,10 +89,12 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
     if (!reading.buffers.Reserve(*piece.length)) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
+      result.reasons[static_cast<std::size_t>(k - 1)] = FailureParagraph(OutOfMemory());
       continue;
     }
     reading.progress.disk = k;
-    status = ReadPiece(piece.path, *piece.length, loaded.list.pieceHashes[static_cast<std::size_t>(k - 1)], reading);
+    status = ReadPiece(piece.path, *piece.length, loaded.list.pieceHashes[static_cast<std::size_t>(k - 1)], reading,
+                       result.reasons[static_cast<std::size_t>(k - 1)]);
     if (status == DiskStatus::Unchecked) result.cancelled = true;
   }
   // A disk that is not OK already tells the whole apart, or left it unread.

@@ -18,6 +18,9 @@ struct VerifyResult {
 
   LoadedChecksumList::State list = LoadedChecksumList::State::Absent;
   std::vector<DiskStatus> disks;  // disk k at [k - 1]; empty unless the list is Present
+  // Why an Unreadable disk could not be read ("report.doc Disk 4:
+  // Input/output error."), at the same place; empty for the others.
+  std::vector<QString> reasons;
   // The pieces joined in order against the list's whole-file line; checked
   // only when every disk was read.
   Whole whole = Whole::Unchecked;

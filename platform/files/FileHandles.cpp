@@ -124,27 +124,32 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   if (fd < 0) {
     // Where the open may create, a missing name can only be a missing folder.
     const bool mayCreate = dwCreationDisposition != OPEN_EXISTING;
-    SetLastErrorFromErrno(mayCreate && errno == ENOENT ? ENOTDIR : errno);
+    if (mayCreate && errno == ENOENT) {
+      FailWithSystemError({ERROR_PATH_NOT_FOUND, ENOENT, nullptr});
+      return INVALID_HANDLE_VALUE;
+    }
+    SetLastErrorFromErrno(errno);
     return INVALID_HANDLE_VALUE;
   }
-  const auto refuse = [&](DWORD error) {
+  const auto refuse = [&](const SystemError& error) {
     // What this open created it takes back, so a refused open changes nothing.
     if (created) ::unlink(path.c_str());
     ::close(fd);
-    SetLastError(error);
+    FailWithSystemError(error);
     return INVALID_HANDLE_VALUE;
   };
   struct stat status {};
-  if (::fstat(fd, &status) != 0) return refuse(ERROR_GEN_FAILURE);
+  if (::fstat(fd, &status) != 0) return refuse({ERROR_GEN_FAILURE, errno, nullptr});
   // Only a regular file is a file: a folder opened for reading alone, a pipe
   // or a device would get this far.
-  if (!S_ISREG(status.st_mode)) return refuse(ERROR_ACCESS_DENIED);
+  if (S_ISDIR(status.st_mode)) return refuse({ERROR_ACCESS_DENIED, EISDIR, nullptr});
+  if (!S_ISREG(status.st_mode)) return refuse({ERROR_ACCESS_DENIED, 0, kNotAFile});
   // Root may write anything under POSIX; the read-only attribute stops it.
   if ((dwDesiredAccess & GENERIC_WRITE) && !(status.st_mode & S_IWUSR)) {
-    return refuse(ERROR_ACCESS_DENIED);
+    return refuse({ERROR_ACCESS_DENIED, 0, kReadOnlyFile});
   }
   const DWORD lockError = LockWithoutWaiting(fd, dwShareMode == 0 ? LOCK_EX : LOCK_SH);
-  if (lockError != ERROR_SUCCESS) return refuse(lockError);
+  if (lockError != ERROR_SUCCESS) return refuse({lockError, 0, nullptr});
   SetLastError(dwCreationDisposition == OPEN_ALWAYS && !created ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   return Handles().Add(fd);
 }

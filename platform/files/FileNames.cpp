@@ -41,7 +41,8 @@ BOOL CreateDirectoryA(const char* lpPathName, void* /*lpSecurityAttributes*/) {
   const std::string path = ToPosixPath(lpPathName);
   if (::mkdir(path.c_str(), 0777) != 0) {
     // A missing name can only be a missing parent folder.
-    SetLastErrorFromErrno(errno == ENOENT ? ENOTDIR : errno);
+    if (errno == ENOENT) return FailWithSystemError({ERROR_PATH_NOT_FOUND, ENOENT, nullptr});
+    SetLastErrorFromErrno(errno);
     return 0;
   }
   return 1;
@@ -52,13 +53,13 @@ BOOL DeleteFileA(const char* lpFileName) {
   struct stat status {};
   // A link is deleted itself, whatever it points to.
   if (::lstat(path.c_str(), &status) != 0) return FailWithErrno();
-  if (S_ISDIR(status.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  if (S_ISDIR(status.st_mode)) return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
   if (!S_ISREG(status.st_mode)) {
     if (::unlink(path.c_str()) != 0) return FailWithErrno();
     return 1;
   }
   // The read-only attribute protects a file from root as well.
-  if (!(status.st_mode & S_IWUSR)) return FailWith(ERROR_ACCESS_DENIED);
+  if (!(status.st_mode & S_IWUSR)) return FailWithOwnReason(ERROR_ACCESS_DENIED, kReadOnlyFile);
   // A file held open without sharing cannot be deleted. The lock taken here is
   // held across the unlink, so nobody takes the file meanwhile. A file we may
   // not even read (mode 0200 for another user) cannot be held by us, and is
@@ -99,13 +100,13 @@ BOOL RenameOver(const std::string& replaced, const std::string& replacement, boo
   struct stat status {};
   const bool present = ::lstat(replaced.c_str(), &status) == 0;
   if (!present && (mustExist || errno != ENOENT)) return FailWithErrno();
-  if (present && S_ISDIR(status.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  if (present && S_ISDIR(status.st_mode)) return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
   struct stat incoming {};
   if (::lstat(replacement.c_str(), &incoming) != 0) return FailWithErrno();
-  if (!S_ISREG(incoming.st_mode)) return FailWith(ERROR_ACCESS_DENIED);
+  if (!S_ISREG(incoming.st_mode)) return FailWithOwnReason(ERROR_ACCESS_DENIED, kNotAFile);
   int held = -1;
   if (present && S_ISREG(status.st_mode)) {
-    if (!(status.st_mode & S_IWUSR)) return FailWith(ERROR_ACCESS_DENIED);
+    if (!(status.st_mode & S_IWUSR)) return FailWithOwnReason(ERROR_ACCESS_DENIED, kReadOnlyFile);
     held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (held >= 0) {
       const DWORD lockError = LockWithoutWaiting(held, LOCK_EX);

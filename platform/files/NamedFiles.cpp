@@ -14,23 +14,33 @@ namespace velto {
 
 namespace {
 
-// stat of the file a Windows-form name leads to, links followed.
+// stat of the file a Windows-form name leads to, links followed; why not as
+// the last error.
 bool StatOf(const QString& path, struct stat& status) {
   const std::string posix = ToPosixPath(ToAnsi(path).constData());
-  return ::stat(posix.c_str(), &status) == 0;
+  if (::stat(posix.c_str(), &status) == 0) return true;
+  SetLastErrorFromErrno(errno);
+  return false;
 }
+
+bool FailBecauseFolder() { return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr}) != 0; }
 
 }  // namespace
 
 std::optional<std::int64_t> FileLength(const QString& path) {
   struct stat status {};
-  if (!StatOf(path, status) || S_ISDIR(status.st_mode)) return std::nullopt;
+  if (!StatOf(path, status)) return std::nullopt;
+  if (S_ISDIR(status.st_mode)) {
+    FailBecauseFolder();
+    return std::nullopt;
+  }
   return static_cast<std::int64_t>(status.st_size);
 }
 
 bool FileExists(const QString& path) {
   struct stat status {};
-  return StatOf(path, status) && !S_ISDIR(status.st_mode);
+  if (!StatOf(path, status)) return false;
+  return !S_ISDIR(status.st_mode) || FailBecauseFolder();
 }
 
 bool EntryExists(const QString& path) {
@@ -41,7 +51,9 @@ bool EntryExists(const QString& path) {
 
 bool OrdinaryFileExists(const QString& path) {
   struct stat status {};
-  return StatOf(path, status) && S_ISREG(status.st_mode);
+  if (!StatOf(path, status)) return false;
+  if (S_ISDIR(status.st_mode)) return FailBecauseFolder();
+  return S_ISREG(status.st_mode) || FailWithOwnReason(ERROR_ACCESS_DENIED, kNotAFile) != 0;
 }
 
 QString CurrentDirectory() {

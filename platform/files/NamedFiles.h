@@ -11,8 +11,10 @@ namespace velto {
 // for FileApi.h.
 
 // The length of a file in bytes; nothing for a folder or a name that does not
-// resolve (empty, missing, dangling link).
+// resolve (empty, missing, dangling link), with the reason as the last error.
 std::optional<std::int64_t> FileLength(const QString& path);
+
+// Where a test below finds no file, the last error says why.
 
 // Any file of that name, whatever its kind, except a folder.
 bool FileExists(const QString& path);

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/files/SystemReason.h"
+
 namespace velto {
 
 namespace {
 
-thread_local DWORD lastError = ERROR_SUCCESS;
+// The errno beside the code, so that the reason survives the mapping.
+thread_local SystemError lastError;
 
 DWORD WindowsErrorOf(int errorNumber) {
   switch (errorNumber) {
@@ -45,14 +48,23 @@ std::string ToPosixPath(const char* windowsPath) {
   return path;
 }
 
-void SetLastErrorFromErrno(int errorNumber) { lastError = WindowsErrorOf(errorNumber); }
+void SetLastErrorFromErrno(int errorNumber) { lastError = {WindowsErrorOf(errorNumber), errorNumber, nullptr}; }
 
-DWORD GetLastError() { return lastError; }
+DWORD GetLastError() { return lastError.code; }
 
-void SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
+void SetLastError(DWORD dwErrCode) { lastError = {dwErrCode, 0, nullptr}; }
+
+SystemError LastSystemError() { return lastError; }
 
 BOOL FailWith(DWORD error) {
   SetLastError(error);
+  return 0;
+}
+
+BOOL FailWithOwnReason(DWORD error, const char* words) { return FailWithSystemError({error, 0, words}); }
+
+BOOL FailWithSystemError(const SystemError& error) {
+  lastError = error;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files/FileApi.h"
+#include "platform/files/SystemReason.h"
 
 namespace velto {
 
@@ -16,6 +17,13 @@ void SetLastErrorFromErrno(int errorNumber);
 
 // Records `error` as this thread's last error and gives 0, the failure result.
 BOOL FailWith(DWORD error);
+// The same where a rule of ours refused, with its words for the user.
+BOOL FailWithOwnReason(DWORD error, const char* words);
+BOOL FailWithSystemError(const SystemError& error);
+
+// Our words for the refusals of the Windows rules.
+inline constexpr const char* kReadOnlyFile = "File is read-only";
+inline constexpr const char* kNotAFile = "Not an ordinary file";
 
 // flock(fd, mode) without waiting: ERROR_SUCCESS, ERROR_SHARING_VIOLATION when
 // someone else holds the file, or another error.

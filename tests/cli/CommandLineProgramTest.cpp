@@ -148,7 +148,7 @@ TEST_F(CommandLineProgramTest, DefaultSizeIsAFloppy) {
   EXPECT_EQ(Read(QStringLiteral("disk Splitted Files/disk.img Disk 2")), bytes.right(10));
 }
 
-TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageOnOneLine) {
+TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageAndWhatHappened) {
   Write(QStringLiteral("small.bin"), 100);
   Write(QStringLiteral("lonely.bin"), 5);
   struct FailureCase {
@@ -157,16 +157,20 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageOnOneLine) {
   };
   const FailureCase cases[] = {
       {{QStringLiteral("split"), QStringLiteral("missing.bin")},
-       "velto-splitter: Split Files Failed  or You did not choose a file\n"},
+       "velto-splitter: Split Files Failed  or You did not choose a file\n"
+       "velto-splitter: missing.bin: No such file or directory.\n"},
+      // No file chosen: the message says so, and nothing more.
       {{QStringLiteral("split"), QStringLiteral("")},
        "velto-splitter: Split Files Failed  or You did not choose a file\n"},
       // The largest size is no usage error: the engine refuses the short file.
       {{QStringLiteral("split"), QStringLiteral("small.bin"), QStringLiteral("--size=2147483647")},
        "velto-splitter: The file you specfied is less than the size you specifed, aborting.\n"},
       {{QStringLiteral("join"), QStringLiteral("lonely.bin")},
-       "velto-splitter: The file could not be located or, You did not choose a file\n"},
+       "velto-splitter: The file could not be located or, You did not choose a file\n"
+       "velto-splitter: lonely.bin Disk 1: No such file or directory.\n"},
       {{QStringLiteral("join"), QStringLiteral("nothing/here.bin")},
-       "velto-splitter: The file could not be located or, You did not choose a file\n"},
+       "velto-splitter: The file could not be located or, You did not choose a file\n"
+       "velto-splitter: here.bin: No such file or directory.\n"},
   };
   for (const FailureCase& row : cases) {
     SCOPED_TRACE(row.arguments.join(u' ').toStdString());
@@ -177,6 +181,41 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageOnOneLine) {
   }
   EXPECT_EQ(Entries(), QStringList({QStringLiteral("lonely.bin"), QStringLiteral("small.bin")}));
   EXPECT_EQ(Read(QStringLiteral("lonely.bin")).size(), 5);
+}
+
+// Only the pieces and the list copied into a folder: join and verify take the
+// folder or a piece, and the join makes the placeholder.
+TEST_F(CommandLineProgramTest, JoinAndVerifyTakeAPieceOrTheirFolder) {
+  const QByteArray source = Write(QStringLiteral("a.bin"), 3000);
+  ASSERT_EQ(RunProgram({QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("1000")}).status, 0);
+  QDir().mkpath(Path(QStringLiteral("copied")));
+  for (const QString& name : {QStringLiteral("a.bin Disk 1"), QStringLiteral("a.bin Disk 2"), QStringLiteral("a.bin Disk 3"),
+                              QStringLiteral("a.bin.sha256")}) {
+    ASSERT_TRUE(QFile::copy(Path(QStringLiteral("a Splitted Files/") + name), Path(QStringLiteral("copied/") + name)));
+  }
+  const QByteArray allOk = "a.bin Disk 1: OK\na.bin Disk 2: OK\na.bin Disk 3: OK\n";
+  for (const QString& pointedAt : {QStringLiteral("copied"), QStringLiteral("copied/a.bin Disk 2")}) {
+    SCOPED_TRACE(pointedAt.toStdString());
+    const Outcome verify = RunProgram({QStringLiteral("verify"), pointedAt});
+    EXPECT_EQ(verify.status, 0);
+    EXPECT_EQ(verify.out, allOk);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("copied/a.bin")))) << "a verify writes nothing";
+  }
+  const Outcome join = RunProgram({QStringLiteral("join"), QStringLiteral("copied")});
+  EXPECT_EQ(join.status, 0);
+  EXPECT_EQ(join.err, kJoinDone);
+  EXPECT_EQ(Read(QStringLiteral("copied/a.bin")), source);
+
+  Write(QStringLiteral("copied/b.bin Disk 1"), 10);
+  const QByteArray twoSets =
+      "copied holds the pieces of more than one file: a.bin, b.bin. Choose a piece of the one to join.\n";
+  const Outcome refusedJoin = RunProgram({QStringLiteral("join"), QStringLiteral("copied")});
+  EXPECT_EQ(refusedJoin.status, 1);
+  EXPECT_EQ(refusedJoin.err, "velto-splitter: The file could not be located or, You did not choose a file\n"
+                             "velto-splitter: " + twoSets);
+  const Outcome refusedVerify = RunProgram({QStringLiteral("verify"), QStringLiteral("copied")});
+  EXPECT_EQ(refusedVerify.status, 1);
+  EXPECT_EQ(refusedVerify.err, "velto-splitter: " + twoSets);
 }
 
 // No list, or one that cannot be read: nothing is checked, and verify says
@@ -327,7 +366,8 @@ TEST_F(CommandLineProgramTest, HelpAndVersionGoToStandardOutput) {
   // After "--" it is a file name.
   const Outcome named = RunProgram({QStringLiteral("split"), QStringLiteral("--"), QStringLiteral("--help")});
   EXPECT_EQ(named.status, 1);
-  EXPECT_EQ(named.err, "velto-splitter: Split Files Failed  or You did not choose a file\n");
+  EXPECT_EQ(named.err, "velto-splitter: Split Files Failed  or You did not choose a file\n"
+                       "velto-splitter: --help: No such file or directory.\n");
 }
 
 }  // namespace

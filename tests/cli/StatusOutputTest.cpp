@@ -18,11 +18,22 @@ TEST(StatusOutputTest, MessagesBecomeOnePrefixedLine) {
   StatusOutput output(err.Sink(), false);
   output.Message(QStringLiteral("Split Files Failed  or \r\n You did not choose a file"));
   output.Message(QStringLiteral("The file could not be located or, \r\nYou did not choose a file"));
-  output.Message(QStringLiteral("one\r\n\r\ntwo\n"));
   EXPECT_EQ(err.bytes,
             "velto-splitter: Split Files Failed  or You did not choose a file\n"
-            "velto-splitter: The file could not be located or, You did not choose a file\n"
-            "velto-splitter: one two\n");
+            "velto-splitter: The file could not be located or, You did not choose a file\n");
+}
+
+TEST(StatusOutputTest, EachParagraphIsALineOfItsOwn) {
+  Captured err;
+  StatusOutput output(err.Sink(), false);
+  output.Message(QStringLiteral("Split Files Failed  or \r\n You did not choose a file\r\n\r\n"
+                                "report.doc Disk 3: No space left on device. Free some space and split again."));
+  output.Message(QStringLiteral("one\n \ntwo\r\nthree\n\n\n"));
+  EXPECT_EQ(err.bytes,
+            "velto-splitter: Split Files Failed  or You did not choose a file\n"
+            "velto-splitter: report.doc Disk 3: No space left on device. Free some space and split again.\n"
+            "velto-splitter: one\n"
+            "velto-splitter: two three\n");
 }
 
 TEST(StatusOutputTest, ProgressIsRedrawnInPlaceOnATerminal) {

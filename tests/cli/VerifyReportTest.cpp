@@ -42,6 +42,17 @@ TEST(VerifyReportTest, OneLinePerDiskAndFailureWhenAnyIsNotOk) {
   EXPECT_EQ(report.status, 1);
 }
 
+TEST(VerifyReportTest, AnUnreadableDiskSaysWhyOnStandardError) {
+  VerifyResult result = Checked({DiskStatus::Ok, DiskStatus::Unreadable}, VerifyResult::Whole::Unchecked);
+  result.reasons = {QString(), QStringLiteral("report.doc Disk 2: Input/output error.")};
+  const Report report = Reported(result);
+  EXPECT_EQ(report.out, "report.doc Disk 1: OK\nreport.doc Disk 2: UNREADABLE\n");
+  EXPECT_EQ(report.err,
+            "velto-splitter: report.doc Disk 2: Input/output error.\n"
+            "velto-splitter: 1 of 2 disks are not OK\n");
+  EXPECT_EQ(report.status, 1);
+}
+
 TEST(VerifyReportTest, AllOkSucceedsQuietly) {
   const Report report = Reported(Checked({DiskStatus::Ok, DiskStatus::Ok}));
   EXPECT_EQ(report.out, "report.doc Disk 1: OK\nreport.doc Disk 2: OK\n");

@@ -23,7 +23,9 @@ namespace velto {
 namespace enginetest {
 
 void PrintTo(const Box& box, std::ostream* out) {
-  *out << "{" << box.prompt.toStdString() << ", style " << box.style << ", " << box.title.toStdString() << "}";
+  // Line breaks escaped, so that a box with two paragraphs reads on one line.
+  const QString prompt = QString(box.prompt).replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+  *out << "{" << prompt.toStdString() << ", style " << box.style << ", " << box.title.toStdString() << "}";
 }
 
 std::vector<Box> Boxes(const QString& prompt, int style) {

@@ -32,6 +32,9 @@ inline const QString kSplitDone = QStringLiteral("The File have been successfull
 inline const QString kJoinFailed =
     QStringLiteral("The file could not be located or, \r\nYou did not choose a file");
 inline const QString kJoinDone = QStringLiteral("The Files have been successfully joined.");
+// A failure's box: the old text, then what happened as a second paragraph.
+inline QString SplitFailedWith(const QString& reason) { return kSplitFailed + QStringLiteral("\r\n\r\n") + reason; }
+inline QString JoinFailedWith(const QString& reason) { return kJoinFailed + QStringLiteral("\r\n\r\n") + reason; }
 inline const QString kTitle = QStringLiteral("Velto File Splitter r1.0");
 inline const QString kSplitCancelled = QStringLiteral("The split was cancelled; nothing was kept.");
 inline const QString kJoinCancelled = QStringLiteral("The join was cancelled; nothing was kept.");

@@ -56,12 +56,12 @@ class JoinFileTest : public ::testing::Test {
 
 // Runs the join in a child under `limit` and checks that it failed with the
 // warning.
-void ExpectJoinFailsInChild(const std::function<void()>& limit, const QString& target) {
+void ExpectJoinFailsInChild(const std::function<void()>& limit, const QString& target, const QString& reason) {
   const std::optional<Recorded> outcome =
       RunRecordedInChild(limit, [&] { return JoinFile(target) ? QString("true") : QString("false"); });
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->result, "false");
-  EXPECT_EQ(outcome->boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(outcome->boxes, Boxes(JoinFailedWith(reason), vbExclamation));
 }
 
 struct JoinCase {
@@ -104,38 +104,38 @@ INSTANTIATE_TEST_SUITE_P(
                    Standard(w);
                    QFile::remove(w.Native("t.bin"));
                  },
-                 false, kJoinFailed, vbExclamation, std::nullopt},
+                 false, JoinFailedWith("t.bin: No such file or directory."), vbExclamation, std::nullopt},
         JoinCase{"TargetIsAFolder",
                  [](auto& w, auto&) {
                    w.MakeFolder("t.bin");
                    w.Write(Piece(1), kPiece1);
                  },
-                 false, kJoinFailed, vbExclamation, std::nullopt},
+                 false, kJoinFailed + "\r\n\r\nt.bin holds no pieces to join.", vbExclamation, std::nullopt},
         JoinCase{"NoFirstPiece",
                  [](auto& w, auto&) {
                    Standard(w);
                    QFile::remove(w.Native(Piece(1)));
                  },
-                 false, kJoinFailed, vbExclamation, kOld},
+                 false, JoinFailedWith("t.bin Disk 1: No such file or directory."), vbExclamation, kOld},
         JoinCase{"FirstPieceIsAFolder",
                  [](auto& w, auto&) {
                    Standard(w);
                    QFile::remove(w.Native(Piece(1)));
                    w.MakeFolder(Piece(1));
                  },
-                 false, kJoinFailed, vbExclamation, kOld},
+                 false, JoinFailedWith("t.bin Disk 1 is a folder, not a file."), vbExclamation, kOld},
         JoinCase{"ReadOnlyTarget",
                  [](auto& w, auto&) {
                    Standard(w);
                    w.MakeReadOnly("t.bin");
                  },
-                 false, kJoinFailed, vbExclamation, kOld},
+                 false, JoinFailedWith("t.bin: File is read-only."), vbExclamation, kOld},
         JoinCase{"TargetInUse",
                  [](auto& w, auto& held) {
                    Standard(w);
                    held.emplace_back(OpenPieceMode(w.Windows("t.bin")));
                  },
-                 false, kJoinFailed, vbExclamation, kOld},
+                 false, JoinFailedWith("t.bin: File is in use by another program. Close the program that uses it and try again."), vbExclamation, kOld},
         // A lost middle disk is not the end of the file.
         JoinCase{"GapBeforeALaterPiece",
                  [](auto& w, auto&) {
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Standard(w);
                    held.emplace_back(OpenPieceMode(w.Windows(Piece(3))));
                  },
-                 false, kJoinFailed, vbExclamation, kOld},
+                 false, JoinFailedWith("t.bin Disk 3: File is in use by another program. Close the program that uses it and try again."), vbExclamation, kOld},
         // The rebuilt file takes the link's place; where it pointed is
         // left alone.
         JoinCase{"TargetIsALink",
@@ -227,7 +227,8 @@ TEST_F(JoinFileTest, DotNamePlaceholderFindsAllItsPieces) {
 TEST_F(JoinFileTest, NoFileCanBeOpened) {
   Standard(workspace_);
   const auto before = workspace_.Snapshot();
-  ExpectJoinFailsInChild(NoMoreOpenFiles(), workspace_.Windows("t.bin"));
+  ExpectJoinFailsInChild(NoMoreOpenFiles(), workspace_.Windows("t.bin"),
+                         "t.bin: Too many open files. Close some programs and try again.");
   EXPECT_EQ(workspace_.Snapshot(), before);
 }
 
@@ -235,7 +236,7 @@ TEST_F(JoinFileTest, DiskThatFillsLeavesTheTargetAsItWas) {
   Standard(workspace_);
   const auto before = workspace_.Snapshot();
   // The rebuilt file may grow to 5 bytes: piece 1 and the first byte of piece 2.
-  ExpectJoinFailsInChild(FileSizeLimit(5), workspace_.Windows("t.bin"));
+  ExpectJoinFailsInChild(FileSizeLimit(5), workspace_.Windows("t.bin"), "t.bin: File too large.");
   EXPECT_EQ(workspace_.Snapshot(), before);
 }
 
@@ -248,7 +249,7 @@ TEST_F(JoinFileTest, PieceThatFailsToReadGivesTheFailureWarning) {
 
   EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
 
-  EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("t.bin Disk 2: Input/output error."), vbExclamation));
   EXPECT_EQ(workspace_.Read("t.bin"), kOld);
   EXPECT_FALSE(workspace_.Exists("t.bin.joining"));
 }
@@ -263,7 +264,7 @@ TEST_F(JoinFileTest, PieceShorterThanItsLengthGivesTheFailureWarning) {
   EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
 
   // Nothing of the piece that came up short reaches the target.
-  EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("t.bin Disk 2 shrank while it was joined."), vbExclamation));
   EXPECT_EQ(workspace_.Read("t.bin"), kOld);
   EXPECT_FALSE(workspace_.Exists("t.bin.joining"));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QFile>
 #include <atomic>
 #include <functional>
@@ -194,11 +196,18 @@ class FailedFlushTest : public ObservedJobTest, public ::testing::WithParamInter
 TEST_P(FailedFlushTest, SplitWarnsAndTakesBackItsPieces) {
   const QByteArray source = Pattern(5000);
   workspace_.Write("data.bin", source);
-  FailingFlushes failing(GetParam().failingFlush);
+  // The unfinished-split marker is flushed before the first piece.
+  FailingFlushes failing(GetParam().failingFlush + 1);
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000), "False");
 
-  EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
+  // Flushes run side by side, so the piece named is the failing one or a later one.
+  ASSERT_EQ(messages_.boxes.size(), 1u);
+  const QRegularExpressionMatch named =
+      QRegularExpression(QRegularExpression::escape(SplitFailedWith("data.bin Disk ")) + "([1-5]): Input/output error\\.")
+          .match(messages_.boxes[0].prompt);
+  ASSERT_TRUE(named.hasMatch()) << messages_.boxes[0].prompt.toStdString();
+  EXPECT_GE(named.captured(1).toInt(), GetParam().failingFlush);
   for (int k = 1; k <= 5; ++k) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
   EXPECT_EQ(workspace_.Read("data.bin"), source);
 }
@@ -224,7 +233,7 @@ TEST_F(ObservedJobTest, JoinWithAFailedFlushWarnsAndLeavesTheTarget) {
     EXPECT_FALSE(JoinFile(workspace_.Windows(kPlaceholder)));
 
     SetFlushFault(previous);
-    EXPECT_EQ(messages_.boxes, Boxes(kJoinFailed, vbExclamation));
+    EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("data.bin: Input/output error."), vbExclamation));
     EXPECT_EQ(workspace_.Snapshot(), before);
   }
 }

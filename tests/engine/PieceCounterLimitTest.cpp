@@ -62,7 +62,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     workspace.Write(fitsPlaceholder + " Disk 32767", "x");
     MessageRecorder messages;
     EXPECT_FALSE(JoinFile(workspace.Windows(fitsPlaceholder)));
-    EXPECT_EQ(messages.boxes, Boxes(kJoinFailed, vbExclamation));
+    EXPECT_EQ(messages.boxes, Boxes(JoinFailedWith("A join takes at most 32766 pieces."), vbExclamation));
     EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }
 }

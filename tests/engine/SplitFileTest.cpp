@@ -108,13 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         SplitCase{"NegativePieceSize", [](auto& w, auto&) { Source(w, 1000); }, -5, "", kTooShort, vbInformation,
                   false, {}},
-        SplitCase{"ZeroPieceSize", [](auto& w, auto&) { Source(w, 1000); }, 0, "", kSplitFailed, vbExclamation,
+        SplitCase{"ZeroPieceSize", [](auto& w, auto&) { Source(w, 1000); }, 0, "",
+                  SplitFailedWith("The piece size must be at least 1 byte."), vbExclamation,
                   false, {}},
         SplitCase{"EmptyName", [](auto& w, auto&) { Source(w, 1000); }, 1000, "", kSplitFailed, vbExclamation,
                   false, {}, true},
-        SplitCase{"NoSuchFile", [](auto&, auto&) {}, 1000, "", kSplitFailed, vbExclamation, false, {}},
-        SplitCase{"FolderAsSource", [](auto& w, auto&) { w.MakeFolder("data.bin"); }, 1, "", kSplitFailed,
-                  vbExclamation, false, {}}),
+        SplitCase{"NoSuchFile", [](auto&, auto&) {}, 1000, "", SplitFailedWith("data.bin: No such file or directory."),
+                  vbExclamation, false, {}},
+        SplitCase{"FolderAsSource", [](auto& w, auto&) { w.MakeFolder("data.bin"); }, 1, "",
+                  SplitFailedWith("data.bin is a folder, not a file."), vbExclamation, false, {}}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplitFileTest, SplittingAgainReplacesThePiecesAndKeepsThePlaceholder) {
@@ -160,7 +162,7 @@ TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
 
-  EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
+  EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith("data.bin Disk 4: File is read-only."), vbExclamation));
   for (int k : {1, 2, 3, 5}) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
   EXPECT_EQ(workspace_.Read(Piece(4)), QByteArray("stale"));
 }
@@ -168,6 +170,7 @@ TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
 struct OldPieceCase {
   const char* name;
   std::function<void(const Workspace&, std::vector<UniqueHandle>& held)> protect;
+  QString reason;
 };
 
 // Names the row in test listings instead of dumping its bytes.
@@ -186,7 +189,7 @@ TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
 
-  EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
+  EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith(GetParam().reason), vbExclamation));
   EXPECT_FALSE(workspace_.Exists(Piece(1)));
   EXPECT_EQ(workspace_.Read(Piece(2)), QByteArray("old piece"));
   EXPECT_FALSE(workspace_.Exists(Piece(3)));
@@ -194,10 +197,12 @@ TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Protections, OldPieceTest,
-    ::testing::Values(OldPieceCase{"ReadOnly", [](auto& w, auto&) { w.MakeReadOnly(Piece(2)); }},
-                      OldPieceCase{"InUse", [](auto& w, auto& held) {
-                                     held.emplace_back(OpenPieceMode(w.Windows(Piece(2))));
-                                   }}),
+    ::testing::Values(OldPieceCase{"ReadOnly", [](auto& w, auto&) { w.MakeReadOnly(Piece(2)); },
+                                   "data.bin Disk 2: File is read-only."},
+                      OldPieceCase{"InUse",
+                                   [](auto& w, auto& held) { held.emplace_back(OpenPieceMode(w.Windows(Piece(2)))); },
+                                   "data.bin Disk 2: File is in use by another program. Close the program that "
+                                   "uses it and try again."}),
     [](const ::testing::TestParamInfo<OldPieceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SplitFileTest, SlashPathGivesTheSameLayoutAsBackslashPath) {
@@ -259,7 +264,7 @@ TEST_F(SplitFileTest, SourceThatFailsToReadGivesTheFailureWarning) {
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), static_cast<std::int32_t>(length)), "");
 
-  EXPECT_EQ(messages_.boxes, Boxes(kSplitFailed, vbExclamation));
+  EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith("data.bin: Input/output error."), vbExclamation));
   // The folder and the placeholder it made go with the pieces.
   EXPECT_FALSE(workspace_.Exists(kFolder));
 }

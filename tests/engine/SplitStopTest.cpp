@@ -30,6 +30,8 @@ struct StopCase {
   QString result;
   QString placeholder;  // where a join would be pointed
   QStringList left;     // every name in the folder afterwards but the source
+  QString reason;       // what the box says happened
+  QString joinReason;   // what a join of what is left says
 };
 
 // Names the row in test listings instead of dumping its bytes.
@@ -66,7 +68,7 @@ TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
 
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->result, c.result);
-  EXPECT_EQ(outcome->boxes, Boxes(kSplitFailed, vbExclamation));
+  EXPECT_EQ(outcome->boxes, Boxes(kSplitFailed + "\r\n\r\n" + c.reason, vbExclamation));
   EXPECT_EQ(workspace.Read(c.source), source);
   EXPECT_EQ(NamesBut(workspace, c.source), c.left);
   // What was there before and is still there is unchanged.
@@ -81,7 +83,7 @@ TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
   held.clear();
   MessageRecorder joinMessages;
   EXPECT_FALSE(JoinFile(workspace.Windows(c.placeholder)));
-  EXPECT_EQ(joinMessages.boxes, Boxes(kJoinFailed, vbExclamation));
+  EXPECT_EQ(joinMessages.boxes, Boxes(kJoinFailed + "\r\n\r\n" + c.joinReason, vbExclamation));
   EXPECT_EQ(workspace.Snapshot(), after);
 }
 
@@ -91,13 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The limit is per file: piece 1 gets 2500 of its 3000 bytes.
         // The folder and the placeholder it made go too.
-        StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder, {}},
+        StopCase{"DiskFills", "data.bin", 10000, 3000, [](auto&, auto&) {}, 2500, "False", kPlaceholder, {},
+                 "data.bin Disk 1: File too large. Choose a smaller piece size.",
+                 "data.bin: No such file or directory."},
         StopCase{"FileInPlaceOfTheFolder", "data.bin", 300, 100,
                  [](auto& w, auto&) { w.Write(kFolder, "in the way"); }, std::nullopt, "False", kPlaceholder,
-                 {kFolder}},
+                 {kFolder}, "data Splitted Files is a file, not a folder.", "data.bin: Not a directory."},
         StopCase{"SourceInUse", "data.bin", 300, 100,
                  [](auto& w, auto& held) { held.emplace_back(OpenPieceMode(w.Windows("data.bin"))); },
-                 std::nullopt, "False", kPlaceholder, {}},
+                 std::nullopt, "False", kPlaceholder, {},
+                 "data.bin: File is in use by another program. Close the program that uses it and try again.",
+                 "data.bin: No such file or directory."},
         // An earlier split into eight pieces; this one stops at piece 4,
         // held by another program. Its own pieces and the earlier ones it
         // had not reached go, and the placeholder it made; the held one stays.
@@ -107,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                    for (int k = 1; k <= 8; ++k) w.Write(Piece(k), "earlier");
                    held.emplace_back(OpenPieceMode(w.Windows(Piece(4))));
                  },
-                 std::nullopt, "", kPlaceholder, {kFolder, Piece(4)}}),
+                 std::nullopt, "", kPlaceholder, {kFolder, Piece(4)},
+                 "data.bin Disk 4: File is in use by another program. Close the program that uses it and try again.",
+                 "data.bin: No such file or directory."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

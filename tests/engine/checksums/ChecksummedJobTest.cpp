@@ -242,7 +242,8 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     const std::optional<Recorded> outcome =
         RunRecordedInChild(FileSizeLimit(S::kPieceSize - 1), [&] { return SplitFile(source, S::kPieceSize); });
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->boxes, Boxes(kSplitFailed, vbExclamation));
+    EXPECT_EQ(outcome->boxes,
+              Boxes(SplitFailedWith("report.doc Disk 1: File too large. Choose a smaller piece size."), vbExclamation));
     EXPECT_FALSE(space.Exists(kList));
   }
   {
@@ -262,7 +263,7 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     space.MakeFolder(kList);
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize), "False");
-    EXPECT_EQ(messages.boxes, Boxes(kSplitFailed, vbExclamation));
+    EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith("report.doc.sha256 is a folder, not a file."), vbExclamation));
     EXPECT_FALSE(space.Exists(S::Piece(1)));
   }
 }

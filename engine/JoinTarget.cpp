@@ -1,0 +1,107 @@
+// Resolving what a join was pointed at, and the join that starts from it.
+
+#include "engine/JoinTarget.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "engine/PieceFiles.h"
+#include "engine/PieceLayout.h"
+#include "engine/SplitModule.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/files/FolderListing.h"
+#include "platform/files/NamedFiles.h"
+#include "platform/files/UniqueHandle.h"
+
+namespace velto {
+
+namespace {
+
+const QString kJoinFailed = QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
+                            QStringLiteral("You did not choose a file");
+
+// "report.doc Disk 12" -> "report.doc"; nothing for a name of another shape.
+// Numbers never start with 0: the split writes "Disk 1", never "Disk 01".
+QString PlaceholderOfPieceName(const QString& path) {
+  static const QRegularExpression piece(QStringLiteral("^(.+) Disk [1-9][0-9]*$"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch match = piece.match(path);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// "folder" + "\" + name, keeping the separator the user wrote.
+QString InFolder(const QString& folder, const QString& name) {
+  if (folder.endsWith(u'\\') || folder.endsWith(u'/')) return folder + name;
+  return folder + (folder.contains(u'/') && !folder.contains(u'\\') ? u'/' : u'\\') + name;
+}
+
+JoinTarget InFolderTarget(const QString& folder) {
+  JoinTarget target;
+  const std::optional<QStringList> names = FolderEntries(folder);
+  if (!names) {
+    target.refusal = FailureOf(folder, FailedJob::Join);
+    return target;
+  }
+  // A set is there when its piece 1 is.
+  QStringList sets;
+  for (const QString& name : *names) {
+    const QString placeholder = PlaceholderOfPieceName(name);
+    if (!placeholder.isEmpty() && name == placeholder + QStringLiteral(" Disk 1") &&
+        OrdinaryFileExists(InFolder(folder, name))) {
+      sets << placeholder;
+    }
+  }
+  // In "x Disk 1 Splitted Files", "x Disk 1" is the placeholder of the set
+  // "x Disk 1", not piece 1 of a set "x".
+  sets.removeIf([&](const QString& set) { return sets.contains(set + QStringLiteral(" Disk 1")); });
+  std::sort(sets.begin(), sets.end());
+  const QString folderName = DisplayName(folder);
+  if (sets.isEmpty()) {
+    target.refusal = FailureSaying(folderName + QStringLiteral(" holds no pieces to join."));
+    return target;
+  }
+  if (sets.size() > 1) {
+    target.refusal = FailureSaying(folderName + QStringLiteral(" holds the pieces of more than one file: ") +
+                                   sets.join(QStringLiteral(", ")) +
+                                   QStringLiteral(". Choose a piece of the one to join."));
+    return target;
+  }
+  target.placeholder = InFolder(folder, sets.first());
+  target.missing = !EntryExists(target.placeholder);
+  return target;
+}
+
+}  // namespace
+
+JoinTarget ResolveJoinTarget(const QString& path) {
+  if (path.isEmpty()) return {path, false, {}};
+  if (FolderExists(path)) return InFolderTarget(path);
+  // A placeholder whose name happens to end in " Disk 3" is still itself.
+  if (OrdinaryFileExists(PiecePath(path, 1)) || !OrdinaryFileExists(path)) return {path, false, {}};
+  const QString placeholder = PlaceholderOfPieceName(path);
+  if (placeholder.isEmpty() || !OrdinaryFileExists(PiecePath(placeholder, 1))) return {path, false, {}};
+  return {placeholder, !EntryExists(placeholder), {}};
+}
+
+bool JoinFile(const QString& targetPath, JobObserver& observer) {
+  const JoinTarget target = ResolveJoinTarget(targetPath);
+  if (!target.refusal.empty()) {
+    MsgBox(WithFailure(kJoinFailed, target.refusal), vbExclamation);
+    return false;
+  }
+  if (!target.missing) return JoinPlaceholder(target.placeholder, observer);
+
+  // Made new, never through a link; the join replaces it with the rebuilt
+  // file, and a join that fails takes it back, leaving things as they were.
+  UniqueHandle made(CreateOwnFile(target.placeholder));
+  if (!made.valid()) {
+    MsgBox(WithFailure(kJoinFailed, FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
+    return false;
+  }
+  made.Close();
+  const bool joined = JoinPlaceholder(target.placeholder, observer);
+  if (!joined) DeleteNamedFile(target.placeholder);
+  return joined;
+}
+
+}  // namespace velto

@@ -1,0 +1,282 @@
+// Failures on real file systems, seen as the user sees them: the box's two
+// paragraphs (through the engine's message-box handler) and the lines on
+// standard error (the real program). Full disks are small tmpfs mounts, a
+// read-only disk a read-only bind mount, a damaged disk a FUSE file system
+// that fails the reads of one piece; they need root, as CI has.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SplitModule.h"
+#include "tests/engine/EngineTestSupport.h"
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
+
+using namespace velto;
+
+namespace {
+
+using namespace enginetest;
+
+const QString kJoinFailedLine = QStringLiteral("The file could not be located or, You did not choose a file");
+const QString kSplitFailedLine = QStringLiteral("Split Files Failed  or You did not choose a file");
+
+int Run(const QString& program, const QStringList& arguments) { return QProcess::execute(program, arguments); }
+
+// A temporary folder and what is mounted in it, unmounted when it goes.
+class Scene {
+ public:
+  Scene() = default;
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene() {
+    for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) Unmount(*mount);
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  // Nothing when all went well, else why the scene cannot be had.
+  std::optional<QString> problem;
+
+  void Write(const QString& name, qsizetype size) const {
+    QDir().mkpath(QFileInfo(Path(name)).path());
+    QFile file(Path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(Pattern(size)) != size) {
+      ADD_FAILURE() << "cannot write " << name.toStdString();
+    }
+  }
+
+  // A fresh, empty tmpfs of `size` ("640k") at `name`.
+  bool MountTmpfs(const QString& name, const QString& size) {
+    return Mount(name, {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("size=") + size, QStringLiteral("tmpfs")});
+  }
+
+  // `from` again at `name`, read-only.
+  bool MountReadOnly(const QString& from, const QString& name) {
+    if (!Mount(name, {QStringLiteral("--bind"), Path(from)})) return false;
+    if (Run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), Path(name)}) != 0) {
+      problem = QStringLiteral("cannot remount read-only");
+      return false;
+    }
+    return true;
+  }
+
+  // `from` again at `name`, every read of the file `failing` giving EIO.
+  bool MountFailing(const QString& from, const QString& name, const QString& failing) {
+    QDir().mkpath(Path(name));
+    if (!QProcess::startDetached(QStringLiteral("/usr/bin/python3"),
+                                 {QStringLiteral(VELTO_FAILING_FS), Path(from), Path(name), failing})) {
+      problem = QStringLiteral("cannot start the FUSE file system");
+      return false;
+    }
+    for (int tries = 0; tries < 200; ++tries) {
+      if (Run(QStringLiteral("mountpoint"), {QStringLiteral("-q"), Path(name)}) == 0) {
+        mounts_.push_back(Path(name));
+        return true;
+      }
+      QThread::msleep(50);
+    }
+    problem = QStringLiteral("the FUSE file system did not come up (python3-fusepy, fuse3, /dev/fuse)");
+    return false;
+  }
+
+ private:
+  bool Mount(const QString& name, QStringList arguments) {
+    if (::geteuid() != 0) {
+      problem = QStringLiteral("mounting needs root");
+      return false;
+    }
+    QDir().mkpath(Path(name));
+    arguments << Path(name);
+    if (Run(QStringLiteral("mount"), arguments) != 0) {
+      problem = QStringLiteral("mount ") + arguments.join(u' ') + QStringLiteral(" failed");
+      return false;
+    }
+    mounts_.push_back(Path(name));
+    return true;
+  }
+
+  static void Unmount(const QString& path) {
+    for (int tries = 0; tries < 50; ++tries) {
+      if (Run(QStringLiteral("umount"), {path}) == 0) return;
+      QThread::msleep(100);  // a FUSE file system still answering the last close
+    }
+    Run(QStringLiteral("umount"), {QStringLiteral("-l"), path});
+  }
+
+  QTemporaryDir dir_;
+  std::vector<QString> mounts_;
+};
+
+// A split of "real/report.doc" (384 KiB into three pieces of 128 KiB), made
+// before anything is mounted.
+void MakeSet(Scene& scene) {
+  scene.Write(QStringLiteral("real/report.doc"), 384 * 1024);
+  MessageRecorder quiet;
+  if (SplitFile(scene.Path(QStringLiteral("real/report.doc")), 128 * 1024) != u"True") ADD_FAILURE() << "no set";
+}
+
+enum class Job { Split, Join };
+
+struct FailureCase {
+  const char* name;
+  Job job;
+  // Sets the scene; the path to give the job.
+  std::function<QString(Scene&)> arrange;
+  std::int32_t pieceSize;
+  QString paragraph;  // what happened, under the old text
+  bool throughProgram = true;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
+
+const FailureCase kFailures[] = {
+    {"SplitOntoAFullDisk", Job::Split,
+     [](Scene& s) {
+       // 640 KiB: the source's 360 and four pieces of 64 fit, piece 5 does not.
+       if (s.MountTmpfs("disk", "640k")) s.Write("disk/report.doc", 360 * 1024);
+       return s.Path("disk/report.doc");
+     },
+     64 * 1024, "report.doc Disk 5: No space left on device. Free some space and split again."},
+    {"SplitOnAReadOnlyDisk", Job::Split,
+     [](Scene& s) {
+       s.Write("real/report.doc", 1000);
+       s.MountReadOnly("real", "disk");
+       return s.Path("disk/report.doc");
+     },
+     100,
+     "report Splitted Files: Read-only file system. Copy the file to a disk you can write to and split it there."},
+    {"SplitAMissingFile", Job::Split, [](Scene& s) { return s.Path("report.doc"); }, 100,
+     "report.doc: No such file or directory."},
+    {"SplitAFolder", Job::Split,
+     [](Scene& s) {
+       QDir().mkpath(s.Path("report.doc"));
+       return s.Path("report.doc");
+     },
+     100, "report.doc is a folder, not a file."},
+    // The command line refuses a size of 0 before the engine is reached.
+    {"SplitIntoPiecesOfNoBytes", Job::Split,
+     [](Scene& s) {
+       s.Write("report.doc", 1000);
+       return s.Path("report.doc");
+     },
+     0, "The piece size must be at least 1 byte.", false},
+    {"JoinOntoAFullDisk", Job::Join,
+     [](Scene& s) {
+       // 640 KiB: the pieces' 384 fit, the rebuilt file's 384 beside them do not.
+       MakeSet(s);
+       if (s.MountTmpfs("disk", "640k")) {
+         const QString folder = QStringLiteral("report Splitted Files/");
+         QDir().mkpath(s.Path("disk/" + folder));
+         for (const QString& name : QDir(s.Path("real/" + folder)).entryList(QDir::Files)) {
+           QFile::copy(s.Path("real/" + folder + name), s.Path("disk/" + folder + name));
+         }
+       }
+       return s.Path("disk/report Splitted Files/report.doc");
+     },
+     0, "report.doc: No space left on device. Free some space and join again."},
+    {"JoinOnAReadOnlyDisk", Job::Join,
+     [](Scene& s) {
+       MakeSet(s);
+       s.MountReadOnly("real", "disk");
+       return s.Path("disk/report Splitted Files/report.doc");
+     },
+     0,
+     "report.doc: Read-only file system. Copy the pieces to a disk you can write to and join them there."},
+    {"JoinWithADiskThatCannotBeRead", Job::Join,
+     [](Scene& s) {
+       MakeSet(s);
+       s.MountFailing("real/report Splitted Files", "disk", "report.doc Disk 2");
+       return s.Path("disk/report.doc");
+     },
+     0, "report.doc Disk 2: Input/output error."},
+    {"JoinAMissingFile", Job::Join, [](Scene& s) { return s.Path("report.doc"); }, 0,
+     "report.doc: No such file or directory."},
+    {"JoinWithoutPieces", Job::Join,
+     [](Scene& s) {
+       s.Write("report.doc", 0);
+       return s.Path("report.doc");
+     },
+     0, "report.doc Disk 1: No such file or directory."},
+};
+
+class FailureReasonTest : public ::testing::TestWithParam<FailureCase> {
+ protected:
+  struct Outcome {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+  };
+
+  static Outcome RunProgram(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELTO_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(u' ').toStdString();
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  }
+};
+
+TEST_P(FailureReasonTest, SaysWhatHappenedUnderTheOldText) {
+  const FailureCase& c = GetParam();
+  const QString oldText = c.job == Job::Split ? kSplitFailed : kJoinFailed;
+  {
+    Scene scene;
+    const QString path = c.arrange(scene);
+    if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
+    MessageRecorder messages;
+    if (c.job == Job::Split) {
+      SplitFile(path, c.pieceSize);
+    } else {
+      JoinFile(path);
+    }
+    EXPECT_EQ(messages.boxes, Boxes(oldText + "\r\n\r\n" + c.paragraph, vbExclamation));
+  }
+  if (!c.throughProgram) return;
+  Scene scene;
+  const QString path = c.arrange(scene);
+  ASSERT_FALSE(scene.problem);
+  const Outcome outcome =
+      RunProgram(c.job == Job::Split ? QStringList{"split", path, "--size", QString::number(c.pieceSize)}
+                                     : QStringList{"join", path});
+  EXPECT_EQ(outcome.status, 1);
+  const QString firstLine = c.job == Job::Split ? kSplitFailedLine : kJoinFailedLine;
+  EXPECT_EQ(outcome.err, ("velto-splitter: " + firstLine + "\nvelto-splitter: " + c.paragraph + "\n").toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFileSystems, FailureReasonTest, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailureReasonVerifyTest, AnUnreadableDiskSaysWhy) {
+  Scene scene;
+  MakeSet(scene);
+  scene.MountFailing("real/report Splitted Files", "disk", "report.doc Disk 2");
+  if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
+  const auto outcome = [&] {
+    QProcess process;
+    process.start(QStringLiteral(VELTO_PROGRAM), {"verify", scene.Path("disk/report.doc")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return std::pair{process.readAllStandardOutput(), process.readAllStandardError()};
+  }();
+  EXPECT_EQ(outcome.first, "report.doc Disk 1: OK\nreport.doc Disk 2: UNREADABLE\nreport.doc Disk 3: OK\n");
+  EXPECT_EQ(outcome.second,
+            "velto-splitter: report.doc Disk 2: Input/output error.\n"
+            "velto-splitter: 1 of 3 disks are not OK\n");
+}
+
+}  // namespace
