@@ -18,7 +18,20 @@ std::optional<CommandKind> JobKindNamed(const QString& name) {
   if (name == u"split") return CommandKind::Split;
   if (name == u"join") return CommandKind::Join;
   if (name == u"verify") return CommandKind::Verify;
+  if (name == u"repair") return CommandKind::Repair;
   return std::nullopt;
+}
+
+// "0" to "255", digits only.
+std::optional<int> RecoveryCountFromText(const QString& text) {
+  if (text.isEmpty() || text.size() > 3) return std::nullopt;
+  int count = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    count = count * 10 + (c.unicode() - u'0');
+  }
+  if (count > kMostRecoveryVolumes) return std::nullopt;
+  return count;
 }
 
 QString OperandName(CommandKind kind) {
@@ -38,6 +51,7 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
 
   QStringList operands;
   std::optional<QString> sizeText;
+  std::optional<QString> recoveryText;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments.at(i);
@@ -54,6 +68,15 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
         return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
       }
       sizeText = arguments.at(++i);
+    } else if (argument.startsWith(u"--recovery=")) {
+      recoveryText = argument.mid(11);
+    } else if (argument.size() > 2 && argument.startsWith(u"-r")) {
+      recoveryText = argument.mid(2);
+    } else if (argument == u"--recovery" || argument == u"-r") {
+      if (i + 1 == arguments.size()) {
+        return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
+      }
+      recoveryText = arguments.at(++i);
     } else {
       return UsageError(QStringLiteral("unrecognized option '%1'").arg(argument));
     }
@@ -82,6 +105,18 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
                             .arg(*sizeText));
     }
     command.pieceSize = *size;
+  }
+  if (recoveryText) {
+    if (*kind != CommandKind::Split) {
+      return UsageError(QStringLiteral("%1: recovery volumes are only for split").arg(operands.first()));
+    }
+    const std::optional<int> count = RecoveryCountFromText(*recoveryText);
+    if (!count) {
+      return UsageError(QStringLiteral("invalid recovery count '%1': give 0 to %2")
+                            .arg(*recoveryText)
+                            .arg(kMostRecoveryVolumes));
+    }
+    command.recoveryCount = *count;
   }
   return {command, {}};
 }

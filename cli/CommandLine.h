@@ -12,13 +12,18 @@ namespace velto {
 // The commands of the program's command line and their parsing; running them
 // is RunCommandLine's.
 
-enum class CommandKind { Help, Version, Split, Join, Verify };
+enum class CommandKind { Help, Version, Split, Join, Verify, Repair };
 
 struct Command {
   CommandKind kind = CommandKind::Help;
   QString path;  // the file to split, or the placeholder to join or verify
   std::int32_t pieceSize = kDefaultPieceSize;
+  int recoveryCount = 0;  // recovery volumes a split writes
 };
+
+// The most recovery volumes a split writes: far more than a set of disks
+// needs, and each costs a pass of work the size of a piece.
+inline constexpr int kMostRecoveryVolumes = 255;
 
 // A command, or what is wrong with the arguments (one line, without the
 // program's name).
@@ -27,7 +32,7 @@ struct ParsedCommand {
   QString usageError;
 };
 
-// "split", "join" or "verify".
+// "split", "join", "verify" or "repair".
 bool IsCommandName(const QString& word);
 
 // The arguments after the program's name. "--help" or "--version" anywhere

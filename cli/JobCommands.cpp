@@ -1,11 +1,15 @@
 #include "cli/JobCommands.h"
 
+#include <optional>
+
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
+#include "cli/RecoveryReport.h"
 #include "cli/VerifyReport.h"
 #include "engine/JoinTarget.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
+#include "engine/recovery/RepairPieces.h"
 
 namespace velto {
 
@@ -17,7 +21,7 @@ namespace velto {
 int RunSplit(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
   CliObserver observer(output, interrupt.Interrupted());
-  const QString result = SplitFile(command.path, command.pieceSize, observer);
+  const QString result = SplitFile(command.path, command.pieceSize, observer, command.recoveryCount);
   output.EndProgress();
   interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;
@@ -32,30 +36,52 @@ int RunJoin(const Command& command, StatusOutput& output) {
   return joined ? 0 : 1;
 }
 
-int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
-  // The same forms as a join: a piece or the pieces' folder name the set; a
-  // missing placeholder is no matter, nothing is written.
-  const JoinTarget target = ResolveJoinTarget(command.path);
+namespace {
+
+// A piece or the pieces' folder name the set, as for a join; nothing is
+// written on a set whose split did not finish. The placeholder, or nothing
+// after the refusal was said.
+std::optional<QString> SetToRead(const QString& path, StatusOutput& output) {
+  const JoinTarget target = ResolveJoinTarget(path);
   if (!target.refusal.empty()) {
     output.Message(FailureParagraph(target.refusal));
-    return 1;
+    return std::nullopt;
   }
-  // Pieces of a split that did not finish are no set to check.
   if (SplitUnfinished(target.placeholder)) {
     output.Message(UnfinishedSplitText(target.placeholder));
-    return 1;
+    return std::nullopt;
   }
+  return target.placeholder;
+}
+
+}  // namespace
+
+int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
+  const std::optional<QString> placeholder = SetToRead(command.path, output);
+  if (!placeholder) return 1;
   InterruptGuard interrupt(output.Terminal());
   VerifyResult result;
   {
     CliObserver observer(output, interrupt.Interrupted());
-    result = VerifyPieces(target.placeholder, &observer);
+    result = VerifyPieces(*placeholder, &observer);
     output.EndProgress();
   }
   // What was checked before the stop is still reported.
-  const int status = ReportVerify(target.placeholder, result, output, out);
+  const int status = ReportVerify(*placeholder, result, output, out);
+  ReportRecovery(*placeholder, result, output);
   interrupt.EndAsSignalled();
   return status;
+}
+
+int RunRepair(const Command& command, StatusOutput& output) {
+  const std::optional<QString> placeholder = SetToRead(command.path, output);
+  if (!placeholder) return 1;
+  // Rebuilding writes new files only once they are whole; a signal before
+  // that leaves nothing new.
+  InterruptGuard interrupt(output.Terminal());
+  const bool sound = RepairPieces(*placeholder);
+  interrupt.EndAsSignalled();
+  return sound ? 0 : 1;
 }
 
 }  // namespace velto

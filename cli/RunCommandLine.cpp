@@ -71,6 +71,9 @@ int RunCommandLine(int argc, char** argv) {
     case CommandKind::Verify:
       status = RunVerify(command, errors, WriteStandardOutput);
       break;
+    case CommandKind::Repair:
+      status = RunRepair(command, errors);
+      break;
   }
   return FlushStandardOutput(errors, status);
 }

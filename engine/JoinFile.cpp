@@ -20,6 +20,7 @@
 #include "engine/SplitModule.h"
 #include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/JoinChecks.h"
+#include "engine/recovery/JoinRebuild.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/TemporaryFiles.h"
@@ -43,11 +44,16 @@ Failure JoinFailure(const QString& path) { return FailureOf(path, FailedJob::Joi
 class JoinRun {
  public:
   // `checks` (a loaded list whose pre-check passed) or none: unchecked.
-  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks);
+  // `rebuild`, with checks: the disks taken from the recovery data.
+  JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks,
+          JoinRebuild* rebuild = nullptr);
   JoinRun(const JoinRun&) = delete;
   JoinRun& operator=(const JoinRun&) = delete;
 
   bool Run();
+  // After Run: a damaged disk was found that the recovery data can rebuild;
+  // nothing was kept and no box shown, so the join may start again.
+  bool Retry() const { return retry_; }
 
  private:
   enum class Copy { Done, Failed, Cancelled, Refused };
@@ -57,6 +63,8 @@ class JoinRun {
   // With checks, each buffer is hashed on helper threads while it is written
   // and the next is read into the other buffer.
   Copy AppendPiece(int disk, const QString& piecePath, std::int64_t length);
+  // The same for a disk the recovery data rebuilds.
+  Copy AppendRebuilt(int disk, std::int64_t length);
   // With checks: ends the hash of the piece before (once the first bytes of
   // this one are in hand, so the read overlaps the hashing) and begins this
   // one's. False, with refusal_ set, when the piece before is damaged.
@@ -72,6 +80,14 @@ class JoinRun {
     failure_ = failure;
     return Copy::Failed;
   }
+  // As Failed, for a piece that cannot be read.
+  Copy Unreadable(int disk, const Failure& failure) {
+    unreadableDisk_ = disk;
+    return Failed(failure);
+  }
+  // A piece that cannot be read is taken from the recovery data when it can
+  // be (the join starts again); otherwise as Stop.
+  bool RebuildUnreadable();
   // A flush of the work file that failed, named by the target.
   Failure FlushFailure() const {
     return FailureOf(targetPath_, flushes_.FailedFile().error, FailedJob::Join);
@@ -87,6 +103,10 @@ class JoinRun {
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   JoinChecks* const checks_;
+  JoinRebuild* const rebuild_;
+  int damagedDisk_ = 0;     // the disk whose hash failed
+  int unreadableDisk_ = 0;  // the disk that could not be read
+  bool retry_ = false;
   QString workPath_;
   QString refusal_;  // the text of a check that failed
   Failure failure_;  // why the copy failed
@@ -98,13 +118,16 @@ class JoinRun {
   FlushQueue flushes_;  // after the handles: it ends first, while they are open
 };
 
-JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks)
-    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks) {
+JoinRun::JoinRun(const QString& targetPath, int pieceCount, JobObserver& observer, JoinChecks* checks,
+                 JoinRebuild* rebuild)
+    : targetPath_(targetPath), pieceCount_(pieceCount), observer_(observer), checks_(checks), rebuild_(rebuild) {
   progress_.kind = JobProgress::Kind::Join;
   progress_.fileName = FileNameOf(targetPath);
   if (checks_) {
     progress_.diskCount = pieceCount;
-    progress_.bytesTotal = checks_->TotalBytes();
+    // A pre-check that found disks to rebuild did not add up the lengths.
+    const bool rebuilding = rebuild_ && rebuild_->TotalBytes() > 0;
+    progress_.bytesTotal = rebuilding ? rebuild_->TotalBytes() : checks_->TotalBytes();
     return;
   }
   // For the progress bar only: each piece is measured again when its turn comes.
@@ -126,12 +149,13 @@ bool JoinRun::Run() {
   // 5.
   for (int i = 1; i <= pieceCount_; ++i) {
     const QString piecePath = PiecePath(targetPath_, i);
-    const std::optional<std::int64_t> length = FileLength(piecePath);
+    const bool rebuilt = rebuild_ && rebuild_->Rebuilds(i);
+    const std::optional<std::int64_t> length = rebuilt ? rebuild_->Length(i) : FileLength(piecePath);
     if (!length) return Stop(JoinFailure(piecePath));
     progress_.disk = i;
-    switch (AppendPiece(i, piecePath, *length)) {
+    switch (rebuilt ? AppendRebuilt(i, *length) : AppendPiece(i, piecePath, *length)) {
       case Copy::Done: break;
-      case Copy::Failed: return Stop(failure_);
+      case Copy::Failed: return unreadableDisk_ > 0 ? RebuildUnreadable() : Stop(failure_);
       case Copy::Cancelled: return Cancel();
       case Copy::Refused: return Refuse();
     }
@@ -163,14 +187,16 @@ bool JoinRun::Run() {
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
   if (!buffers_.Reserve(length)) return Failed(OutOfMemory());
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
-  if (!piece_.valid()) return Failed(JoinFailure(piecePath));
+  if (!piece_.valid()) return Unreadable(disk, JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
     const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
+    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) {
+      return Unreadable(disk, JoinFailure(piecePath));
+    }
     if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
@@ -188,8 +214,42 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
   return piece_.Close() ? Copy::Done : Failed(JoinFailure(piecePath));
 }
 
+JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
+  Copy outcome = Copy::Done;
+  std::int64_t done = 0;
+  const bool rebuilt = rebuild_->Rebuild(disk, [&](const char* data, std::size_t size) {
+    if (observer_.CancelRequested()) {
+      outcome = Copy::Cancelled;
+      return false;
+    }
+    if (done == 0 && !BeginChecking(disk)) {
+      outcome = Copy::Refused;
+      return false;
+    }
+    // The rebuilt bytes are the recovery code's to reuse: hashed before it
+    // gets them back.
+    buffers_.hashes().Update(data, size);
+    DWORD written = 0;
+    if (!WriteFile(work_.get(), data, static_cast<DWORD>(size), &written, nullptr)) {
+      outcome = Failed(JoinFailure(targetPath_));
+      return false;
+    }
+    done += static_cast<std::int64_t>(size);
+    progress_.bytesDone += static_cast<std::int64_t>(size);
+    observer_.Progress(progress_);
+    return true;
+  });
+  if (outcome != Copy::Done) return outcome;
+  if (!rebuilt) return Failed(rebuild_->failure());
+  if (done != length) {
+    return Failed(FailureSaying(QStringLiteral("Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
+  }
+  return Copy::Done;
+}
+
 bool JoinRun::BeginChecking(int disk) {
   if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
   checkedDisk_ = disk;
   return refusal_.isEmpty();
 }
@@ -197,6 +257,7 @@ bool JoinRun::BeginChecking(int disk) {
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
   if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
   if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.hashes().FinishWhole());
   return refusal_.isEmpty();
 }
@@ -218,7 +279,32 @@ bool JoinRun::Stop(const Failure& failure) {
 
 bool JoinRun::Refuse() {
   TakeBack();
+  // A damaged disk the recovery data can rebuild: the join starts again
+  // with it taken from there. A rebuilt disk that fails was rebuilt from a
+  // piece that is damaged too: the pieces are checked against the recovery
+  // data to find it.
+  if (rebuild_ && damagedDisk_ > 0) {
+    const bool rebuilt = rebuild_->IsMarked(damagedDisk_);
+    switch (rebuilt ? rebuild_->MarkDamagedByContents()
+                    : rebuild_->MarkBad({{damagedDisk_, JoinRebuild::BadDisk::Damaged}})) {
+      case JoinRebuild::Outcome::Rebuildable: retry_ = true; return false;
+      case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return false;
+      case JoinRebuild::Outcome::NoRecoveryData: break;
+    }
+  }
   MsgBox(refusal_, vbExclamation);
+  return false;
+}
+
+bool JoinRun::RebuildUnreadable() {
+  if (!rebuild_ || rebuild_->IsMarked(unreadableDisk_)) return Stop(failure_);
+  TakeBack();
+  switch (rebuild_->MarkBad({{unreadableDisk_, JoinRebuild::BadDisk::Damaged}})) {
+    case JoinRebuild::Outcome::Rebuildable: retry_ = true; return false;
+    case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return false;
+    case JoinRebuild::Outcome::NoRecoveryData: break;
+  }
+  ShowFailureWarning(failure_);
   return false;
 }
 
@@ -226,6 +312,24 @@ bool JoinRun::Cancel() {
   TakeBack();
   MsgBox(QStringLiteral("The join was cancelled; nothing was kept."), vbInformation);
   return false;
+}
+
+// A checked join, started again each time it finds a damaged disk that the
+// recovery data can rebuild (each time one disk more is marked, so it ends).
+bool JoinChecked(const QString& targetPath, JobObserver& observer, JoinChecks& checks, JoinRebuild& rebuild) {
+  for (;;) {
+    JoinRun run(targetPath, checks.DiskCount(), observer, &checks, &rebuild);
+    const bool joined = run.Run();
+    if (!run.Retry()) {
+      if (joined && !rebuild.ReportText().isEmpty()) MsgBox(rebuild.ReportText(), vbInformation);
+      return joined;
+    }
+    // Fresh hashes for the new start; the list is read again as it is now.
+    if (checks.Load(targetPath) != JoinChecks::State::Present) {
+      MsgBox(checks.MalformedText(), vbExclamation);
+      return false;
+    }
+  }
 }
 
 }  // namespace
@@ -256,12 +360,16 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
     return false;
   }
   if (list == JoinChecks::State::Present) {
-    // Nothing is written while a listed disk is missing or of the wrong size.
+    // Nothing is written while a listed disk is missing or of the wrong size,
+    // unless the recovery data beside the pieces rebuilds it.
+    JoinRebuild rebuild(targetPath, checks.DiskCount());
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
-      MsgBox(text, vbExclamation);
-      return false;
+      if (const QString refusal = PlanRebuild(rebuild, targetPath, checks.DiskCount(), text); !refusal.isEmpty()) {
+        MsgBox(refusal, vbExclamation);
+        return false;
+      }
     }
-    return JoinRun(targetPath, checks.DiskCount(), observer, &checks).Run();
+    return JoinChecked(targetPath, observer, checks, rebuild);
   }
 
   // 2.

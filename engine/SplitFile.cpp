@@ -20,6 +20,7 @@
 #include "engine/SplitModule.h"
 #include "engine/checksums/HashedBuffers.h"
 #include "engine/checksums/SplitChecksums.h"
+#include "engine/recovery/SplitRecovery.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
@@ -51,7 +52,8 @@ Failure TooManyPieces() {
 // so that a split that stops can take it back.
 class SplitRun {
  public:
-  SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer);
+  SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer,
+           int recoveryCount);
 
   QString Run();
 
@@ -96,6 +98,7 @@ class SplitRun {
   std::int64_t chunk_ = 0;  // what each buffer holds
   HashedBuffers buffers_;
   SplitChecksums checksums_{buffers_.hashes()};
+  SplitRecovery recovery_;
   UniqueHandle sourceFile_;
   SourceWatch watch_;
   UniqueHandle piece_;
@@ -110,8 +113,10 @@ class SplitRun {
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
 
-SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer)
-    : source_(source), pieceSize_(pieceSize), length_(length), layout_(PieceLayoutOf(source)), observer_(observer) {
+SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer,
+                   int recoveryCount)
+    : source_(source), pieceSize_(pieceSize), length_(length), layout_(PieceLayoutOf(source)), observer_(observer),
+      recovery_(layout_.placeholder, recoveryCount) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
@@ -158,6 +163,7 @@ QString SplitRun::Run() {
     return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
   }
   listRemoved_ = true;
+  if (!recovery_.RemoveOld()) return Stop(kFalse, recovery_.failure());
 
   // 8.
   std::int16_t b = 1;
@@ -205,6 +211,10 @@ QString SplitRun::Run() {
       return Stop(QString(), SplitFailure(PiecePath(layout_.placeholder, number)));
     }
   }
+  // Recovery data over the pieces on the disk, listed with them.
+  std::vector<OtherListedFile> recoveryLines;
+  if (!recovery_.Write(b - 1, recoveryLines)) return Stop(kFalse, recovery_.failure());
+  for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
   if (!checksums_.WriteList(layout_.placeholder)) {
@@ -252,6 +262,7 @@ void SplitRun::TakeBack() {
   sourceFile_.Close();
   flushes_.Abandon();
   TakeBackPieces();
+  recovery_.TakeBack();
   SettleMarker();
   if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
   // Only an empty folder goes: anything else in it is not ours.
@@ -310,7 +321,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
   return SplitFile(sourcePath, pieceSize, nobody);
 }
 
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer) {
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount) {
   // "\" separates folders here; a file whose own name holds one would be
   // taken for another file, so it is refused.
   if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
@@ -347,7 +358,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   }
 
   // 2. onwards.
-  return SplitRun(source, pieceSize, *length, observer).Run();
+  return SplitRun(source, pieceSize, *length, observer, recoveryCount).Run();
 }
 
 }  // namespace velto

@@ -24,8 +24,9 @@ inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 // A split that stops takes back the pieces it wrote.
 QString SplitFile(const QString& sourcePath, int32_t pieceSize);
 // The same, reporting to `observer` and stopping when it asks; runs on the
-// calling thread.
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer);
+// calling thread. With a recovery count N above 0 it also writes recovery
+// data from which any N lost pieces can be rebuilt.
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount = 0);
 
 // Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
 // is replaced only when the rebuilt file is complete and on the disk.

@@ -12,7 +12,9 @@
 namespace velto {
 
 RecoveryError RecoveryError::FromErrno(std::string path, int errorNumber) {
-  return {std::move(path), errorNumber, std::strerror(errorNumber)};
+  // Never translated, whatever the locale: the program speaks English.
+  const char* words = ::strerrordesc_np(errorNumber);
+  return {std::move(path), errorNumber, words ? words : "Unknown error " + std::to_string(errorNumber)};
 }
 
 }  // namespace velto

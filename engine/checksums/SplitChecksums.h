@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
+#include <utility>
 
 #include "engine/checksums/ChecksumList.h"
 #include "engine/checksums/PieceAndWholeHash.h"
@@ -27,6 +29,8 @@ class SplitChecksums {
 
   void BeginPiece();
   void EndPiece();
+  // A line for a file written beside the pieces, listed after them.
+  void ListOther(OtherListedFile file) { list_.others.push_back(std::move(file)); }
 
   // Writes the list of the pieces ended so far and the whole source, once;
   // false

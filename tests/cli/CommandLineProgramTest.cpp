@@ -331,6 +331,14 @@ TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size"), QStringLiteral("2G")}, badSize},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size=2147483648")}, badSize},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("lots")}, badSize},
+      {{QStringLiteral("repair")}, "velto-splitter: repair: missing PLACEHOLDER\n"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-r")},
+       "velto-splitter: option '-r' requires an argument\n"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--recovery=256")}, "give 0 to 255"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-r-1")}, "give 0 to 255"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-r"), QStringLiteral("two")}, "give 0 to 255"},
+      {{QStringLiteral("join"), QStringLiteral("a.bin"), QStringLiteral("-r1")},
+       "velto-splitter: join: recovery volumes are only for split\n"},
   };
   for (const UsageCase& row : cases) {
     SCOPED_TRACE(row.arguments.join(u' ').toStdString());

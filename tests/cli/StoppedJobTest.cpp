@@ -26,7 +26,9 @@ constexpr qsizetype kSourceBytes = 64 * 1024 * 1024;
 constexpr int kPieceBytes = 256 * 1024;
 constexpr int kPieces = kSourceBytes / kPieceBytes;
 
-enum class Stopped { Split, Resplit, Join, JoinDuringSplit };
+// RecoverySplit: a re-split that also writes recovery volumes, over an
+// earlier set that had them.
+enum class Stopped { Split, Resplit, Join, JoinDuringSplit, RecoverySplit };
 
 struct StopCase {
   Stopped job;
@@ -36,7 +38,8 @@ struct StopCase {
 
 std::ostream& operator<<(std::ostream& out, const StopCase& c) {
   const char* job = c.job == Stopped::Split ? "split" : c.job == Stopped::Resplit ? "resplit"
-                    : c.job == Stopped::Join ? "join" : "join-during-split";
+                    : c.job == Stopped::Join ? "join" : c.job == Stopped::RecoverySplit ? "recovery-split"
+                                                      : "join-during-split";
   return out << job << " signal " << c.signal << " seed " << c.seed;
 }
 
@@ -94,8 +97,14 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   }
 
-  int Split() const { return Run({QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
-                                  QString::number(kPieceBytes)}); }
+  static QStringList SplitArguments(int recoveryCount) {
+    QStringList arguments = {QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
+                             QString::number(kPieceBytes)};
+    if (recoveryCount > 0) arguments << QStringLiteral("--recovery") << QString::number(recoveryCount);
+    return arguments;
+  }
+
+  int Split(int recoveryCount = 0) const { return Run(SplitArguments(recoveryCount)); }
 
   // Waits until `ready` holds or the process ends.
   static void WaitFor(QProcess& process, const std::function<bool()>& ready) {
@@ -161,9 +170,14 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
   const StopCase c = GetParam();
   std::mt19937 random(c.seed);
   const QByteArray source = Bytes(kSourceBytes, c.seed);
-  // The moment: this split writes a piece, or the list.
-  const int disk = static_cast<int>(random() % (kPieces + 1)) + 1;
-  const QString sign = disk > kPieces ? Placeholder() + QStringLiteral(".sha256") : Piece(disk);
+  // The moment: this split writes a piece, the recovery data, or the list.
+  const int recoveryCount = c.job == Stopped::RecoverySplit ? 2 : 0;
+  int disk = static_cast<int>(random() % (kPieces + 1)) + 1;
+  // Recovery rows stop at a piece, while the volumes are written, or at the list.
+  if (recoveryCount > 0 && c.seed % 3 != 0) disk = kPieces + static_cast<int>(c.seed % 3);
+  const QString sign = disk <= kPieces                        ? Piece(disk)
+                       : disk == kPieces + 1 && recoveryCount ? Placeholder() + QStringLiteral(".par2")
+                                                              : Placeholder() + QStringLiteral(".sha256");
   QDateTime started;
   const auto reached = [&] {
     const QFileInfo file(sign);
@@ -171,10 +185,10 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
   };
   // An earlier version, a little longer, split whole, for the re-splits.
   QByteArray earlier;
-  if (c.job == Stopped::Resplit || c.job == Stopped::JoinDuringSplit) {
+  if (c.job == Stopped::Resplit || c.job == Stopped::JoinDuringSplit || c.job == Stopped::RecoverySplit) {
     earlier = Bytes(kSourceBytes + 3 * kPieceBytes / 2, c.seed + 1000);
     WriteSource(earlier);
-    ASSERT_EQ(Split(), 0);
+    ASSERT_EQ(Split(recoveryCount), 0);
     QThread::msleep(20);  // the new pieces' times differ from the earlier ones'
   }
 
@@ -183,13 +197,13 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
   const auto StartSplitUntil = [&](QProcess& split) {
     WriteSource(source);
     started = QDateTime::currentDateTime();
-    Start(split, {QStringLiteral("split"), QStringLiteral("report.doc"), QStringLiteral("--size"),
-                  QString::number(kPieceBytes)});
+    Start(split, SplitArguments(recoveryCount));
     WaitFor(split, reached);
   };
   switch (c.job) {
     case Stopped::Split:
-    case Stopped::Resplit: {
+    case Stopped::Resplit:
+    case Stopped::RecoverySplit: {
       QProcess split;
       StartSplitUntil(split);
       Stop(split, c.signal);
@@ -220,7 +234,8 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
 std::vector<StopCase> Cases() {
   std::vector<StopCase> cases;
   unsigned seed = 1;
-  for (const Stopped job : {Stopped::Split, Stopped::Resplit, Stopped::Join, Stopped::JoinDuringSplit}) {
+  for (const Stopped job :
+       {Stopped::Split, Stopped::Resplit, Stopped::Join, Stopped::JoinDuringSplit, Stopped::RecoverySplit}) {
     for (const int signal : {SIGKILL, SIGTERM}) {
       for (int point = 0; point < 3; ++point) cases.push_back({job, signal, seed++});
     }

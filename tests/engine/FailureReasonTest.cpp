@@ -121,10 +121,14 @@ class Scene {
 
 // A split of "real/report.doc" (384 KiB into three pieces of 128 KiB), made
 // before anything is mounted.
-void MakeSet(Scene& scene) {
+// With `recoveryCount` recovery volumes beside the pieces.
+void MakeSet(Scene& scene, int recoveryCount = 0) {
   scene.Write(QStringLiteral("real/report.doc"), 384 * 1024);
   MessageRecorder quiet;
-  if (SplitFile(scene.Path(QStringLiteral("real/report.doc")), 128 * 1024) != u"True") ADD_FAILURE() << "no set";
+  JobObserver nobody;
+  if (SplitFile(scene.Path(QStringLiteral("real/report.doc")), 128 * 1024, nobody, recoveryCount) != u"True") {
+    ADD_FAILURE() << "no set";
+  }
 }
 
 enum class Job { Split, Join };
@@ -277,6 +281,22 @@ TEST(FailureReasonVerifyTest, AnUnreadableDiskSaysWhy) {
   EXPECT_EQ(outcome.second,
             "velto-splitter: report.doc Disk 2: Input/output error.\n"
             "velto-splitter: 1 of 3 disks are not OK\n");
+}
+
+// A disk that gives read errors is no lost file when recovery data is there.
+TEST(FailureReasonRecoveryTest, AnUnreadableDiskIsRebuiltFromTheRecoveryData) {
+  Scene scene;
+  MakeSet(scene, 1);
+  scene.MountFailing("real/report Splitted Files", "disk", "report.doc Disk 2");
+  if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
+  MessageRecorder messages;
+  EXPECT_TRUE(JoinFile(scene.Path("disk/report.doc")));
+  std::vector<Box> expected = Boxes("The Files have been successfully joined.", vbInformation);
+  expected.push_back(Boxes("Disk 2 of 3 was damaged and has been rebuilt from the recovery data.", vbInformation)[0]);
+  EXPECT_EQ(messages.boxes, expected);
+  QFile joined(scene.Path("real/report Splitted Files/report.doc"));
+  ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
+  EXPECT_EQ(joined.readAll(), Pattern(384 * 1024));
 }
 
 }  // namespace

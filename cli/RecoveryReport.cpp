@@ -1,0 +1,46 @@
+#include "cli/RecoveryReport.h"
+
+#include <vector>
+
+#include "engine/recovery/JoinRebuild.h"
+
+namespace velto {
+
+namespace {
+
+QString Disks(std::size_t count) {
+  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("disk") : QStringLiteral("disks"));
+}
+
+}  // namespace
+
+void ReportRecovery(const QString& placeholder, const VerifyResult& result, StatusOutput& errors) {
+  if (result.list != LoadedChecksumList::State::Present || result.disks.empty() || result.cancelled) return;
+  std::vector<JoinRebuild::Marked> bad;
+  for (std::size_t k = 0; k < result.disks.size(); ++k) {
+    const int disk = static_cast<int>(k + 1);
+    switch (result.disks[k]) {
+      case DiskStatus::Ok:
+      case DiskStatus::Unchecked: break;
+      case DiskStatus::Missing: bad.push_back({disk, JoinRebuild::BadDisk::Missing}); break;
+      case DiskStatus::WrongSize:
+      case DiskStatus::Damaged:
+      case DiskStatus::Unreadable: bad.push_back({disk, JoinRebuild::BadDisk::Damaged}); break;
+    }
+  }
+  JoinRebuild rebuild(placeholder, static_cast<int>(result.disks.size()));
+  const JoinRebuild::Outcome outcome = rebuild.MarkBad(bad);
+  QString line = QStringLiteral("the recovery data can rebuild ") + Disks(rebuild.RecoverySlices());
+  switch (outcome) {
+    case JoinRebuild::Outcome::NoRecoveryData: return;
+    case JoinRebuild::Outcome::Rebuildable:
+      if (!bad.empty()) line += QStringLiteral(": enough for the ") + Disks(bad.size()) + QStringLiteral(" not OK");
+      break;
+    case JoinRebuild::Outcome::TooMany:
+      line += QStringLiteral(": too few for the ") + Disks(bad.size()) + QStringLiteral(" not OK");
+      break;
+  }
+  errors.Message(line);
+}
+
+}  // namespace velto

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include "cli/StatusOutput.h"
+#include "engine/checksums/VerifyPieces.h"
+
+namespace velto {
+
+// After verify's disk lines: how many disks the recovery data beside the
+// pieces can rebuild, one line on standard error ("the recovery data can
+// rebuild 2 disks"), and whether that covers the disks that are not OK.
+// Nothing without recovery data, or when the check was cancelled.
+void ReportRecovery(const QString& placeholder, const VerifyResult& result, StatusOutput& errors);
+
+}  // namespace velto

@@ -1,0 +1,189 @@
+#include "engine/recovery/JoinRebuild.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "engine/PathRoutines.h"
+#include "engine/PieceLayout.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/ListedPieces.h"
+#include "engine/recovery/RecoveryFailure.h"
+#include "engine/recovery/RecoveryPaths.h"
+#include "recovery/RecoverySet.h"
+
+namespace velto {
+
+namespace {
+
+QString DiskNames(const std::vector<JoinRebuild::Marked>& disks) {
+  QString names;
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    if (i > 0) names += i + 1 == disks.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
+    names += QStringLiteral("Disk %1").arg(disks[i].disk);
+  }
+  return names;
+}
+
+}  // namespace
+
+QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount, std::size_t rebuildable,
+                            const QString& outcome) {
+  const auto missing = [](const JoinRebuild::Marked& m) { return m.why == JoinRebuild::BadDisk::Missing; };
+  const bool allMissing = std::all_of(disks.begin(), disks.end(), missing);
+  const bool noneMissing = std::none_of(disks.begin(), disks.end(), missing);
+  const QString state = allMissing ? QStringLiteral("missing") : noneMissing ? QStringLiteral("damaged")
+                                                                             : QStringLiteral("missing or damaged");
+  return QStringLiteral("%1 of %2 %3 %4; the recovery data can rebuild %5 %6. %7")
+      .arg(DiskNames(disks))
+      .arg(diskCount)
+      .arg(disks.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), state)
+      .arg(rebuildable)
+      .arg(rebuildable == 1 ? QStringLiteral("disk") : QStringLiteral("disks"), outcome);
+}
+
+QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount) {
+  QStringList lines;
+  for (const JoinRebuild::Marked& m : disks) {
+    lines.append(QStringLiteral("Disk %1 of %2 was %3 and has been rebuilt from the recovery data.")
+                     .arg(m.disk)
+                     .arg(diskCount)
+                     .arg(m.why == JoinRebuild::BadDisk::Missing ? QStringLiteral("missing")
+                                                                 : QStringLiteral("damaged")));
+  }
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int diskCount,
+                    const QString& preCheckText) {
+  std::vector<JoinRebuild::Marked> bad;
+  const auto pieces = SurveyListedPieces(placeholderPath, diskCount);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const int disk = static_cast<int>(i + 1);
+    switch (pieces[i].status) {
+      case DiskStatus::Missing: bad.push_back({disk, JoinRebuild::BadDisk::Missing}); break;
+      case DiskStatus::WrongSize: bad.push_back({disk, JoinRebuild::BadDisk::Damaged}); break;
+      case DiskStatus::Ok:
+      case DiskStatus::Damaged:
+      case DiskStatus::Unreadable:
+      case DiskStatus::Unchecked: break;
+    }
+  }
+  switch (rebuild.MarkBad(bad)) {
+    case JoinRebuild::Outcome::NoRecoveryData: return preCheckText;
+    case JoinRebuild::Outcome::TooMany: return rebuild.TooManyText();
+    case JoinRebuild::Outcome::Rebuildable: return {};
+  }
+  return preCheckText;
+}
+
+struct JoinRebuild::State {
+  bool loaded = false;
+  bool usable = false;
+  RecoverySet set;
+  std::vector<std::size_t> fileOf;  // disk k's file at [k - 1]
+  RecoverySet::Assessment assessment;
+  bool rebuildable = false;
+};
+
+JoinRebuild::JoinRebuild(const QString& placeholderPath, int diskCount)
+    : state_(std::make_unique<State>()), placeholder_(placeholderPath), diskCount_(diskCount) {}
+
+JoinRebuild::~JoinRebuild() = default;
+
+JoinRebuild::Outcome JoinRebuild::MarkBad(const std::vector<Marked>& disks) {
+  State& s = *state_;
+  if (!s.loaded) {
+    s.loaded = true;
+    const std::string folder = PosixFolder(FolderOf(placeholder_));
+    if (RecoverySet::Load(folder, PosixName(FileNameOf(placeholder_)), s.set).failed()) return Outcome::NoRecoveryData;
+    // Recovery data of other pieces (another split of the same name) is no
+    // help: it must describe exactly the listed disks.
+    if (s.set.Files().size() != static_cast<std::size_t>(diskCount_)) return Outcome::NoRecoveryData;
+    for (int k = 1; k <= diskCount_; ++k) {
+      const std::size_t file = s.set.FileIndex(PosixName(FileNameOf(PiecePath(placeholder_, k))));
+      if (file == s.set.Files().size()) return Outcome::NoRecoveryData;
+      s.fileOf.push_back(file);
+    }
+    s.usable = true;
+  }
+  if (!s.usable) return Outcome::NoRecoveryData;
+  for (const Marked& m : disks) {
+    if (m.disk >= 1 && m.disk <= diskCount_ && !IsMarked(m.disk)) marked_.push_back(m);
+  }
+  std::sort(marked_.begin(), marked_.end(), [](const Marked& a, const Marked& b) { return a.disk < b.disk; });
+  std::vector<std::size_t> bad;
+  for (const Marked& m : marked_) bad.push_back(s.fileOf[static_cast<std::size_t>(m.disk - 1)]);
+  s.rebuildable = false;
+  if (s.set.Assess(s.assessment, RecoverySet::Check::Sizes, bad).failed()) return Outcome::NoRecoveryData;
+  s.rebuildable = s.assessment.CanRebuild();
+  return s.rebuildable ? Outcome::Rebuildable : Outcome::TooMany;
+}
+
+JoinRebuild::Outcome JoinRebuild::MarkDamagedByContents() {
+  State& s = *state_;
+  if (!s.usable) return Outcome::NoRecoveryData;
+  if (contentsChecked_) return Outcome::NoRecoveryData;
+  contentsChecked_ = true;
+  RecoverySet::Assessment byContents;
+  if (s.set.Assess(byContents, RecoverySet::Check::Contents).failed()) return Outcome::NoRecoveryData;
+  std::vector<Marked> found;
+  for (const std::size_t file : byContents.badFiles) {
+    const auto at = std::find(s.fileOf.begin(), s.fileOf.end(), file);
+    const int disk = static_cast<int>(at - s.fileOf.begin()) + 1;
+    if (at != s.fileOf.end() && !IsMarked(disk)) found.push_back({disk, BadDisk::Damaged});
+  }
+  if (found.empty()) return Outcome::NoRecoveryData;
+  return MarkBad(found);
+}
+
+bool JoinRebuild::IsMarked(int disk) const {
+  return std::any_of(marked_.begin(), marked_.end(), [disk](const Marked& m) { return m.disk == disk; });
+}
+
+bool JoinRebuild::Rebuilds(int disk) const { return state_->rebuildable && IsMarked(disk); }
+
+std::optional<std::int64_t> JoinRebuild::Length(int disk) const {
+  if (!state_->usable || disk < 1 || disk > diskCount_) return std::nullopt;
+  return static_cast<std::int64_t>(state_->set.Files()[state_->fileOf[static_cast<std::size_t>(disk - 1)]].length);
+}
+
+std::int64_t JoinRebuild::TotalBytes() const {
+  std::int64_t total = 0;
+  if (state_->usable) {
+    for (const RecoverySet::File& file : state_->set.Files()) total += static_cast<std::int64_t>(file.length);
+  }
+  return total;
+}
+
+bool JoinRebuild::Rebuild(int disk, const Sink& sink) const {
+  failure_ = {};
+  if (!Rebuilds(disk)) return false;
+  const std::size_t file = state_->fileOf[static_cast<std::size_t>(disk - 1)];
+  const std::size_t files[] = {file};
+  bool stopped = false;
+  std::uint64_t next = 0;
+  const RecoverySet::Sink bytes = [&](std::size_t, std::uint64_t offset, std::span<const std::byte> data) {
+    // One file at a time comes in order; anything else would misplace bytes.
+    if (offset != next) return RecoveryError::Data({}, "The rebuilt bytes came out of order.");
+    next += data.size();
+    if (!sink(reinterpret_cast<const char*>(data.data()), data.size())) {
+      stopped = true;
+      return RecoveryError::Data({}, "Stopped.");
+    }
+    return RecoveryError{};
+  };
+  const RecoveryError error = state_->set.Rebuild(state_->assessment, files, bytes);
+  if (error.failed() && !stopped) failure_ = RecoveryFailure(error, FailedJob::Join);
+  return !error.failed();
+}
+
+std::size_t JoinRebuild::RecoverySlices() const { return state_->assessment.recoverySlices; }
+
+QString JoinRebuild::TooManyText() const {
+  return TooManyBadDisksText(marked_, diskCount_, state_->assessment.recoverySlices);
+}
+
+QString JoinRebuild::ReportText() const { return RebuiltDisksText(marked_, diskCount_); }
+
+}  // namespace velto

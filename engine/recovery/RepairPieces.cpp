@@ -1,0 +1,108 @@
+#include "engine/recovery/RepairPieces.h"
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "engine/PathRoutines.h"
+#include "engine/PieceLayout.h"
+#include "engine/checksums/ChecksumListFile.h"
+#include "engine/recovery/JoinRebuild.h"
+#include "engine/recovery/RecoveryFailure.h"
+#include "engine/recovery/RecoveryPaths.h"
+#include "platform/dialogs/MsgBox.h"
+#include "recovery/RecoverySet.h"
+
+namespace velto {
+
+namespace {
+
+const QString kNothingRebuilt = QStringLiteral("Nothing was rebuilt.");
+
+// "report.doc Disk 3: Permission denied. Nothing was rebuilt."
+QString RepairFailedText(const RecoveryError& error) {
+  return FailureParagraph(RecoveryFailure(error, FailedJob::Verify)) + u' ' + kNothingRebuilt;
+}
+
+}  // namespace
+
+QString NoRecoveryDataText(const QString& indexName) {
+  return QStringLiteral("There is no recovery data ") + indexName +
+         QStringLiteral(" beside the pieces, or it cannot be read. ") + kNothingRebuilt;
+}
+
+bool RepairPieces(const QString& placeholderPath) {
+  const QString placeholder = QString(placeholderPath).replace(u'/', u'\\');
+  const QString name = FileNameOf(placeholder);
+  const std::string folder = PosixFolder(FolderOf(placeholder));
+  RecoverySet set;
+  if (RecoverySet::Load(folder, PosixName(name), set).failed()) {
+    MsgBox(NoRecoveryDataText(name + QStringLiteral(".par2")), vbExclamation);
+    return false;
+  }
+  // The set must be of the pieces: "NAME Disk 1" to "NAME Disk n".
+  const int diskCount = static_cast<int>(set.Files().size());
+  std::vector<std::size_t> fileOf;
+  for (int k = 1; k <= diskCount; ++k) {
+    const std::size_t file = set.FileIndex(PosixName(FileNameOf(PiecePath(placeholder, k))));
+    if (file == set.Files().size()) {
+      MsgBox(QStringLiteral("The recovery data ") + name + QStringLiteral(".par2 is not of the pieces of ") + name +
+                 QStringLiteral(". ") + kNothingRebuilt,
+             vbExclamation);
+      return false;
+    }
+    fileOf.push_back(file);
+  }
+
+  // Every piece is checked against the recovery data's own checksums.
+  RecoverySet::Assessment assessment;
+  if (const RecoveryError error = set.Assess(assessment); error.failed()) {
+    MsgBox(RepairFailedText(error), vbExclamation);
+    return false;
+  }
+  std::vector<JoinRebuild::Marked> bad;
+  std::vector<JoinRebuild::Marked> missing;
+  std::vector<RecoverySet::Target> targets;
+  for (int k = 1; k <= diskCount; ++k) {
+    const std::size_t file = fileOf[static_cast<std::size_t>(k - 1)];
+    switch (assessment.conditions[file]) {
+      case RecoverySet::Condition::Intact: continue;
+      case RecoverySet::Condition::Missing:
+        bad.push_back({k, JoinRebuild::BadDisk::Missing});
+        missing.push_back(bad.back());
+        targets.push_back({file, folder + "/" + set.Files()[file].name});
+        break;
+      case RecoverySet::Condition::WrongSize:
+      case RecoverySet::Condition::Damaged: bad.push_back({k, JoinRebuild::BadDisk::Damaged}); break;
+    }
+  }
+  if (bad.empty()) {
+    MsgBox(QStringLiteral("Every disk is sound; nothing was rebuilt."), vbInformation);
+    return true;
+  }
+  if (!assessment.CanRebuild()) {
+    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, kNothingRebuilt), vbExclamation);
+    return false;
+  }
+  if (!targets.empty()) {
+    if (const RecoveryError error = set.Repair(assessment, targets); error.failed()) {
+      MsgBox(RepairFailedText(error), vbExclamation);
+      return false;
+    }
+  }
+  // A damaged piece is someone's file: it is not replaced, but named.
+  QStringList lines;
+  if (!missing.empty()) lines.append(RebuiltDisksText(missing, diskCount));
+  for (const JoinRebuild::Marked& m : bad) {
+    if (m.why == JoinRebuild::BadDisk::Damaged) {
+      lines.append(QStringLiteral("Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.")
+                       .arg(m.disk)
+                       .arg(diskCount));
+    }
+  }
+  const bool sound = missing.size() == bad.size();
+  MsgBox(lines.join(QStringLiteral("\r\n")), sound ? vbInformation : vbExclamation);
+  return sound;
+}
+
+}  // namespace velto

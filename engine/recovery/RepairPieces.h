@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace velto {
+
+// Makes lost pieces again from the recovery data beside them: each missing
+// disk is rebuilt into a new file of its name (never over a file that is
+// there, never through a link); the other pieces are only read. A piece that
+// is there but damaged is not replaced: the box says to remove it first.
+// Shows one box for the outcome. True when every disk is sound afterwards.
+bool RepairPieces(const QString& placeholderPath);
+
+// "There is no recovery data report.doc.par2 beside the pieces. Nothing was rebuilt."
+QString NoRecoveryDataText(const QString& indexName);
+
+}  // namespace velto
