@@ -36,6 +36,18 @@ click_frame_control $SPLIT
 text=$(read_box "$APP_TITLE")
 echo "missing says: $text"
 grep -q "Split Files Failed" <<<"$text" || fail "failure warning: $text"
+grep -q "missing.bin: No such file or directory" <<<"$text" || fail "no reason under the warning: $text"
+[ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/failure-box.png"
 close_box "$APP_TITLE"
+
+# Copied pieces without their placeholder: the join is pointed at a piece.
+rm "$pieces"
+replace_text $NAME_BOX "$pieces Disk 2"
+click_frame_control $JOIN
+text=$(read_box "$APP_TITLE")
+echo "join of a piece says: $text"
+grep -q "successfully joined" <<<"$text" || fail "join of a piece: $text"
+close_box "$APP_TITLE"
+cmp "$pieces" "$WORK/photo.jpg" || fail "the join of a piece differs"
 
 echo "1 passed, 0 failed"
