@@ -1,5 +1,6 @@
 #include "cli/HelpText.h"
 
+#include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
@@ -49,7 +50,7 @@ QString HelpText() {
       "  -h, --help          display this help and exit\n"
       "  -V, --version       output version information and exit\n"
       "\n"
-      "Limits: a split makes at most 32766 pieces. Each piece's name, FILE's name\n"
+      "Limits: a split makes at most %2 pieces. Each piece's name, FILE's name\n"
       "followed by ' Disk' and the piece's number, must fit the file system's limit\n"
       "on a name: 255 bytes on common Linux file systems.\n"
       "\n"
@@ -64,7 +65,8 @@ QString HelpText() {
       "  2  usage error: the command line was wrong, or the window was asked for\n"
       "     with no display\n"
       "  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up\n")
-      .arg(kDefaultPieceSize);
+      .arg(kDefaultPieceSize)
+      .arg(kMostPieces);
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }
