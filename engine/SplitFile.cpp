@@ -110,6 +110,7 @@ class SplitRun {
   SplitMarker marker_;
   bool markerRaised_ = false;
   bool listRemoved_ = false;
+  bool listWritten_ = false;
   int piecesMade_ = 0;  // pieces 1 to this are ours
 };
 
@@ -220,6 +221,7 @@ QString SplitRun::Run() {
   if (!checksums_.WriteList(layout_.placeholder)) {
     return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
   }
+  listWritten_ = true;
   markerRaised_ = false;
   if (!marker_.Lower()) {
     const Failure failure = SplitFailure(SplitMarkerPath(layout_.placeholder));
@@ -261,6 +263,8 @@ void SplitRun::TakeBack() {
   piece_.Close();
   sourceFile_.Close();
   flushes_.Abandon();
+  // A list beside no pieces would name a missing disk to the next join.
+  if (listWritten_) SplitChecksums::RemoveOldList(layout_.placeholder);
   TakeBackPieces();
   recovery_.TakeBack();
   SettleMarker();
