@@ -15,7 +15,6 @@ namespace {
 // Encoding works through a fed chunk in blocks that stay in the cache while
 // every recovery slice takes its share.
 constexpr std::size_t kEncodeBlock = 64 * 1024;
-constexpr std::size_t kReadChunk = 4 * 1024 * 1024;
 
 struct PieceProgress {
   std::optional<par2::Hash> headHash;
@@ -45,8 +44,11 @@ struct RecoveryWriter::State {
   std::vector<std::vector<std::byte>> recovery;  // in memory only
   std::vector<gf16::RegionMultiplier> multipliers;  // the current piece's
   par2::SetDescription set;
+  // The reading of the pieces by ReadPieces and a later EncodeFromDisk.
+  std::unique_ptr<SharedPass> pass;
 
   void Number();
+  PassPieces ForPass() const;
   RecoveryError WriteFiles();
   RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, std::vector<par2::Md5>& hashes);
 };
@@ -186,6 +188,53 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   return {};
 }
 
+PassPieces RecoveryWriter::State::ForPass() const {
+  PassPieces p;
+  p.folder = folder;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    p.names.push_back(pieces[i].name);
+    p.lengths.push_back(pieces[i].length);
+    p.constants.push_back(gf16::InputConstant(sliceOf[i]));
+  }
+  p.recoveryCount = recoveryCount;
+  p.sliceSize = sliceSize;
+  return p;
+}
+
+RecoveryError RecoveryWriter::ReadPieces(const RecoveryProgress& progress) {
+  State& s = *state_;
+  VELTO_VERIFY(s.headsGiven == s.pieces.size() && !s.current && !s.pass);
+  std::uint64_t bytes = 0;
+  for (const RecoveryPiece& piece : s.pieces) bytes += piece.length;
+  // Encoding from the disk reads every piece a second time.
+  s.pass = std::make_unique<SharedPass>(s.inMemory ? bytes : 2 * bytes, progress);
+  // Each worker that encodes adds up recovery slices of its own.
+  const std::size_t workers =
+      SharedPass::Workers(!s.inMemory || 2 * s.recoveryCount * s.sliceSize <= s.memoryBudget ? 2 : 1);
+  std::vector<PieceSums> sums;
+  const PassPieces p = s.ForPass();
+  if (auto error = velto::ReadPieces(p, *s.pass, workers, sums, s.inMemory ? &s.recovery : nullptr);
+      error.failed()) {
+    return error;
+  }
+  s.set.checksums.resize(s.set.files.size());
+  for (std::size_t i = 0; i < s.pieces.size(); ++i) {
+    if (sums[i].head != *s.progress[i].headHash) {
+      return RecoveryError::Data(JoinPath(s.folder, s.pieces[i].name),
+                                 "The piece's first bytes changed after they were read.");
+    }
+    par2::FileDescription& file = s.set.files[s.sliceOf[i]];
+    file.fileHash = sums[i].file;
+    par2::SliceChecksums checksums;
+    checksums.fileId = file.fileId;
+    checksums.slices.push_back({sums[i].slice, sums[i].sliceCrc});
+    s.set.checksums[s.sliceOf[i]] = std::move(checksums);
+    s.progress[i].fed = s.pieces[i].length;
+    s.progress[i].done = true;
+  }
+  return {};
+}
+
 RecoveryError RecoveryWriter::Finish() {
   State& s = *state_;
   for (const PieceProgress& p : s.progress) VELTO_VERIFY(p.done);
@@ -245,35 +294,22 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   for (OutputFile& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
-  // One stripe of every recovery slice, plus one to read into.
+  if (!pass) {
+    std::uint64_t bytes = 0;
+    for (const RecoveryPiece& piece : pieces) bytes += piece.length;
+    pass = std::make_unique<SharedPass>(bytes, RecoveryProgress{});
+  }
+  // One stripe of every recovery slice, plus one to read into, per worker.
+  const std::size_t workers = SharedPass::Workers(SharedPass::kMostWorkers);
   const std::uint64_t stripe =
-      std::max<std::uint64_t>(4096, memoryBudget / (recoveryCount + 1) / 64 * 64);
+      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + 1) / 64 * 64);
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
   std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
-  std::vector<std::byte> input(width);
+  const PassPieces p = ForPass();
   for (std::uint64_t start = 0; start < sliceSize; start += width) {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
     for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (start >= pieces[i].length) continue;  // only padding there
-      const std::string path = JoinPath(folder, pieces[i].name);
-      InputFile file;
-      if (auto error = file.Open(path); error.failed()) return error;
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(count, pieces[i].length - start));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(start, std::span(input.data(), want), got); error.failed()) {
-        return error;
-      }
-      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
-      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
-      if (even > want) input[want] = std::byte{0};
-      const gf16::Element constant = gf16::InputConstant(sliceOf[i]);
-      for (std::size_t e = 0; e < recoveryCount; ++e) {
-        gf16::RegionMultiplier(gf16::Power(constant, static_cast<std::uint32_t>(e)))
-            .MulAdd(input.data(), sums[e].data(), even);
-      }
-    }
+    if (auto error = AddStripe(p, *pass, workers, start, sums); error.failed()) return error;
     for (std::size_t e = 0; e < recoveryCount; ++e) {
       const std::span<const std::byte> part(sums[e].data(), count);
       hashes[e].Update(part);
@@ -290,9 +326,10 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
 
 RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
                                const std::vector<std::string>& pieceNames,
-                               std::size_t recoveryCount, std::uint64_t memoryBudget) {
-  // Pieces are opened one at a time: a set of thousands must not hold them
-  // all open.
+                               std::size_t recoveryCount, std::uint64_t memoryBudget,
+                               const RecoveryProgress& progress) {
+  // Pieces are opened a few at a time: a set of thousands must not hold
+  // them all open.
   std::vector<RecoveryPiece> pieces;
   std::vector<std::vector<std::byte>> heads;
   for (const std::string& name : pieceNames) {
@@ -310,25 +347,7 @@ RecoveryError WriteRecoverySet(const std::string& folder, const std::string& set
   RecoveryWriter writer(folder, setName, pieces, recoveryCount, memoryBudget);
   for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHead(i, heads[i]);
   heads.clear();
-  std::vector<std::byte> buffer(kReadChunk);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    InputFile file;
-    if (auto error = file.Open(JoinPath(folder, pieces[i].name)); error.failed()) return error;
-    if (file.size() != pieces[i].length) {
-      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
-    }
-    for (std::uint64_t at = 0; at < pieces[i].length;) {
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), pieces[i].length - at));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(at, std::span(buffer.data(), want), got); error.failed()) {
-        return error;
-      }
-      if (got != want) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
-      if (auto error = writer.Feed(i, at, std::span(buffer.data(), got)); error.failed()) return error;
-      at += got;
-    }
-  }
+  if (auto error = writer.ReadPieces(progress); error.failed()) return error;
   return writer.Finish();
 }
 
