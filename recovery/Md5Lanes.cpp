@@ -94,9 +94,9 @@ const char* Md5KernelName(Md5Kernel kernel) {
     case Md5Kernel::OpenSsl:
       return "openssl";
     case Md5Kernel::Avx2:
-      return "avx2x8";
+      return "avx2x16";
     case Md5Kernel::Avx512:
-      return "avx512x8";
+      return "avx512x16";
   }
   return "?";
 }

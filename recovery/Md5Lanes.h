@@ -10,10 +10,10 @@
 
 namespace velto::par2 {
 
-// How the lanes are hashed: OpenSSL one stream after another, or eight
-// streams side by side in the 32-bit lanes of 256-bit registers, with AVX2
+// How the lanes are hashed: OpenSSL one stream after another, or sixteen
+// streams side by side in the 32-bit lanes of two 256-bit registers, with AVX2
 // or with AVX-512's rotate and three-input logic. MD5 is one long chain of
-// dependent steps, so a single stream cannot use a wide processor; eight
+// dependent steps, so a single stream cannot use a wide processor; sixteen
 // independent pieces can.
 enum class Md5Kernel { OpenSsl, Avx2, Avx512 };
 
@@ -21,11 +21,11 @@ bool Md5KernelAvailable(Md5Kernel kernel);
 Md5Kernel BestMd5Kernel();
 const char* Md5KernelName(Md5Kernel kernel);
 
-// Eight independent MD5 streams, fed together. A lane given no bytes in an
+// Sixteen independent MD5 streams, fed together. A lane given no bytes in an
 // Update stays where it was, so the streams may have any lengths.
 class Md5Lanes {
  public:
-  static constexpr std::size_t kCount = 8;
+  static constexpr std::size_t kCount = 16;
   using Inputs = std::array<std::span<const std::byte>, kCount>;
 
   explicit Md5Lanes(Md5Kernel kernel = BestMd5Kernel());

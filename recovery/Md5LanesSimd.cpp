@@ -18,6 +18,8 @@ constexpr std::array<std::byte, 64> kIdleBlock{};
 
 #define VELTO_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
+VELTO_AVX2 __m256i Load(const std::uint32_t* at) { return _mm256_load_si256(reinterpret_cast<const __m256i*>(at)); }
+VELTO_AVX2 void Store(std::uint32_t* at, __m256i x) { _mm256_store_si256(reinterpret_cast<__m256i*>(at), x); }
 VELTO_AVX2 __m256i Add(__m256i x, __m256i y) { return _mm256_add_epi32(x, y); }
 
 // The four round functions, with as few dependent operations on b (the

@@ -19,8 +19,8 @@
 namespace velto {
 namespace {
 
-// A lane's chunk: eight of them, and a chunk of each recovery slice, stay in
-// the second-level cache while MD5, CRC and every recovery slice take them.
+// A lane's chunk: one for every lane, and a chunk of each recovery slice,
+// stay in the cache while MD5, CRC and every recovery slice take them.
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kLanes = par2::Md5Lanes::kCount;
 constexpr auto kReportEvery = std::chrono::milliseconds(20);

@@ -64,7 +64,7 @@ struct PieceSums {
   std::uint32_t sliceCrc = 0;
 };
 
-// Reads every piece once, eight at a time through the MD5 lanes, on the
+// Reads every piece once, sixteen at a time through the MD5 lanes, on the
 // pass's workers. With `recovery` (recoveryCount slices of sliceSize bytes,
 // zeroed) the recovery slices are computed as well; each worker then needs
 // a set of slices of its own, so give as many workers as the memory allows.

@@ -34,7 +34,7 @@ constexpr std::uint64_t kRecoveryMemoryBudget = 64ull << 20;
 //      The format numbers the slices by ids made from these bytes, so they
 //      are needed before any slice can be encoded.
 //   2. Either Feed each piece's bytes in order, piece after piece, in any
-//      chunks; or ReadPieces, which reads them all from the folder, eight
+//      chunks; or ReadPieces, which reads them all from the folder, sixteen
 //      pieces side by side on up to two threads.
 //   3. Finish writes the index and the volumes as new files in the folder
 //      (nothing of those names may be there), flushed to disk.

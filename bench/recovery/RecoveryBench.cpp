@@ -71,7 +71,7 @@ int Gf(std::size_t mebibytes) {
     crcBest = std::min(crcBest, Seconds(start));
   }
   std::printf("md5 (OpenSSL): %6.2f GB/s\n", static_cast<double>(total) / md5Best / 1e9);
-  // Eight streams of an eighth each, fed in the chunks the writer reads.
+  // A stream per lane, fed in the chunks the writer reads.
   for (auto kernel : {par2::Md5Kernel::OpenSsl, par2::Md5Kernel::Avx2, par2::Md5Kernel::Avx512}) {
     if (!par2::Md5KernelAvailable(kernel)) continue;
     double best = 1e9;

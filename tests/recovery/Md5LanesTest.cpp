@@ -24,8 +24,10 @@ class Md5Kernels : public ::testing::TestWithParam<Md5Kernel> {};
 TEST_P(Md5Kernels, EachLaneHashesItsOwnStreamWhateverTheChunks) {
   if (!Md5KernelAvailable(GetParam())) GTEST_SKIP() << "not on this processor";
   const std::vector<std::vector<std::size_t>> batches = {
-      {0, 1, 55, 56, 63, 64, 65, 16384},           // around the padding's edges
-      {1 << 20, 3, 200001, 0, 127, 128, 129, 4099},  // mixed and large
+      // Around the padding's edges.
+      {0, 1, 55, 56, 63, 64, 65, 16384, 119, 120, 121, 127, 128, 129, 2, 1000},
+      // Mixed and large.
+      {1 << 20, 3, 200001, 0, 127, 128, 129, 4099, 65536, 65537, 1, 0, 300000, 64, 5, 777777}
   };
   std::mt19937 random(5);
   for (const auto& lengths : batches) {
