@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -29,8 +30,18 @@ RecoveryError Changed(const std::string& path) {
   return RecoveryError::Data(path, "The piece changed while it was read.");
 }
 
+// Adding is xor, a word at a time.
 void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
-  for (std::size_t i = 0; i < sum.size(); ++i) sum[i] ^= part[i];
+  std::size_t i = 0;
+  for (; i + 8 <= sum.size(); i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, sum.data() + i, 8);
+    std::memcpy(&b, part.data() + i, 8);
+    a ^= b;
+    std::memcpy(sum.data() + i, &a, 8);
+  }
+  for (; i < sum.size(); ++i) sum[i] ^= part[i];
 }
 
 }  // namespace
@@ -201,27 +212,27 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   return {};
 }
 
-RecoveryError AddStripe(const PassPieces& p, SharedPass& pass, std::size_t workers, std::uint64_t start,
-                        std::vector<std::vector<std::byte>>& stripes) {
-  const std::size_t count = p.names.size();
+StripeAdder::StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width)
+    : pieces_(pieces), workers_(std::clamp<std::size_t>(workers, 1, pieces.names.size())) {
+  for (std::size_t w = 0; w < workers_.size(); ++w) {
+    workers_[w].input.resize(width);
+    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, std::vector<std::byte>(width));
+  }
+}
+
+RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+  const PassPieces& p = pieces_;
   const std::size_t width = stripes.front().size();
-  workers = std::clamp<std::size_t>(workers, 1, count);
-  struct Worker {
-    std::vector<std::byte> input;
-    std::vector<std::vector<std::byte>> stripes;  // of workers after the first
-  };
-  std::vector<Worker> state(workers);
-  for (std::size_t w = 0; w < workers; ++w) {
-    state[w].input.resize(width);
-    if (w > 0) state[w].stripes.assign(p.recoveryCount, std::vector<std::byte>(width));
+  for (std::size_t w = 1; w < workers_.size(); ++w) {
+    for (auto& stripe : workers_[w].stripes) std::fill(stripe.begin(), stripe.end(), std::byte{0});
   }
   std::atomic<std::size_t> next{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
-    Worker& me = state[worker];
+    Worker& me = workers_[worker];
     std::vector<std::vector<std::byte>>& sums = worker == 0 ? stripes : me.stripes;
     for (;;) {
       const std::size_t i = next++;
-      if (i >= count) return {};
+      if (i >= p.names.size()) return {};
       if (start >= p.lengths[i]) continue;  // only padding there
       const std::string path = JoinPath(p.folder, p.names[i]);
       InputFile file;
@@ -239,9 +250,9 @@ RecoveryError AddStripe(const PassPieces& p, SharedPass& pass, std::size_t worke
       if (!pass.Advance(worker, want)) return {};
     }
   };
-  if (auto error = pass.Run(workers, body); error.failed()) return error;
-  for (std::size_t w = 1; w < workers; ++w) {
-    for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto(stripes[e], state[w].stripes[e]);
+  if (auto error = pass.Run(workers_.size(), body); error.failed()) return error;
+  for (std::size_t w = 1; w < workers_.size(); ++w) {
+    for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
   }
   return {};
 }

@@ -72,8 +72,21 @@ RecoveryError ReadPieces(const PassPieces& pieces, SharedPass& pass, std::size_t
                          std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery);
 
 // Adds bytes [start, start + width) of every piece into the stripes of the
-// recovery slices (`stripes`, recoveryCount of `width` bytes, zeroed).
-RecoveryError AddStripe(const PassPieces& pieces, SharedPass& pass, std::size_t workers, std::uint64_t start,
-                        std::vector<std::vector<std::byte>>& stripes);
+// recovery slices, stripe after stripe, its buffers kept from one to the
+// next.
+class StripeAdder {
+ public:
+  StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width);
+  // `stripes`: recoveryCount stripes of `width` bytes, zeroed.
+  RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes);
+
+ private:
+  struct Worker {
+    std::vector<std::byte> input;
+    std::vector<std::vector<std::byte>> stripes;  // of workers after the first
+  };
+  const PassPieces& pieces_;
+  std::vector<Worker> workers_;
+};
 
 }  // namespace velto

@@ -306,10 +306,11 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
   std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
   const PassPieces p = ForPass();
+  StripeAdder adder(p, workers, width);
   for (std::uint64_t start = 0; start < sliceSize; start += width) {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
     for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
-    if (auto error = AddStripe(p, *pass, workers, start, sums); error.failed()) return error;
+    if (auto error = adder.Add(*pass, start, sums); error.failed()) return error;
     for (std::size_t e = 0; e < recoveryCount; ++e) {
       const std::span<const std::byte> part(sums[e].data(), count);
       hashes[e].Update(part);
