@@ -74,6 +74,86 @@ VELTO_AVX2 void Transpose(__m256i r[8]) {
 
 }  // namespace
 
+// MD5's 64 steps: round function, the words in their turn, the message
+// word, the rotation and the constant.
+#define VELTO_MD5_ALL_STEPS(STEP) \
+  STEP(VELTO_MD5_F, a, b, c, d, 0, 7, 0xd76aa478u) \
+  STEP(VELTO_MD5_F, d, a, b, c, 1, 12, 0xe8c7b756u) \
+  STEP(VELTO_MD5_F, c, d, a, b, 2, 17, 0x242070dbu) \
+  STEP(VELTO_MD5_F, b, c, d, a, 3, 22, 0xc1bdceeeu) \
+  STEP(VELTO_MD5_F, a, b, c, d, 4, 7, 0xf57c0fafu) \
+  STEP(VELTO_MD5_F, d, a, b, c, 5, 12, 0x4787c62au) \
+  STEP(VELTO_MD5_F, c, d, a, b, 6, 17, 0xa8304613u) \
+  STEP(VELTO_MD5_F, b, c, d, a, 7, 22, 0xfd469501u) \
+  STEP(VELTO_MD5_F, a, b, c, d, 8, 7, 0x698098d8u) \
+  STEP(VELTO_MD5_F, d, a, b, c, 9, 12, 0x8b44f7afu) \
+  STEP(VELTO_MD5_F, c, d, a, b, 10, 17, 0xffff5bb1u) \
+  STEP(VELTO_MD5_F, b, c, d, a, 11, 22, 0x895cd7beu) \
+  STEP(VELTO_MD5_F, a, b, c, d, 12, 7, 0x6b901122u) \
+  STEP(VELTO_MD5_F, d, a, b, c, 13, 12, 0xfd987193u) \
+  STEP(VELTO_MD5_F, c, d, a, b, 14, 17, 0xa679438eu) \
+  STEP(VELTO_MD5_F, b, c, d, a, 15, 22, 0x49b40821u) \
+  STEP(VELTO_MD5_G, a, b, c, d, 1, 5, 0xf61e2562u) \
+  STEP(VELTO_MD5_G, d, a, b, c, 6, 9, 0xc040b340u) \
+  STEP(VELTO_MD5_G, c, d, a, b, 11, 14, 0x265e5a51u) \
+  STEP(VELTO_MD5_G, b, c, d, a, 0, 20, 0xe9b6c7aau) \
+  STEP(VELTO_MD5_G, a, b, c, d, 5, 5, 0xd62f105du) \
+  STEP(VELTO_MD5_G, d, a, b, c, 10, 9, 0x02441453u) \
+  STEP(VELTO_MD5_G, c, d, a, b, 15, 14, 0xd8a1e681u) \
+  STEP(VELTO_MD5_G, b, c, d, a, 4, 20, 0xe7d3fbc8u) \
+  STEP(VELTO_MD5_G, a, b, c, d, 9, 5, 0x21e1cde6u) \
+  STEP(VELTO_MD5_G, d, a, b, c, 14, 9, 0xc33707d6u) \
+  STEP(VELTO_MD5_G, c, d, a, b, 3, 14, 0xf4d50d87u) \
+  STEP(VELTO_MD5_G, b, c, d, a, 8, 20, 0x455a14edu) \
+  STEP(VELTO_MD5_G, a, b, c, d, 13, 5, 0xa9e3e905u) \
+  STEP(VELTO_MD5_G, d, a, b, c, 2, 9, 0xfcefa3f8u) \
+  STEP(VELTO_MD5_G, c, d, a, b, 7, 14, 0x676f02d9u) \
+  STEP(VELTO_MD5_G, b, c, d, a, 12, 20, 0x8d2a4c8au) \
+  STEP(VELTO_MD5_H, a, b, c, d, 5, 4, 0xfffa3942u) \
+  STEP(VELTO_MD5_H, d, a, b, c, 8, 11, 0x8771f681u) \
+  STEP(VELTO_MD5_H, c, d, a, b, 11, 16, 0x6d9d6122u) \
+  STEP(VELTO_MD5_H, b, c, d, a, 14, 23, 0xfde5380cu) \
+  STEP(VELTO_MD5_H, a, b, c, d, 1, 4, 0xa4beea44u) \
+  STEP(VELTO_MD5_H, d, a, b, c, 4, 11, 0x4bdecfa9u) \
+  STEP(VELTO_MD5_H, c, d, a, b, 7, 16, 0xf6bb4b60u) \
+  STEP(VELTO_MD5_H, b, c, d, a, 10, 23, 0xbebfbc70u) \
+  STEP(VELTO_MD5_H, a, b, c, d, 13, 4, 0x289b7ec6u) \
+  STEP(VELTO_MD5_H, d, a, b, c, 0, 11, 0xeaa127fau) \
+  STEP(VELTO_MD5_H, c, d, a, b, 3, 16, 0xd4ef3085u) \
+  STEP(VELTO_MD5_H, b, c, d, a, 6, 23, 0x04881d05u) \
+  STEP(VELTO_MD5_H, a, b, c, d, 9, 4, 0xd9d4d039u) \
+  STEP(VELTO_MD5_H, d, a, b, c, 12, 11, 0xe6db99e5u) \
+  STEP(VELTO_MD5_H, c, d, a, b, 15, 16, 0x1fa27cf8u) \
+  STEP(VELTO_MD5_H, b, c, d, a, 2, 23, 0xc4ac5665u) \
+  STEP(VELTO_MD5_I, a, b, c, d, 0, 6, 0xf4292244u) \
+  STEP(VELTO_MD5_I, d, a, b, c, 7, 10, 0x432aff97u) \
+  STEP(VELTO_MD5_I, c, d, a, b, 14, 15, 0xab9423a7u) \
+  STEP(VELTO_MD5_I, b, c, d, a, 5, 21, 0xfc93a039u) \
+  STEP(VELTO_MD5_I, a, b, c, d, 12, 6, 0x655b59c3u) \
+  STEP(VELTO_MD5_I, d, a, b, c, 3, 10, 0x8f0ccc92u) \
+  STEP(VELTO_MD5_I, c, d, a, b, 10, 15, 0xffeff47du) \
+  STEP(VELTO_MD5_I, b, c, d, a, 1, 21, 0x85845dd1u) \
+  STEP(VELTO_MD5_I, a, b, c, d, 8, 6, 0x6fa87e4fu) \
+  STEP(VELTO_MD5_I, d, a, b, c, 15, 10, 0xfe2ce6e0u) \
+  STEP(VELTO_MD5_I, c, d, a, b, 6, 15, 0xa3014314u) \
+  STEP(VELTO_MD5_I, b, c, d, a, 13, 21, 0x4e0811a1u) \
+  STEP(VELTO_MD5_I, a, b, c, d, 4, 6, 0xf7537e82u) \
+  STEP(VELTO_MD5_I, d, a, b, c, 11, 10, 0xbd3af235u) \
+  STEP(VELTO_MD5_I, c, d, a, b, 2, 15, 0x2ad7d2bbu) \
+  STEP(VELTO_MD5_I, b, c, d, a, 9, 21, 0xeb86d391u)
+
+// One step for the first group of eight lanes, or for both.
+#define VELTO_MD5_STEP1(FN, A, B, C, D, G, S, K)                                                   \
+  A##0 = Add(B##0, VELTO_MD5_ROTL(Add(FN(B##0, C##0, D##0),                                        \
+                                      Add(A##0, Add(m0[G], _mm256_set1_epi32(static_cast<int>(K))))), \
+                                  S));
+#define VELTO_MD5_STEP2(FN, A, B, C, D, G, S, K)                                                   \
+  {                                                                                                \
+    const __m256i k = _mm256_set1_epi32(static_cast<int>(K));                                      \
+    A##0 = Add(B##0, VELTO_MD5_ROTL(Add(FN(B##0, C##0, D##0), Add(A##0, Add(m0[G], k))), S));      \
+    A##1 = Add(B##1, VELTO_MD5_ROTL(Add(FN(B##1, C##1, D##1), Add(A##1, Add(m1[G], k))), S));      \
+  }
+
 #define VELTO_MD5_TARGET __attribute__((target("avx2")))
 #define VELTO_MD5_NAME Md5BlocksAvx2
 #define VELTO_MD5_ROTL(x, s) _mm256_or_si256(_mm256_slli_epi32(x, s), _mm256_srli_epi32(x, 32 - (s)))
@@ -106,6 +186,9 @@ VELTO_AVX2 void Transpose(__m256i r[8]) {
 #undef VELTO_MD5_H
 #undef VELTO_MD5_I
 #undef VELTO_AVX512
+#undef VELTO_MD5_ALL_STEPS
+#undef VELTO_MD5_STEP1
+#undef VELTO_MD5_STEP2
 
 #undef VELTO_AVX2
 

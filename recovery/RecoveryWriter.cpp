@@ -6,6 +6,7 @@
 #include "common/Verify.h"
 #include "recovery/Checksums.h"
 #include "recovery/Gf16Region.h"
+#include "recovery/Md5Lanes.h"
 #include "recovery/RecoveryFiles.h"
 #include "recovery/SetDescription.h"
 
@@ -23,6 +24,40 @@ struct PieceProgress {
   par2::Md5 headCheck;           // the fed head, against the one given
   std::uint32_t crc = 0;
   bool done = false;
+};
+
+// The hashes of the recovery slice packets, taken as the slices are written:
+// sixteen volumes side by side through the MD5 lanes, as a volume is as
+// large as a piece.
+class VolumeHashes {
+ public:
+  VolumeHashes(const par2::Hash& setId, std::size_t count) : count_(count) {
+    for (std::size_t first = 0; first < count; first += par2::Md5Lanes::kCount) {
+      lanes_.push_back(std::make_unique<par2::Md5Lanes>());
+      par2::Md5Lanes::Inputs starts{};
+      std::vector<std::vector<std::byte>> bytes;
+      for (std::size_t l = 0; l < par2::Md5Lanes::kCount && first + l < count; ++l) {
+        bytes.push_back(par2::RecoverySliceHashStart(setId, static_cast<std::uint32_t>(first + l)));
+        starts[l] = bytes.back();
+      }
+      lanes_.back()->Update(starts);
+    }
+  }
+  // The next bytes of every slice: parts[e] of slice e.
+  void Update(const std::vector<std::span<const std::byte>>& parts) {
+    for (std::size_t first = 0; first < count_; first += par2::Md5Lanes::kCount) {
+      par2::Md5Lanes::Inputs inputs{};
+      for (std::size_t l = 0; l < par2::Md5Lanes::kCount && first + l < count_; ++l) inputs[l] = parts[first + l];
+      lanes_[first / par2::Md5Lanes::kCount]->Update(inputs);
+    }
+  }
+  par2::Hash Of(std::size_t e) const {
+    return lanes_[e / par2::Md5Lanes::kCount]->Digest(e % par2::Md5Lanes::kCount);
+  }
+
+ private:
+  std::size_t count_;
+  std::vector<std::unique_ptr<par2::Md5Lanes>> lanes_;
 };
 
 }  // namespace
@@ -50,7 +85,7 @@ struct RecoveryWriter::State {
   void Number();
   PassPieces ForPass() const;
   RecoveryError WriteFiles();
-  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, std::vector<par2::Md5>& hashes);
+  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes);
 };
 
 std::uint64_t RecoveryWriter::HeadBytes(std::uint64_t pieceLength) {
@@ -260,18 +295,17 @@ RecoveryError RecoveryWriter::State::WriteFiles() {
   // Each volume: its recovery slice, then the critical packets and the
   // creator, as the stock tool lays out a one-slice volume.
   std::vector<OutputFile> volumes(recoveryCount);
-  std::vector<par2::Md5> hashes;
   for (std::size_t e = 0; e < recoveryCount; ++e) {
     const std::string path = JoinPath(folder, par2::VolumeName(setName, e, recoveryCount));
     if (auto error = volumes[e].Create(path); error.failed()) return fail(error);
     created.push_back(path);
-    hashes.push_back(par2::StartRecoverySliceHash(set.setId, static_cast<std::uint32_t>(e)));
   }
+  VolumeHashes hashes(set.setId, recoveryCount);
   if (inMemory) {
+    hashes.Update({recovery.begin(), recovery.end()});
     for (std::size_t e = 0; e < recoveryCount; ++e) {
-      hashes[e].Update(recovery[e]);
       const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
-                                                    sliceSize, hashes[e]);
+                                                    sliceSize, hashes.Of(e));
       if (auto error = volumes[e].Append(header); error.failed()) return fail(error);
       if (auto error = volumes[e].Append(recovery[e]); error.failed()) return fail(error);
     }
@@ -286,8 +320,7 @@ RecoveryError RecoveryWriter::State::WriteFiles() {
   return {};
 }
 
-RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes,
-                                                    std::vector<par2::Md5>& hashes) {
+RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes) {
   // The header carries the hash of the data, so it is written last, over a
   // placeholder of its size.
   const std::array<std::byte, par2::kHeaderBytes + 4> placeholder{};
@@ -311,15 +344,16 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
     for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
     if (auto error = adder.Add(*pass, start, sums); error.failed()) return error;
+    std::vector<std::span<const std::byte>> parts;
+    for (const auto& sum : sums) parts.emplace_back(sum.data(), count);
+    hashes.Update(parts);
     for (std::size_t e = 0; e < recoveryCount; ++e) {
-      const std::span<const std::byte> part(sums[e].data(), count);
-      hashes[e].Update(part);
-      if (auto error = volumes[e].Append(part); error.failed()) return error;
+      if (auto error = volumes[e].Append(parts[e]); error.failed()) return error;
     }
   }
   for (std::size_t e = 0; e < recoveryCount; ++e) {
     const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
-                                                  sliceSize, hashes[e]);
+                                                  sliceSize, hashes.Of(e));
     if (auto error = volumes[e].WriteAt(0, header); error.failed()) return error;
   }
   return {};
