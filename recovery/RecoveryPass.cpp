@@ -112,6 +112,8 @@ RecoveryError SharedPass::Run(std::size_t workers,
     }
   }
   for (std::thread& thread : threads) thread.join();
+  // What the other threads did after the caller's last report.
+  Report();
   for (const RecoveryError& error : errors) {
     if (error.failed()) return error;
   }
