@@ -3,7 +3,9 @@
 //   recovery_bench gf [MEBIBYTES]
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
 //     slice, over a region that stays in the cache and one that does not;
-//     and MD5 and CRC-32, which every byte also passes through.
+//     and MD5 (one stream through OpenSSL, and a stream per lane through
+//     each MD5 lanes kernel) and CRC-32, which every byte also passes
+//     through.
 //   recovery_bench write FOLDER NAME PIECES N
 //     Builds N recovery volumes over "NAME Disk 1" ... "NAME Disk PIECES" in
 //     FOLDER, as a split would, and prints the seconds it took.
