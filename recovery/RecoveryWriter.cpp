@@ -1,6 +1,8 @@
 #include "recovery/RecoveryWriter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <optional>
 
 #include "common/Verify.h"
@@ -128,13 +130,18 @@ std::vector<std::string> RecoveryWriter::OutputNames() const {
 }
 
 RecoveryError RecoveryWriter::SetHead(std::size_t piece, std::span<const std::byte> head) {
+  VELTO_VERIFY(piece < state_->pieces.size());
+  VELTO_VERIFY(head.size() == HeadBytes(state_->pieces[piece].length));
+  SetHeadHash(piece, par2::Md5Of(head));
+  return {};
+}
+
+void RecoveryWriter::SetHeadHash(std::size_t piece, const par2::Hash& hash) {
   State& s = *state_;
   VELTO_VERIFY(piece < s.pieces.size());
-  VELTO_VERIFY(head.size() == HeadBytes(s.pieces[piece].length));
   VELTO_VERIFY(!s.progress[piece].headHash);
-  s.progress[piece].headHash = par2::Md5Of(head);
+  s.progress[piece].headHash = hash;
   if (++s.headsGiven == s.pieces.size()) s.Number();
-  return {};
 }
 
 void RecoveryWriter::State::Number() {
@@ -151,12 +158,10 @@ void RecoveryWriter::State::Number() {
   std::vector<par2::Hash> ids;
   for (const auto& file : set.files) ids.push_back(file.fileId);
   set.Seal();
+  std::map<par2::Hash, std::size_t> sliceOfId;
+  for (std::size_t k = 0; k < set.files.size(); ++k) sliceOfId[set.files[k].fileId] = k;
   sliceOf.resize(pieces.size());
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    for (std::size_t k = 0; k < set.files.size(); ++k) {
-      if (set.files[k].fileId == ids[i]) sliceOf[i] = k;
-    }
-  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) sliceOf[i] = sliceOfId.at(ids[i]);
   if (inMemory) {
     recovery.assign(recoveryCount, std::vector<std::byte>(sliceSize));
   }
@@ -363,25 +368,34 @@ RecoveryError WriteRecoverySet(const std::string& folder, const std::string& set
                                const std::vector<std::string>& pieceNames,
                                std::size_t recoveryCount, std::uint64_t memoryBudget,
                                const RecoveryProgress& progress) {
-  // Pieces are opened a few at a time: a set of thousands must not hold
-  // them all open.
-  std::vector<RecoveryPiece> pieces;
-  std::vector<std::vector<std::byte>> heads;
-  for (const std::string& name : pieceNames) {
-    InputFile file;
-    if (auto error = file.Open(JoinPath(folder, name)); error.failed()) return error;
-    if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
-    pieces.push_back({name, file.size()});
-    heads.emplace_back(static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
-    std::size_t got = 0;
-    if (auto error = file.ReadAt(0, heads.back(), got); error.failed()) return error;
-    if (got != heads.back().size()) {
-      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+  // The heads first, on the pass's threads: the slices are numbered by ids
+  // made from them. Pieces are opened a few at a time: a set of thousands
+  // must not hold them all open.
+  std::vector<RecoveryPiece> pieces(pieceNames.size());
+  std::vector<par2::Hash> heads(pieceNames.size());
+  std::atomic<std::size_t> next{0};
+  SharedPass headPass(0, RecoveryProgress{});
+  const auto readHeads = [&](std::size_t worker) -> RecoveryError {
+    std::vector<std::byte> head(par2::kFirstHashBytes);
+    for (std::size_t i = next++; i < pieceNames.size(); i = next++) {
+      InputFile file;
+      if (auto error = file.Open(JoinPath(folder, pieceNames[i])); error.failed()) return error;
+      if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
+      pieces[i] = {pieceNames[i], file.size()};
+      const std::span bytes(head.data(), static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
+      std::size_t got = 0;
+      if (auto error = file.ReadAt(0, bytes, got); error.failed()) return error;
+      if (got != bytes.size()) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+      heads[i] = par2::Md5Of(bytes);
+      if (!headPass.Advance(worker, 0)) return {};  // another failed
     }
+    return {};
+  };
+  if (auto error = headPass.Run(SharedPass::Workers(SharedPass::kMostWorkers), readHeads); error.failed()) {
+    return error;
   }
   RecoveryWriter writer(folder, setName, pieces, recoveryCount, memoryBudget);
-  for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHead(i, heads[i]);
-  heads.clear();
+  for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHeadHash(i, heads[i]);
   if (auto error = writer.ReadPieces(progress); error.failed()) return error;
   return writer.Finish();
 }

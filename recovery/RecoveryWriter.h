@@ -55,6 +55,8 @@ class RecoveryWriter {
   bool EncodesWhileFed() const;
 
   RecoveryError SetHead(std::size_t piece, std::span<const std::byte> head);
+  // The same, given the MD5 of the head.
+  void SetHeadHash(std::size_t piece, const par2::Hash& hash);
   RecoveryError Feed(std::size_t piece, std::uint64_t offset, std::span<const std::byte> bytes);
   // Instead of Feed. `progress` hears of every byte read, here and in
   // Finish, which reads the pieces again when the slices are computed from
