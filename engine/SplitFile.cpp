@@ -122,7 +122,7 @@ SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t l
   progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
   progress_.diskCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
-  progress_.bytesTotal = length;
+  progress_.bytesTotal = recovery_.ProgressTotal(length);
 }
 
 QString SplitRun::Run() {
@@ -214,7 +214,11 @@ QString SplitRun::Run() {
   }
   // Recovery data over the pieces on the disk, listed with them.
   std::vector<OtherListedFile> recoveryLines;
-  if (!recovery_.Write(b - 1, recoveryLines)) return Stop(kFalse, recovery_.failure());
+  switch (recovery_.Write(b - 1, recoveryLines, observer_, progress_)) {
+    case SplitRecovery::Outcome::Written: break;
+    case SplitRecovery::Outcome::Failed: return Stop(kFalse, recovery_.failure());
+    case SplitRecovery::Outcome::Cancelled: return Cancel();
+  }
   for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.

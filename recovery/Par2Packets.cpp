@@ -189,20 +189,32 @@ std::vector<std::byte> MakePacket(const Hash& setId, Kind kind, std::span<const 
   return packet;
 }
 
-Md5 StartRecoverySliceHash(const Hash& setId, std::uint32_t exponent) {
-  Md5 md5;
-  md5.Update(setId.data(), setId.size());
-  md5.Update(kRecoveryType.data(), kRecoveryType.size());
+std::vector<std::byte> RecoverySliceHashStart(const Hash& setId, std::uint32_t exponent) {
+  std::vector<std::byte> bytes(setId.size() + kRecoveryType.size());
+  std::memcpy(bytes.data(), setId.data(), setId.size());
+  std::memcpy(bytes.data() + setId.size(), kRecoveryType.data(), kRecoveryType.size());
   Writer writer;
   writer.U32(exponent);
-  md5.Update(writer.Take());
+  const std::vector<std::byte> tail = writer.Take();
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  return bytes;
+}
+
+Md5 StartRecoverySliceHash(const Hash& setId, std::uint32_t exponent) {
+  Md5 md5;
+  md5.Update(RecoverySliceHashStart(setId, exponent));
   return md5;
 }
 
 std::array<std::byte, kHeaderBytes + 4> RecoverySliceHeader(const Hash& setId,
                                                             std::uint32_t exponent,
                                                             std::uint64_t sliceSize, Md5 hash) {
-  const auto header = HeaderBytes(kHeaderBytes + 4 + sliceSize, hash.Finish(), setId, kRecoveryType);
+  return RecoverySliceHeader(setId, exponent, sliceSize, hash.Finish());
+}
+
+std::array<std::byte, kHeaderBytes + 4> RecoverySliceHeader(const Hash& setId, std::uint32_t exponent,
+                                                            std::uint64_t sliceSize, const Hash& packetHash) {
+  const auto header = HeaderBytes(kHeaderBytes + 4 + sliceSize, packetHash, setId, kRecoveryType);
   std::array<std::byte, kHeaderBytes + 4> bytes{};
   std::memcpy(bytes.data(), header.data(), kHeaderBytes);
   for (int i = 0; i < 4; ++i) bytes[kHeaderBytes + i] = static_cast<std::byte>(exponent >> (8 * i));

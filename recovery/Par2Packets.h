@@ -77,6 +77,11 @@ Md5 StartRecoverySliceHash(const Hash& setId, std::uint32_t exponent);
 std::array<std::byte, kHeaderBytes + 4> RecoverySliceHeader(const Hash& setId,
                                                             std::uint32_t exponent,
                                                             std::uint64_t sliceSize, Md5 hash);
+// The same for a hash taken elsewhere: the bytes it starts with, and the
+// header from the finished hash.
+std::vector<std::byte> RecoverySliceHashStart(const Hash& setId, std::uint32_t exponent);
+std::array<std::byte, kHeaderBytes + 4> RecoverySliceHeader(const Hash& setId, std::uint32_t exponent,
+                                                            std::uint64_t sliceSize, const Hash& packetHash);
 
 // What the header of a packet says, once its magic and length are sound.
 struct Header {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 
 namespace velto {
@@ -15,7 +16,11 @@ struct RecoveryError {
   // "PATH: REASON", or REASON alone when no file is concerned.
   std::string Describe() const { return path.empty() ? reason : path + ": " + reason; }
 
+  // Work that its caller stopped (through its progress report).
+  bool stopped() const { return path.empty() && systemError == ECANCELED; }
+
   static RecoveryError FromErrno(std::string path, int errorNumber);
+  static RecoveryError Stopped() { return {{}, ECANCELED, "Stopped."}; }
   static RecoveryError Data(std::string path, std::string reason) {
     return {std::move(path), 0, std::move(reason)};
   }

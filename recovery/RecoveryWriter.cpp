@@ -1,11 +1,14 @@
 #include "recovery/RecoveryWriter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <optional>
 
 #include "common/Verify.h"
 #include "recovery/Checksums.h"
 #include "recovery/Gf16Region.h"
+#include "recovery/Md5Lanes.h"
 #include "recovery/RecoveryFiles.h"
 #include "recovery/SetDescription.h"
 
@@ -15,7 +18,6 @@ namespace {
 // Encoding works through a fed chunk in blocks that stay in the cache while
 // every recovery slice takes its share.
 constexpr std::size_t kEncodeBlock = 64 * 1024;
-constexpr std::size_t kReadChunk = 4 * 1024 * 1024;
 
 struct PieceProgress {
   std::optional<par2::Hash> headHash;
@@ -24,6 +26,40 @@ struct PieceProgress {
   par2::Md5 headCheck;           // the fed head, against the one given
   std::uint32_t crc = 0;
   bool done = false;
+};
+
+// The hashes of the recovery slice packets, taken as the slices are written:
+// sixteen volumes side by side through the MD5 lanes, as a volume is as
+// large as a piece.
+class VolumeHashes {
+ public:
+  VolumeHashes(const par2::Hash& setId, std::size_t count) : count_(count) {
+    for (std::size_t first = 0; first < count; first += par2::Md5Lanes::kCount) {
+      lanes_.push_back(std::make_unique<par2::Md5Lanes>());
+      par2::Md5Lanes::Inputs starts{};
+      std::vector<std::vector<std::byte>> bytes;
+      for (std::size_t l = 0; l < par2::Md5Lanes::kCount && first + l < count; ++l) {
+        bytes.push_back(par2::RecoverySliceHashStart(setId, static_cast<std::uint32_t>(first + l)));
+        starts[l] = bytes.back();
+      }
+      lanes_.back()->Update(starts);
+    }
+  }
+  // The next bytes of every slice: parts[e] of slice e.
+  void Update(const std::vector<std::span<const std::byte>>& parts) {
+    for (std::size_t first = 0; first < count_; first += par2::Md5Lanes::kCount) {
+      par2::Md5Lanes::Inputs inputs{};
+      for (std::size_t l = 0; l < par2::Md5Lanes::kCount && first + l < count_; ++l) inputs[l] = parts[first + l];
+      lanes_[first / par2::Md5Lanes::kCount]->Update(inputs);
+    }
+  }
+  par2::Hash Of(std::size_t e) const {
+    return lanes_[e / par2::Md5Lanes::kCount]->Digest(e % par2::Md5Lanes::kCount);
+  }
+
+ private:
+  std::size_t count_;
+  std::vector<std::unique_ptr<par2::Md5Lanes>> lanes_;
 };
 
 }  // namespace
@@ -45,10 +81,13 @@ struct RecoveryWriter::State {
   std::vector<std::vector<std::byte>> recovery;  // in memory only
   std::vector<gf16::RegionMultiplier> multipliers;  // the current piece's
   par2::SetDescription set;
+  // The reading of the pieces by ReadPieces and a later EncodeFromDisk.
+  std::unique_ptr<SharedPass> pass;
 
   void Number();
+  PassPieces ForPass() const;
   RecoveryError WriteFiles();
-  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, std::vector<par2::Md5>& hashes);
+  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes);
 };
 
 std::uint64_t RecoveryWriter::HeadBytes(std::uint64_t pieceLength) {
@@ -91,13 +130,18 @@ std::vector<std::string> RecoveryWriter::OutputNames() const {
 }
 
 RecoveryError RecoveryWriter::SetHead(std::size_t piece, std::span<const std::byte> head) {
+  VELTO_VERIFY(piece < state_->pieces.size());
+  VELTO_VERIFY(head.size() == HeadBytes(state_->pieces[piece].length));
+  SetHeadHash(piece, par2::Md5Of(head));
+  return {};
+}
+
+void RecoveryWriter::SetHeadHash(std::size_t piece, const par2::Hash& hash) {
   State& s = *state_;
   VELTO_VERIFY(piece < s.pieces.size());
-  VELTO_VERIFY(head.size() == HeadBytes(s.pieces[piece].length));
   VELTO_VERIFY(!s.progress[piece].headHash);
-  s.progress[piece].headHash = par2::Md5Of(head);
+  s.progress[piece].headHash = hash;
   if (++s.headsGiven == s.pieces.size()) s.Number();
-  return {};
 }
 
 void RecoveryWriter::State::Number() {
@@ -114,12 +158,10 @@ void RecoveryWriter::State::Number() {
   std::vector<par2::Hash> ids;
   for (const auto& file : set.files) ids.push_back(file.fileId);
   set.Seal();
+  std::map<par2::Hash, std::size_t> sliceOfId;
+  for (std::size_t k = 0; k < set.files.size(); ++k) sliceOfId[set.files[k].fileId] = k;
   sliceOf.resize(pieces.size());
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    for (std::size_t k = 0; k < set.files.size(); ++k) {
-      if (set.files[k].fileId == ids[i]) sliceOf[i] = k;
-    }
-  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) sliceOf[i] = sliceOfId.at(ids[i]);
   if (inMemory) {
     recovery.assign(recoveryCount, std::vector<std::byte>(sliceSize));
   }
@@ -186,6 +228,53 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   return {};
 }
 
+PassPieces RecoveryWriter::State::ForPass() const {
+  PassPieces p;
+  p.folder = folder;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    p.names.push_back(pieces[i].name);
+    p.lengths.push_back(pieces[i].length);
+    p.constants.push_back(gf16::InputConstant(sliceOf[i]));
+  }
+  p.recoveryCount = recoveryCount;
+  p.sliceSize = sliceSize;
+  return p;
+}
+
+RecoveryError RecoveryWriter::ReadPieces(const RecoveryProgress& progress) {
+  State& s = *state_;
+  VELTO_VERIFY(s.headsGiven == s.pieces.size() && !s.current && !s.pass);
+  std::uint64_t bytes = 0;
+  for (const RecoveryPiece& piece : s.pieces) bytes += piece.length;
+  // Encoding from the disk reads every piece a second time.
+  s.pass = std::make_unique<SharedPass>(s.inMemory ? bytes : 2 * bytes, progress);
+  // Each worker that encodes adds up recovery slices of its own.
+  const std::size_t workers =
+      SharedPass::Workers(!s.inMemory || 2 * s.recoveryCount * s.sliceSize <= s.memoryBudget ? 2 : 1);
+  std::vector<PieceSums> sums;
+  const PassPieces p = s.ForPass();
+  if (auto error = velto::ReadPieces(p, *s.pass, workers, sums, s.inMemory ? &s.recovery : nullptr);
+      error.failed()) {
+    return error;
+  }
+  s.set.checksums.resize(s.set.files.size());
+  for (std::size_t i = 0; i < s.pieces.size(); ++i) {
+    if (sums[i].head != *s.progress[i].headHash) {
+      return RecoveryError::Data(JoinPath(s.folder, s.pieces[i].name),
+                                 "The piece's first bytes changed after they were read.");
+    }
+    par2::FileDescription& file = s.set.files[s.sliceOf[i]];
+    file.fileHash = sums[i].file;
+    par2::SliceChecksums checksums;
+    checksums.fileId = file.fileId;
+    checksums.slices.push_back({sums[i].slice, sums[i].sliceCrc});
+    s.set.checksums[s.sliceOf[i]] = std::move(checksums);
+    s.progress[i].fed = s.pieces[i].length;
+    s.progress[i].done = true;
+  }
+  return {};
+}
+
 RecoveryError RecoveryWriter::Finish() {
   State& s = *state_;
   for (const PieceProgress& p : s.progress) VELTO_VERIFY(p.done);
@@ -211,18 +300,17 @@ RecoveryError RecoveryWriter::State::WriteFiles() {
   // Each volume: its recovery slice, then the critical packets and the
   // creator, as the stock tool lays out a one-slice volume.
   std::vector<OutputFile> volumes(recoveryCount);
-  std::vector<par2::Md5> hashes;
   for (std::size_t e = 0; e < recoveryCount; ++e) {
     const std::string path = JoinPath(folder, par2::VolumeName(setName, e, recoveryCount));
     if (auto error = volumes[e].Create(path); error.failed()) return fail(error);
     created.push_back(path);
-    hashes.push_back(par2::StartRecoverySliceHash(set.setId, static_cast<std::uint32_t>(e)));
   }
+  VolumeHashes hashes(set.setId, recoveryCount);
   if (inMemory) {
+    hashes.Update({recovery.begin(), recovery.end()});
     for (std::size_t e = 0; e < recoveryCount; ++e) {
-      hashes[e].Update(recovery[e]);
       const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
-                                                    sliceSize, hashes[e]);
+                                                    sliceSize, hashes.Of(e));
       if (auto error = volumes[e].Append(header); error.failed()) return fail(error);
       if (auto error = volumes[e].Append(recovery[e]); error.failed()) return fail(error);
     }
@@ -237,52 +325,40 @@ RecoveryError RecoveryWriter::State::WriteFiles() {
   return {};
 }
 
-RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes,
-                                                    std::vector<par2::Md5>& hashes) {
+RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes) {
   // The header carries the hash of the data, so it is written last, over a
   // placeholder of its size.
   const std::array<std::byte, par2::kHeaderBytes + 4> placeholder{};
   for (OutputFile& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
-  // One stripe of every recovery slice, plus one to read into.
+  if (!pass) {
+    std::uint64_t bytes = 0;
+    for (const RecoveryPiece& piece : pieces) bytes += piece.length;
+    pass = std::make_unique<SharedPass>(bytes, RecoveryProgress{});
+  }
+  // One stripe of every recovery slice, plus one to read into, per worker.
+  const std::size_t workers = SharedPass::Workers(SharedPass::kMostWorkers);
   const std::uint64_t stripe =
-      std::max<std::uint64_t>(4096, memoryBudget / (recoveryCount + 1) / 64 * 64);
+      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + 1) / 64 * 64);
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
   std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
-  std::vector<std::byte> input(width);
+  const PassPieces p = ForPass();
+  StripeAdder adder(p, workers, width);
   for (std::uint64_t start = 0; start < sliceSize; start += width) {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
     for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (start >= pieces[i].length) continue;  // only padding there
-      const std::string path = JoinPath(folder, pieces[i].name);
-      InputFile file;
-      if (auto error = file.Open(path); error.failed()) return error;
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(count, pieces[i].length - start));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(start, std::span(input.data(), want), got); error.failed()) {
-        return error;
-      }
-      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
-      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
-      if (even > want) input[want] = std::byte{0};
-      const gf16::Element constant = gf16::InputConstant(sliceOf[i]);
-      for (std::size_t e = 0; e < recoveryCount; ++e) {
-        gf16::RegionMultiplier(gf16::Power(constant, static_cast<std::uint32_t>(e)))
-            .MulAdd(input.data(), sums[e].data(), even);
-      }
-    }
+    if (auto error = adder.Add(*pass, start, sums); error.failed()) return error;
+    std::vector<std::span<const std::byte>> parts;
+    for (const auto& sum : sums) parts.emplace_back(sum.data(), count);
+    hashes.Update(parts);
     for (std::size_t e = 0; e < recoveryCount; ++e) {
-      const std::span<const std::byte> part(sums[e].data(), count);
-      hashes[e].Update(part);
-      if (auto error = volumes[e].Append(part); error.failed()) return error;
+      if (auto error = volumes[e].Append(parts[e]); error.failed()) return error;
     }
   }
   for (std::size_t e = 0; e < recoveryCount; ++e) {
     const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
-                                                  sliceSize, hashes[e]);
+                                                  sliceSize, hashes.Of(e));
     if (auto error = volumes[e].WriteAt(0, header); error.failed()) return error;
   }
   return {};
@@ -290,45 +366,37 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
 
 RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
                                const std::vector<std::string>& pieceNames,
-                               std::size_t recoveryCount, std::uint64_t memoryBudget) {
-  // Pieces are opened one at a time: a set of thousands must not hold them
-  // all open.
-  std::vector<RecoveryPiece> pieces;
-  std::vector<std::vector<std::byte>> heads;
-  for (const std::string& name : pieceNames) {
-    InputFile file;
-    if (auto error = file.Open(JoinPath(folder, name)); error.failed()) return error;
-    if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
-    pieces.push_back({name, file.size()});
-    heads.emplace_back(static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
-    std::size_t got = 0;
-    if (auto error = file.ReadAt(0, heads.back(), got); error.failed()) return error;
-    if (got != heads.back().size()) {
-      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+                               std::size_t recoveryCount, std::uint64_t memoryBudget,
+                               const RecoveryProgress& progress) {
+  // The heads first, on the pass's threads: the slices are numbered by ids
+  // made from them. Pieces are opened a few at a time: a set of thousands
+  // must not hold them all open.
+  std::vector<RecoveryPiece> pieces(pieceNames.size());
+  std::vector<par2::Hash> heads(pieceNames.size());
+  std::atomic<std::size_t> next{0};
+  SharedPass headPass(0, RecoveryProgress{});
+  const auto readHeads = [&](std::size_t worker) -> RecoveryError {
+    std::vector<std::byte> head(par2::kFirstHashBytes);
+    for (std::size_t i = next++; i < pieceNames.size(); i = next++) {
+      InputFile file;
+      if (auto error = file.Open(JoinPath(folder, pieceNames[i])); error.failed()) return error;
+      if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
+      pieces[i] = {pieceNames[i], file.size()};
+      const std::span bytes(head.data(), static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
+      std::size_t got = 0;
+      if (auto error = file.ReadAt(0, bytes, got); error.failed()) return error;
+      if (got != bytes.size()) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+      heads[i] = par2::Md5Of(bytes);
+      if (!headPass.Advance(worker, 0)) return {};  // another failed
     }
+    return {};
+  };
+  if (auto error = headPass.Run(SharedPass::Workers(SharedPass::kMostWorkers), readHeads); error.failed()) {
+    return error;
   }
   RecoveryWriter writer(folder, setName, pieces, recoveryCount, memoryBudget);
-  for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHead(i, heads[i]);
-  heads.clear();
-  std::vector<std::byte> buffer(kReadChunk);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    InputFile file;
-    if (auto error = file.Open(JoinPath(folder, pieces[i].name)); error.failed()) return error;
-    if (file.size() != pieces[i].length) {
-      return RecoveryError::Data(file.path(), "The piece changed while it was read.");
-    }
-    for (std::uint64_t at = 0; at < pieces[i].length;) {
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), pieces[i].length - at));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(at, std::span(buffer.data(), want), got); error.failed()) {
-        return error;
-      }
-      if (got != want) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
-      if (auto error = writer.Feed(i, at, std::span(buffer.data(), got)); error.failed()) return error;
-      at += got;
-    }
-  }
+  for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHeadHash(i, heads[i]);
+  if (auto error = writer.ReadPieces(progress); error.failed()) return error;
   return writer.Finish();
 }
 

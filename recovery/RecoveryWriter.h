@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recovery/RecoveryError.h"
+#include "recovery/RecoveryPass.h"
 
 namespace velto {
 
@@ -28,12 +29,13 @@ struct RecoveryPiece {
 // stripe, so memory stays bounded whatever the piece size.
 constexpr std::uint64_t kRecoveryMemoryBudget = 64ull << 20;
 
-// Streams the pieces' bytes as the split writes them:
+// Takes the pieces' bytes as they are written, or reads them from the folder:
 //   1. SetHead for every piece: its first 16 KiB (all of a shorter piece).
 //      The format numbers the slices by ids made from these bytes, so they
-//      are needed before any slice can be encoded; the split reads them from
-//      the source up front.
-//   2. Feed each piece's bytes in order, piece after piece, in any chunks.
+//      are needed before any slice can be encoded.
+//   2. Either Feed each piece's bytes in order, piece after piece, in any
+//      chunks; or ReadPieces, which reads them all from the folder, sixteen
+//      pieces side by side on up to two threads.
 //   3. Finish writes the index and the volumes as new files in the folder
 //      (nothing of those names may be there), flushed to disk.
 // Any failure reports the file and the reason; files this writer created are
@@ -53,7 +55,13 @@ class RecoveryWriter {
   bool EncodesWhileFed() const;
 
   RecoveryError SetHead(std::size_t piece, std::span<const std::byte> head);
+  // The same, given the MD5 of the head.
+  void SetHeadHash(std::size_t piece, const par2::Hash& hash);
   RecoveryError Feed(std::size_t piece, std::uint64_t offset, std::span<const std::byte> bytes);
+  // Instead of Feed. `progress` hears of every byte read, here and in
+  // Finish, which reads the pieces again when the slices are computed from
+  // the disk; it may stop the work.
+  RecoveryError ReadPieces(const RecoveryProgress& progress = {});
   RecoveryError Finish();
 
   // The index, then the volumes in order: the files Finish writes.
@@ -68,6 +76,7 @@ class RecoveryWriter {
 RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
                                const std::vector<std::string>& pieceNames,
                                std::size_t recoveryCount,
-                               std::uint64_t memoryBudget = kRecoveryMemoryBudget);
+                               std::uint64_t memoryBudget = kRecoveryMemoryBudget,
+                               const RecoveryProgress& progress = {});
 
 }  // namespace velto

@@ -3,7 +3,9 @@
 //   recovery_bench gf [MEBIBYTES]
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
 //     slice, over a region that stays in the cache and one that does not;
-//     and MD5 and CRC-32, which every byte also passes through.
+//     and MD5 (one stream through OpenSSL, and a stream per lane through
+//     each MD5 lanes kernel) and CRC-32, which every byte also passes
+//     through.
 //   recovery_bench write FOLDER NAME PIECES N
 //     Builds N recovery volumes over "NAME Disk 1" ... "NAME Disk PIECES" in
 //     FOLDER, as a split would, and prints the seconds it took.
@@ -21,6 +23,7 @@
 
 #include "recovery/Checksums.h"
 #include "recovery/Gf16Region.h"
+#include "recovery/Md5Lanes.h"
 #include "recovery/RecoverySet.h"
 #include "recovery/RecoveryWriter.h"
 
@@ -70,6 +73,28 @@ int Gf(std::size_t mebibytes) {
     crcBest = std::min(crcBest, Seconds(start));
   }
   std::printf("md5 (OpenSSL): %6.2f GB/s\n", static_cast<double>(total) / md5Best / 1e9);
+  // A stream per lane, fed in the chunks the writer reads.
+  for (auto kernel : {par2::Md5Kernel::OpenSsl, par2::Md5Kernel::Avx2, par2::Md5Kernel::Avx512}) {
+    if (!par2::Md5KernelAvailable(kernel)) continue;
+    double best = 1e9;
+    const std::size_t lane = total / par2::Md5Lanes::kCount;
+    constexpr std::size_t kChunk = 64 << 10;
+    for (int r = 0; r < 3; ++r) {
+      const auto start = std::chrono::steady_clock::now();
+      par2::Md5Lanes lanes(kernel);
+      for (std::size_t at = 0; at < lane; at += kChunk) {
+        par2::Md5Lanes::Inputs inputs;
+        for (std::size_t l = 0; l < par2::Md5Lanes::kCount; ++l) {
+          inputs[l] = std::span(source.data() + l * lane + at, std::min(kChunk, lane - at));
+        }
+        lanes.Update(inputs);
+      }
+      for (std::size_t l = 0; l < par2::Md5Lanes::kCount; ++l) lanes.Digest(l);
+      best = std::min(best, Seconds(start));
+    }
+    std::printf("md5 lanes (%s): %6.2f GB/s\n", par2::Md5KernelName(kernel),
+                static_cast<double>(total) / best / 1e9);
+  }
   std::printf("crc32 (ISA-L): %6.2f GB/s (%08x)\n", static_cast<double>(total) / crcBest / 1e9, crc);
   return 0;
 }

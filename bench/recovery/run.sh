@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Recovery volumes on this machine: the GF(2^16) kernels' throughput, then a
+# Recovery volumes on this machine: the GF(2^16) kernels' throughput, MD5
+# through OpenSSL and through the MD5 lanes (a stream per lane), then a
 # 1 GiB file in 737 pieces of 1457644 bytes, with N = 1 and N = 4 volumes
 # built by us and by the stock `par2 create` over the same pieces (same slice
 # size, one slice per volume), side by side, with each one's peak memory.

@@ -1,5 +1,7 @@
 #include "engine/recovery/SplitRecovery.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,13 +24,15 @@ namespace {
 
 constexpr DWORD kHashSlice = 1024 * 1024;
 
-// The hash of a file just written: it is still in the page cache.
-QString HashOfFile(const QString& path) {
+// The hash of a file just written: it is still in the page cache. Empty
+// when it cannot be read, or when `stop` says so on the way.
+QString HashOfFile(const QString& path, const std::function<bool()>& stop) {
   UniqueHandle file(OpenPieceForReading(path));
   if (!file.valid()) return {};
   std::vector<char> buffer(kHashSlice);
   Sha256 hash;
   for (;;) {
+    if (stop()) return {};
     DWORD got = 0;
     if (!ReadFile(file.get(), buffer.data(), kHashSlice, &got, nullptr)) return {};
     if (got == 0) break;
@@ -68,30 +72,53 @@ bool SplitRecovery::RemoveOld() {
   return true;
 }
 
-bool SplitRecovery::Write(int pieceCount, std::vector<OtherListedFile>& lines) {
-  if (recoveryCount_ <= 0) return true;
+std::int64_t SplitRecovery::ProgressTotal(std::int64_t length) const {
+  return recoveryCount_ > 0 ? 2 * length : length;
+}
+
+SplitRecovery::Outcome SplitRecovery::Write(int pieceCount, std::vector<OtherListedFile>& lines, JobObserver& observer,
+                                            JobProgress& progress) {
+  if (recoveryCount_ <= 0) return Outcome::Written;
   const QString folder = FolderOf(placeholder_);
   const std::string setName = PosixName(FileNameOf(placeholder_));
   std::vector<std::string> pieces;
   for (int k = 1; k <= pieceCount; ++k) pieces.push_back(PosixName(FileNameOf(PiecePath(placeholder_, k))));
   const auto count = static_cast<std::size_t>(recoveryCount_);
-  if (const RecoveryError error = WriteRecoverySet(PosixFolder(folder), setName, pieces, count); error.failed()) {
+  // The reading of the pieces, however often they are read, fills what is
+  // left of the bar.
+  const std::int64_t start = progress.bytesDone;
+  const std::int64_t span = std::max<std::int64_t>(progress.bytesTotal - start, 0);
+  const RecoveryProgress report = [&](std::uint64_t done, std::uint64_t total) {
+    if (observer.CancelRequested()) return false;
+    const double share = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+    progress.bytesDone = start + static_cast<std::int64_t>(share * static_cast<double>(span));
+    observer.Progress(progress);
+    return true;
+  };
+  const RecoveryError error =
+      WriteRecoverySet(PosixFolder(folder), setName, pieces, count, kRecoveryMemoryBudget, report);
+  if (error.stopped()) return Outcome::Cancelled;
+  if (error.failed()) {
     failure_ = RecoveryFailure(error, FailedJob::Split);
-    return false;
+    return Outcome::Failed;
   }
   std::vector<std::string> names = {par2::IndexName(setName)};
   for (std::size_t e = 0; e < count; ++e) names.push_back(par2::VolumeName(setName, e, count));
   for (const std::string& name : names) written_.append(folder + u'\\' + FromPosixName(name));
+  bool cancelled = false;
+  const std::function<bool()> stop = [&] { return cancelled = observer.CancelRequested(); };
   for (qsizetype i = 0; i < written_.size(); ++i) {
-    const QString hash = HashOfFile(written_[i]);
+    const QString hash = HashOfFile(written_[i], stop);
     if (hash.isEmpty()) {
-      failure_ = FailureOf(written_[i], FailedJob::Split);
+      if (!cancelled) failure_ = FailureOf(written_[i], FailedJob::Split);
       TakeBack();
-      return false;
+      return cancelled ? Outcome::Cancelled : Outcome::Failed;
     }
     lines.push_back({QByteArray::fromStdString(names[static_cast<std::size_t>(i)]), hash});
   }
-  return true;
+  progress.bytesDone = progress.bytesTotal;
+  observer.Progress(progress);
+  return Outcome::Written;
 }
 
 void SplitRecovery::TakeBack() {

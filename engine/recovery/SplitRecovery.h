@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/FailureText.h"
+#include "engine/JobObserver.h"
 #include "engine/checksums/ChecksumList.h"
 
 namespace velto {
@@ -16,8 +17,10 @@ namespace velto {
 // that stops takes the files back like its pieces.
 //
 //   SplitRecovery recovery(placeholder, 2);
+//   progress.bytesTotal = recovery.ProgressTotal(length)
 //   recovery.RemoveOld()                 before the first piece
-//   recovery.Write(pieceCount, lines)    after the last piece is flushed
+//   recovery.Write(pieceCount, lines, observer, progress)
+//                                        after the last piece is flushed
 //   recovery.TakeBack()                  when the split stops afterwards
 class SplitRecovery {
  public:
@@ -27,10 +30,17 @@ class SplitRecovery {
   // is there and cannot be deleted.
   bool RemoveOld();
 
+  // What the progress bar spans for a source of `length` bytes: the pieces,
+  // and the reading of them back when recovery data is computed.
+  std::int64_t ProgressTotal(std::int64_t length) const;
+
+  enum class Outcome { Written, Failed, Cancelled };
   // Writes the set over pieces 1 to pieceCount, every file flushed, and adds
   // a checksum line per file to `lines`. Nothing to do for a count of 0.
-  // False, with nothing of it left, when a file cannot be written.
-  bool Write(int pieceCount, std::vector<OtherListedFile>& lines);
+  // The reading of the pieces moves `progress` on from its bytes done to its
+  // total, and the cancel request is polled all along. Failed or Cancelled
+  // leave nothing of it.
+  Outcome Write(int pieceCount, std::vector<OtherListedFile>& lines, JobObserver& observer, JobProgress& progress);
 
   // Deletes the files Write made.
   void TakeBack();

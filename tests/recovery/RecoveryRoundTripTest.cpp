@@ -121,18 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"AllWithSpareVolumes", 6, {0, 1, 2, 3, 4}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RecoveryWriter, StreamingInOddChunksWritesWhatTheWholeSetWrites) {
-  PieceFolder whole("data.bin", kSizes);
-  PieceFolder streamed("data.bin", kSizes);
-  PieceFolder striped("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(whole.path(), "data.bin", whole.PieceNames(), 3).failed());
-  ASSERT_FALSE(WriteRecoverySet(striped.path(), "data.bin", striped.PieceNames(), 3, 1).failed());
+struct WriterCase {
+  const char* name;
+  std::vector<std::uint64_t> sizes;
+};
 
+class WriterPaths : public ::testing::TestWithParam<WriterCase> {};
+
+// The pieces read from the folder (eight side by side, on two threads when
+// the memory allows, or stripe by stripe from the disk) give the very files
+// that streaming them through one plain MD5 gives.
+TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
+  const std::vector<std::uint64_t>& sizes = GetParam().sizes;
+  PieceFolder streamed("data.bin", sizes);
   std::vector<RecoveryPiece> pieces;
-  for (std::size_t i = 0; i < streamed.size(); ++i) pieces.push_back({streamed.PieceName(i), kSizes[i]});
+  for (std::size_t i = 0; i < streamed.size(); ++i) pieces.push_back({streamed.PieceName(i), sizes[i]});
   RecoveryWriter writer(streamed.path(), "data.bin", pieces, 3);
   EXPECT_TRUE(writer.EncodesWhileFed());
-  EXPECT_EQ(writer.SliceSize(), 4100u);
   for (std::size_t i = 0; i < streamed.size(); ++i) {
     const auto& bytes = streamed.Original(i);
     ASSERT_FALSE(writer.SetHead(i, std::span(bytes).first(RecoveryWriter::HeadBytes(bytes.size()))).failed());
@@ -146,9 +151,58 @@ TEST(RecoveryWriter, StreamingInOddChunksWritesWhatTheWholeSetWrites) {
     }
   }
   ASSERT_FALSE(writer.Finish().failed());
-  for (const std::string& name : writer.OutputNames()) {
-    EXPECT_EQ(ReadBytes(streamed.File(name)), ReadBytes(whole.File(name))) << name;
-    EXPECT_EQ(ReadBytes(striped.File(name)), ReadBytes(whole.File(name))) << name;
+
+  const std::uint64_t slices = 3 * writer.SliceSize();
+  // In memory on two threads, in memory on one, from the disk.
+  for (const std::uint64_t budget : {kRecoveryMemoryBudget, slices + slices / 2, std::uint64_t{1}}) {
+    SCOPED_TRACE(budget);
+    PieceFolder read("data.bin", sizes);
+    ASSERT_FALSE(WriteRecoverySet(read.path(), "data.bin", read.PieceNames(), 3, budget).failed());
+    for (const std::string& name : writer.OutputNames()) {
+      EXPECT_EQ(ReadBytes(read.File(name)), ReadBytes(streamed.File(name))) << name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WriterPaths,
+    ::testing::Values(WriterCase{"FewerPiecesThanLanes", kSizes},
+                      // Three groups of eight lanes, the last part-filled; pieces
+                      // longer than a read chunk, and a last one shorter than a head.
+                      WriterCase{"SeveralGroups", [] {
+                                   std::vector<std::uint64_t> sizes(18, 70001);
+                                   sizes.push_back(333);
+                                   return sizes;
+                                 }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecoveryWriter, ReportsEveryByteReadAndStopsWhenTold) {
+  const std::vector<std::uint64_t> sizes(12, 50000);
+  for (const std::uint64_t budget : {kRecoveryMemoryBudget, std::uint64_t{1}}) {
+    SCOPED_TRACE(budget);
+    PieceFolder folder("data.bin", sizes);
+    std::uint64_t last = 0;
+    std::uint64_t seenTotal = 0;
+    bool ordered = true;
+    const RecoveryProgress watch = [&](std::uint64_t done, std::uint64_t total) {
+      ordered = ordered && done >= last && done <= total;
+      last = done;
+      seenTotal = total;
+      return true;
+    };
+    ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2, budget, watch).failed());
+    EXPECT_TRUE(ordered);
+    // From the disk, the pieces are read a second time.
+    EXPECT_EQ(seenTotal, (budget == 1 ? 2 : 1) * 12 * 50000u);
+    EXPECT_EQ(last, seenTotal);
+
+    PieceFolder stopped("data.bin", sizes);
+    const RecoveryProgress stop = [](std::uint64_t, std::uint64_t) { return false; };
+    const RecoveryError error = WriteRecoverySet(stopped.path(), "data.bin", stopped.PieceNames(), 2, budget, stop);
+    EXPECT_TRUE(error.stopped()) << error.Describe();
+    for (const auto& entry : std::filesystem::directory_iterator(stopped.path())) {
+      EXPECT_NE(entry.path().extension(), ".par2") << entry.path();  // no recovery file left
+    }
   }
 }
 

@@ -174,6 +174,58 @@ TEST(RecoveredJob, ASplitThatCannotWriteAVolumeKeepsNothing) {
   }
 }
 
+// Watches the reports that come after every piece's bytes were copied, while
+// the recovery data is computed, and asks to cancel after `cancelAfter` of
+// them.
+class RecoveryPassWatcher : public JobObserver {
+ public:
+  RecoveryPassWatcher(std::int64_t sourceLength, int cancelAfter)
+      : sourceLength_(sourceLength), cancelAfter_(cancelAfter) {}
+  void Progress(const JobProgress& progress) override {
+    if (progress.bytesDone > sourceLength_) afterPieces.push_back(progress);
+  }
+  bool CancelRequested() const override {
+    return cancelAfter_ >= 0 && static_cast<int>(afterPieces.size()) >= cancelAfter_;
+  }
+  std::vector<JobProgress> afterPieces;
+
+ private:
+  std::int64_t sourceLength_;
+  int cancelAfter_;
+};
+
+// Eight pieces, read back in several chunks each.
+TEST(RecoveredJob, TheBarMovesOnWhileTheVolumesAreComputedAndACancelThereKeepsNothing) {
+  const QByteArray source = Pattern(1600000, 3);
+  constexpr std::int32_t kPieces = 200000;
+  {
+    Workspace space;
+    space.Write(QStringLiteral("data.bin"), source);
+    MessageRecorder messages;
+    RecoveryPassWatcher watcher(source.size(), -1);
+    ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieces, watcher, 2), "True");
+    ASSERT_GE(watcher.afterPieces.size(), 3u);
+    for (std::size_t i = 1; i < watcher.afterPieces.size(); ++i) {
+      EXPECT_GE(watcher.afterPieces[i].bytesDone, watcher.afterPieces[i - 1].bytesDone);
+    }
+    // The bar ends full, with the pieces and their reading counted.
+    EXPECT_EQ(watcher.afterPieces.back().bytesDone, 2 * source.size());
+    EXPECT_EQ(watcher.afterPieces.back().bytesTotal, 2 * source.size());
+  }
+  for (const int cancelAfter : {1, 2}) {
+    SCOPED_TRACE(cancelAfter);
+    Workspace space;
+    space.Write(QStringLiteral("data.bin"), source);
+    const auto before = space.Snapshot();
+    MessageRecorder messages;
+    RecoveryPassWatcher watcher(source.size(), cancelAfter);
+    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieces, watcher, 2), "False");
+    EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
+    // Neither a piece, nor a volume, nor the folder; the source as it was.
+    EXPECT_EQ(space.Snapshot(), before);
+  }
+}
+
 TEST(RecoveredJob, VolumesTheStockToolMadeOverOurPiecesAreUsed) {
   Workspace space;
   Split(space, 0);

@@ -1,0 +1,262 @@
+#include "recovery/RecoveryPass.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "common/Verify.h"
+#include "recovery/Gf16Region.h"
+#include "recovery/Md5Lanes.h"
+#include "recovery/Par2Packets.h"
+#include "recovery/RecoveryFiles.h"
+
+namespace velto {
+namespace {
+
+// A lane's chunk: one for every lane, and a chunk of each recovery slice,
+// stay in the cache while MD5, CRC and every recovery slice take them.
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kLanes = par2::Md5Lanes::kCount;
+constexpr auto kReportEvery = std::chrono::milliseconds(20);
+
+RecoveryError Changed(const std::string& path) {
+  return RecoveryError::Data(path, "The piece changed while it was read.");
+}
+
+// Adding is xor, a word at a time.
+void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
+  std::size_t i = 0;
+  for (; i + 8 <= sum.size(); i += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, sum.data() + i, 8);
+    std::memcpy(&b, part.data() + i, 8);
+    a ^= b;
+    std::memcpy(sum.data() + i, &a, 8);
+  }
+  for (; i < sum.size(); ++i) sum[i] ^= part[i];
+}
+
+}  // namespace
+
+SharedPass::SharedPass(std::uint64_t total, RecoveryProgress progress)
+    : total_(total), progress_(std::move(progress)) {}
+
+std::size_t SharedPass::Workers(std::size_t wanted) {
+  const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+  return std::max<std::size_t>(1, std::min({wanted, cores, kMostWorkers}));
+}
+
+bool SharedPass::Report() {
+  if (progress_ && !stopped_ && !progress_(done_.load(), total_)) {
+    stopped_ = true;
+    ending_ = true;
+  }
+  return !ending_;
+}
+
+bool SharedPass::Advance(std::size_t worker, std::uint64_t bytes) {
+  done_ += bytes;
+  if (worker == 0) Report();
+  return !ending_;
+}
+
+RecoveryError SharedPass::Run(std::size_t workers,
+                              const std::function<RecoveryError(std::size_t worker)>& body) {
+  VELTO_VERIFY(workers >= 1);
+  std::vector<RecoveryError> errors(workers);
+  // No exception leaves a thread: out of memory there is a failure.
+  const auto work = [&](std::size_t worker) {
+    try {
+      errors[worker] = body(worker);
+    } catch (const std::bad_alloc&) {
+      errors[worker] = RecoveryError::Data({}, "Out of memory.");
+    }
+    if (errors[worker].failed()) ending_ = true;
+  };
+  std::mutex mutex;
+  std::condition_variable finished;
+  std::size_t running = 0;
+  std::vector<std::thread> threads;
+  for (std::size_t w = 1; w < workers; ++w) {
+    // A thread that cannot start leaves its share to the others: the work
+    // is handed out as it is taken.
+    try {
+      threads.emplace_back([&, w] {
+        work(w);
+        const std::lock_guard lock(mutex);
+        --running;
+        finished.notify_all();
+      });
+      const std::lock_guard lock(mutex);
+      ++running;
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  work(0);
+  {
+    std::unique_lock lock(mutex);
+    while (running > 0) {
+      finished.wait_for(lock, kReportEvery);
+      lock.unlock();
+      Report();
+      lock.lock();
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  // What the other threads did after the caller's last report.
+  Report();
+  for (const RecoveryError& error : errors) {
+    if (error.failed()) return error;
+  }
+  if (stopped_) return RecoveryError::Stopped();
+  return {};
+}
+
+RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t workers,
+                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery) {
+  const std::size_t count = p.names.size();
+  const std::size_t groups = (count + kLanes - 1) / kLanes;
+  workers = std::clamp<std::size_t>(workers, 1, groups);
+  sums.assign(count, {});
+  // Everything a worker needs is had here, before any thread starts.
+  struct Worker {
+    std::vector<std::byte> buffer = std::vector<std::byte>(kLanes * kChunk);
+    par2::Md5Lanes lanes;
+    std::vector<gf16::RegionMultiplier> multipliers;
+    std::vector<std::vector<std::byte>> slices;  // of workers after the first
+  };
+  std::vector<std::unique_ptr<Worker>> state;
+  for (std::size_t w = 0; w < workers; ++w) {
+    state.push_back(std::make_unique<Worker>());
+    if (recovery == nullptr) continue;
+    state.back()->multipliers.reserve(kLanes * p.recoveryCount);
+    if (w > 0) state.back()->slices.assign(p.recoveryCount, std::vector<std::byte>(p.sliceSize));
+  }
+  std::atomic<std::size_t> nextGroup{0};
+  const auto body = [&](std::size_t worker) -> RecoveryError {
+    Worker& me = *state[worker];
+    std::vector<std::vector<std::byte>>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
+    for (;;) {
+      const std::size_t first = kLanes * nextGroup++;
+      if (first >= count) return {};
+      const std::size_t used = std::min(kLanes, count - first);
+      std::array<InputFile, kLanes> files;
+      std::array<std::uint32_t, kLanes> crc{};
+      std::uint64_t longest = 0;
+      me.multipliers.clear();
+      for (std::size_t l = 0; l < used; ++l) {
+        const std::size_t i = first + l;
+        if (auto error = files[l].Open(JoinPath(p.folder, p.names[i])); error.failed()) return error;
+        if (files[l].size() != p.lengths[i]) return Changed(files[l].path());
+        longest = std::max(longest, p.lengths[i]);
+        me.lanes.Reset(l);
+        if (slices == nullptr) continue;
+        for (std::size_t e = 0; e < p.recoveryCount; ++e) {
+          me.multipliers.emplace_back(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)));
+        }
+      }
+      // The first chunk is the head, whose hash is checked against the one
+      // the set's ids were made from.
+      for (std::uint64_t at = 0; at < longest;) {
+        const std::uint64_t step = at == 0 ? par2::kFirstHashBytes : kChunk;
+        par2::Md5Lanes::Inputs inputs{};
+        std::uint64_t bytes = 0;
+        for (std::size_t l = 0; l < used; ++l) {
+          const std::uint64_t length = p.lengths[first + l];
+          if (at >= length) continue;
+          const std::span into(me.buffer.data() + l * kChunk, static_cast<std::size_t>(std::min(step, length - at)));
+          std::size_t got = 0;
+          if (auto error = files[l].ReadAt(at, into, got); error.failed()) return error;
+          if (got != into.size()) return Changed(files[l].path());
+          inputs[l] = into;
+          bytes += got;
+        }
+        me.lanes.Update(inputs);
+        for (std::size_t l = 0; l < used; ++l) {
+          if (inputs[l].empty()) continue;
+          crc[l] = par2::Crc32Update(crc[l], inputs[l]);
+          if (slices == nullptr) continue;
+          for (std::size_t e = 0; e < p.recoveryCount; ++e) {
+            me.multipliers[l * p.recoveryCount + e].MulAddAt(at, inputs[l].data(), (*slices)[e].data() + at,
+                                                             inputs[l].size());
+          }
+        }
+        if (at == 0) {
+          for (std::size_t l = 0; l < used; ++l) sums[first + l].head = me.lanes.Digest(l);
+        }
+        at += step;
+        if (!pass.Advance(worker, bytes)) return {};
+      }
+      for (std::size_t l = 0; l < used; ++l) {
+        PieceSums& piece = sums[first + l];
+        const std::uint64_t padding = p.sliceSize - p.lengths[first + l];
+        piece.file = me.lanes.Digest(l);
+        piece.slice = me.lanes.Digest(l, padding);
+        piece.sliceCrc = par2::Crc32UpdateZeros(crc[l], padding);
+      }
+    }
+  };
+  if (auto error = pass.Run(workers, body); error.failed()) return error;
+  if (recovery != nullptr) {
+    for (std::size_t w = 1; w < workers; ++w) {
+      for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto((*recovery)[e], state[w]->slices[e]);
+    }
+  }
+  return {};
+}
+
+StripeAdder::StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width)
+    : pieces_(pieces), workers_(std::clamp<std::size_t>(workers, 1, pieces.names.size())) {
+  for (std::size_t w = 0; w < workers_.size(); ++w) {
+    workers_[w].input.resize(width);
+    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, std::vector<std::byte>(width));
+  }
+}
+
+RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+  const PassPieces& p = pieces_;
+  const std::size_t width = stripes.front().size();
+  for (std::size_t w = 1; w < workers_.size(); ++w) {
+    for (auto& stripe : workers_[w].stripes) std::fill(stripe.begin(), stripe.end(), std::byte{0});
+  }
+  std::atomic<std::size_t> next{0};
+  const auto body = [&](std::size_t worker) -> RecoveryError {
+    Worker& me = workers_[worker];
+    std::vector<std::vector<std::byte>>& sums = worker == 0 ? stripes : me.stripes;
+    for (;;) {
+      const std::size_t i = next++;
+      if (i >= p.names.size()) return {};
+      if (start >= p.lengths[i]) continue;  // only padding there
+      const std::string path = JoinPath(p.folder, p.names[i]);
+      InputFile file;
+      if (auto error = file.Open(path); error.failed()) return error;
+      const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width, p.lengths[i] - start));
+      std::size_t got = 0;
+      if (auto error = file.ReadAt(start, std::span(me.input.data(), want), got); error.failed()) return error;
+      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
+      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
+      if (even > want) me.input[want] = std::byte{0};
+      for (std::size_t e = 0; e < p.recoveryCount; ++e) {
+        gf16::RegionMultiplier(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)))
+            .MulAdd(me.input.data(), sums[e].data(), even);
+      }
+      if (!pass.Advance(worker, want)) return {};
+    }
+  };
+  if (auto error = pass.Run(workers_.size(), body); error.failed()) return error;
+  for (std::size_t w = 1; w < workers_.size(); ++w) {
+    for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
+  }
+  return {};
+}
+
+}  // namespace velto
