@@ -29,6 +29,11 @@ namespace velto {
 
 namespace {
 
+// The work file is flushed on a thread of its own each time this much more
+// is written, so that the disk writes while we copy; a flush per piece (64
+// KiB pieces: 16384 of them) would cost a commit each.
+constexpr std::int64_t kFlushEvery = 64 * 1024 * 1024;
+
 void ShowFailureWarning(const Failure& failure = {}) {
   MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
                          QStringLiteral("You did not choose a file"),
@@ -92,6 +97,7 @@ class JoinRun {
   Failure failure_;  // why the copy failed
   HashedBuffers buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
+  std::int64_t unflushed_ = 0;  // written since the last flush was handed over
   UniqueHandle target_;
   UniqueHandle work_;
   UniqueHandle piece_;
@@ -137,7 +143,11 @@ bool JoinRun::Run() {
     }
     // The disk writes what we have appended while we copy on; a flush that
     // has failed by now stops the join at once.
-    if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
+    unflushed_ += *length;
+    if (unflushed_ >= kFlushEvery || i == pieceCount_) {
+      unflushed_ = 0;
+      if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
+    }
     if (flushes_.Failed()) return Stop(FlushFailure());
   }
 
