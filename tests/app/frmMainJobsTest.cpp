@@ -376,7 +376,9 @@ TEST_F(frmMainJobs, FocusDuringAndAfterAJob) {
     SCOPED_TRACE(starter == window_.cmdSplit ? "Split" : "Join");
     if (starter == window_.cmdUnsplit) window_.txtFileName->setText(Path("data Splitted Files/data.bin"));
     boxes_.messages.clear();
-    SlowDisk slow;
+    // A join this small flushes twice in all: slower flushes keep it running
+    // until its progress shows.
+    SlowDisk slow(std::chrono::milliseconds(starter == window_.cmdSplit ? 80 : 1000));
     starter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(starter, Qt::Key_Space);
     ASSERT_TRUE(window_.jobs->Busy());
