@@ -70,6 +70,15 @@ const FailureCase kFailures[] = {
      },
      100,
      "report Splitted Files: Read-only file system. Copy the file to a disk you can write to and split it there."},
+    // The first bytes read, a later chunk does not: the copy's failure is
+    // the source's, not a piece's.
+    {"SplitASourceThatCannotBeReadPartWay", Job::Split,
+     [](Scene& s) {
+       s.Write("real/report.doc", 400 * 1024);
+       s.MountFailing("real", "disk", "report.doc@200000");
+       return s.Path("disk/report.doc");
+     },
+     64 * 1024, "report.doc: Input/output error."},
     {"SplitAMissingFile", Job::Split, [](Scene& s) { return s.Path("report.doc"); }, 100,
      "report.doc: No such file or directory."},
     {"SplitAFolder", Job::Split,
