@@ -14,8 +14,12 @@ constexpr std::chrono::milliseconds kGiveUpPoll(20);
 
 }  // namespace
 
-BatchedFlushes::BatchedFlushes(HANDLE folder, QString folderPath, std::size_t batch)
-    : folder_(folder), folderPath_(std::move(folderPath)), batch_(batch < 1 ? 1 : batch), thread_([this] { Serve(); }) {}
+BatchedFlushes::BatchedFlushes(HANDLE folder, QString folderPath, std::size_t files, std::int64_t bytes)
+    : folder_(folder),
+      folderPath_(std::move(folderPath)),
+      files_(files < 1 ? 1 : files),
+      bytes_(bytes),
+      thread_([this] { Serve(); }) {}
 
 BatchedFlushes::~BatchedFlushes() {
   Abandon();
@@ -38,14 +42,17 @@ bool BatchedFlushes::WaitFor(std::unique_lock<std::mutex>& lock, const GiveUp& g
 bool BatchedFlushes::HandOver(std::unique_lock<std::mutex>& lock, const GiveUp& giveUp) {
   if (!WaitFor(lock, giveUp, [this] { return handed_.empty(); })) return false;
   handed_ = std::exchange(filling_, {});
+  fillingBytes_ = 0;
   changed_.notify_all();
   return true;
 }
 
-bool BatchedFlushes::FlushAndClose(UniqueHandle file, const GiveUp& giveUp, const QString& path) {
+bool BatchedFlushes::FlushAndClose(UniqueHandle file, std::int64_t length, const GiveUp& giveUp,
+                                   const QString& path) {
   std::unique_lock lock(mutex_);
   filling_.push_back(Held{file.Release(), path});
-  if (filling_.size() < batch_) return true;
+  fillingBytes_ += length;
+  if (filling_.size() < files_ && fillingBytes_ < bytes_) return true;
   return HandOver(lock, giveUp);
 }
 
@@ -71,6 +78,7 @@ void BatchedFlushes::Abandon() {
   for (const Held& held : filling_) CloseHandle(held.file);
   for (const Held& held : handed_) CloseHandle(held.file);
   filling_.clear();
+  fillingBytes_ = 0;
   handed_.clear();
   changed_.notify_all();
   changed_.wait(lock, [this] { return !busy_; });

@@ -14,13 +14,15 @@ namespace velto {
 
 namespace {
 
-// Pieces smaller than this are flushed a batch at a time where the file
-// system allows: below it the commit each flush waits for costs more than
-// the bytes (64 KiB pieces: 4096 flushes took 3.9 s, 16 batches 2.9 s).
-constexpr std::int64_t kBatchBelow = 1024 * 1024;
-// Pieces per batch: two batches are held open at most, well under the usual
-// limit of 1024 open files.
+// Where the file system allows, pieces are flushed a batch at a time: a
+// flush per piece waits for a commit of its own (64 KiB pieces: 4096 flushes
+// four at a time took 3.9 s, 16 batches 2.9 s; 1457644-byte pieces, 1 GiB:
+// 2.8 s against 2.5 s with less than half the system time). A batch ends at
+// kBatchPieces pieces (two batches are held open at most, well under the
+// usual limit of 1024 open files) or kBatchBytes bytes (the disk writes one
+// batch while the next is copied).
 constexpr std::size_t kBatchPieces = 256;
+constexpr std::int64_t kBatchBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -32,8 +34,8 @@ void PieceWriter::Begin(const QString& folder) {
   // Opened before the first piece, so that the file system's flush reports
   // every error met since.
   folder_ = UniqueHandle(OpenFolder(ToAnsi(folder).constData()));
-  if (folder_.valid() && pieceSize_ < kBatchBelow && FileSystemFlushesWhole(folder_.get())) {
-    batches_ = std::make_unique<BatchedFlushes>(folder_.get(), folder, kBatchPieces);
+  if (folder_.valid() && FileSystemFlushesWhole(folder_.get())) {
+    batches_ = std::make_unique<BatchedFlushes>(folder_.get(), folder, kBatchPieces, kBatchBytes);
   } else {
     flushes_ = std::make_unique<FlushQueue>();
   }
@@ -97,7 +99,7 @@ PieceWriter::Copied PieceWriter::CopyThroughBuffer(HANDLE source, DWORD count, D
 bool PieceWriter::Complete(const GiveUp& giveUp) {
   VELTO_VERIFY(batches_ || flushes_);  // Begin came first
   if (!hashes_.Add(piece_.get(), pieceLength_, piecePath_, giveUp)) return false;
-  return batches_ ? batches_->FlushAndClose(std::move(piece_), giveUp, piecePath_)
+  return batches_ ? batches_->FlushAndClose(std::move(piece_), pieceLength_, giveUp, piecePath_)
                   : flushes_->FlushAndClose(std::move(piece_), giveUp, piecePath_);
 }
 

@@ -24,10 +24,10 @@ namespace velto {
 //
 // The bytes move inside the kernel where it can copy between the two files
 // (else through one buffer); the hashes read each piece back once written
-// (WrittenPieceHashes). Pieces are flushed four at a time (FlushQueue) or,
-// when they are small and their file system's own flush covers every file,
-// a batch at a time with one such flush (BatchedFlushes): per-piece flushes
-// would each wait for a commit.
+// (WrittenPieceHashes). Where the file system's own flush covers every file,
+// pieces are flushed a batch at a time with one such flush (BatchedFlushes):
+// per-piece flushes would each wait for a commit. Elsewhere each piece is
+// flushed, four at a time (FlushQueue).
 class PieceWriter {
  public:
   using GiveUp = FlushQueue::GiveUp;

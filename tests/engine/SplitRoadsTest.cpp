@@ -1,8 +1,8 @@
 // The roads a split's pieces take to the disk, each on a real file system:
 // copied inside the kernel or through a buffer (another file system than the
 // source's, or one that cannot copy), flushed a batch at a time with one
-// flush of the file system (ext4, small pieces) or one by one (large pieces;
-// tmpfs; FUSE). Every road gives pieces and a list that sha256sum -c
+// flush of the file system (ext4: batches ended by their count of pieces or
+// by their bytes) or one by one (tmpfs, FUSE). Every road gives pieces and a list that sha256sum -c
 // accepts, and a flush that fails on any road fails the split, naming a
 // piece, with nothing kept.
 
@@ -31,41 +31,41 @@ struct Road {
   // Sets the scene; the folder that holds report.doc.
   std::function<QString(Scene&)> arrange;
   std::int32_t pieceSize;
+  qsizetype sourceSize = 5 * 1024 * 1024 + 7;
 };
 
 void PrintTo(const Road& row, std::ostream* out) { *out << row.name; }
-
-constexpr qsizetype kSourceSize = 5 * 1024 * 1024 + 7;
 
 const Road kRoads[] = {
     // The pieces' folder is another file system than the source's: no copy
     // in the kernel, and tmpfs flushes file by file.
     {"PiecesOnAnotherFileSystem",
      [](Scene& s) {
-       s.Write("real/report.doc", kSourceSize);
+       s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
        s.MountTmpfs("real/report Splitted Files", "32m");
        return QStringLiteral("real");
      },
      64 * 1024},
-    // Small pieces on ext4: copied in the kernel, flushed a batch at a time.
+    // Small pieces on ext4: copied in the kernel, flushed in batches of a
+    // few hundred pieces (1281 pieces).
     {"SmallPiecesOnExt4",
      [](Scene& s) {
-       if (s.MountExt4("disk", "64M")) s.Write("disk/report.doc", kSourceSize);
+       if (s.MountExt4("disk", "64M")) s.Write("disk/report.doc", 5 * 1024 * 1024 + 7);
        return QStringLiteral("disk");
      },
-     64 * 1024},
-    // Large pieces on ext4: copied in the kernel, flushed one by one.
+     4096},
+    // Large pieces on ext4: batches of some tens of MiB (34 pieces, 100 MiB).
     {"LargePiecesOnExt4",
      [](Scene& s) {
-       if (s.MountExt4("disk", "64M")) s.Write("disk/report.doc", kSourceSize);
+       if (s.MountExt4("disk", "400M")) s.Write("disk/report.doc", 100 * 1024 * 1024);
        return QStringLiteral("disk");
      },
-     2 * 1024 * 1024},
+     3 * 1024 * 1024, 100 * 1024 * 1024},
     // FUSE: the file system's flush does not reach the server; flushed one
     // by one, copied however the kernel can.
     {"PiecesOnFuse",
      [](Scene& s) {
-       s.Write("real/report.doc", kSourceSize);
+       s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
        s.MountFailing("real", "fuse", "no such file");
        return QStringLiteral("fuse");
      },
@@ -93,13 +93,13 @@ TEST_P(SplitRoadsTest, PiecesAndListAreWhatSha256sumChecks) {
   // placeholder's place.
   const QString pieces = scene.Path(folder + "/report Splitted Files");
   ASSERT_TRUE(QFile::remove(pieces + "/report.doc"));
-  scene.Write(folder + "/report Splitted Files/report.doc", kSourceSize);
+  scene.Write(folder + "/report Splitted Files/report.doc", GetParam().sourceSize);
   QProcess check;
   check.setWorkingDirectory(pieces);
   check.start(QStringLiteral("sha256sum"), {QStringLiteral("--quiet"), QStringLiteral("-c"), "report.doc.sha256"});
   ASSERT_TRUE(check.waitForFinished(60000));
   EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
-  const int count = static_cast<int>((kSourceSize + GetParam().pieceSize - 1) / GetParam().pieceSize);
+  const int count = static_cast<int>((GetParam().sourceSize + GetParam().pieceSize - 1) / GetParam().pieceSize);
   EXPECT_EQ(QDir(pieces).entryList({"report.doc Disk *"}, QDir::Files).size(), count);
 }
 
