@@ -9,6 +9,7 @@
 #include "engine/checksums/HashedBuffers.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/BulkWrites.h"
+#include "platform/files/NamedFiles.h"
 
 namespace velto {
 
@@ -51,6 +52,11 @@ PieceWriter::Made PieceWriter::Create(const QString& path) {
   piece_ = UniqueHandle(make());
   if (piece_.valid()) return Made::Yes;
   if (GetLastError() != ERROR_ALREADY_EXISTS) return Made::NotMade;
+  // A folder of that name is not removed: trying again says why.
+  if (!EntryExists(path)) {
+    piece_ = UniqueHandle(make());
+    return piece_.valid() ? Made::Yes : Made::NotMade;
+  }
   // Once only: a file that appears again meanwhile is someone else's.
   if (!DeleteNamedFile(path)) return Made::NotRemoved;
   piece_ = UniqueHandle(make());

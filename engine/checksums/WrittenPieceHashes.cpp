@@ -91,6 +91,7 @@ std::optional<bool> WrittenPieceHashes::Finish(const GiveUp& giveUp) {
 }
 
 void WrittenPieceHashes::Abandon() {
+  dropping_ = true;
   std::unique_lock lock(mutex_);
   for (Lane* lane : {&piece_, &whole_}) {
     for (const Piece& piece : lane->waiting) CloseHandle(piece.file);
@@ -108,6 +109,7 @@ void WrittenPieceHashes::Fail(const QString& path, const SystemError& error) {
 
 bool WrittenPieceHashes::Read(Lane& lane, const Piece& piece) {
   for (std::int64_t at = 0; at < piece.length;) {
+    if (dropping_) return false;
     const auto count = static_cast<DWORD>(std::min<std::int64_t>(piece.length - at, kReadBytes));
     DWORD got = 0;
     if (!ReadFileAt(piece.file, at, lane.buffer.get(), count, &got)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -84,6 +85,9 @@ class WrittenPieceHashes {
   bool Idle() const;
 
   const std::size_t ahead_;
+  // Set by Abandon: a piece being read is dropped at its next slice, so that
+  // a split that stops never waits for a large piece's hash.
+  std::atomic<bool> dropping_ = false;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   bool stopping_ = false;
