@@ -18,7 +18,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/GatheredHashes.h"
 #include "engine/checksums/JoinChecks.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
@@ -59,8 +59,8 @@ class JoinRun {
 
   // The one copying loop: appends one whole piece to the work file, chunk by
   // chunk, polling the cancel request and reporting progress at every chunk.
-  // With checks, each buffer is hashed on helper threads while it is written
-  // and the next is read into the other buffer.
+  // With checks, each chunk is hashed as the piece's as it is read, and the
+  // whole's a buffer at a time on a helper thread (GatheredHashes).
   Copy AppendPiece(int disk, const QString& piecePath, std::int64_t length);
   // With checks: ends the hash of the piece before (once the first bytes of
   // this one are in hand, so the read overlaps the hashing) and begins this
@@ -95,7 +95,7 @@ class JoinRun {
   QString workPath_;
   QString refusal_;  // the text of a check that failed
   Failure failure_;  // why the copy failed
-  HashedBuffers buffers_;
+  GatheredHashes buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
   std::int64_t unflushed_ = 0;  // written since the last flush was handed over
   UniqueHandle target_;
@@ -171,25 +171,25 @@ bool JoinRun::Run() {
 }
 
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
-  if (!buffers_.Reserve(length)) return Failed(OutOfMemory());
+  // Buffers of the whole's size at most, not a piece's: small pieces share one.
+  if (!buffers_.Reserve(progress_.bytesTotal > 0 ? progress_.bytesTotal : length)) return Failed(OutOfMemory());
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
   if (!piece_.valid()) return Failed(JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
+    const auto count = static_cast<DWORD>(std::min<std::int64_t>(left, buffers_.Room()));
+    char* const chunk = buffers_.Free();
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) return Failed(JoinFailure(piecePath));
+    if (!ReadFile(piece_.get(), chunk, count, &got, nullptr)) return Failed(JoinFailure(piecePath));
     if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
-      // Waits for the other buffer's hash, then hashes this one meanwhile.
-      buffers_.Hash(count);
+      buffers_.Took(count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
-    buffers_.Flip();  // the next read goes into the buffer not being hashed
+    if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
@@ -199,15 +199,15 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
 }
 
 bool JoinRun::BeginChecking(int disk) {
-  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
   checkedDisk_ = disk;
   return refusal_.isEmpty();
 }
 
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
-  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
-  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.hashes().FinishWhole());
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
+  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.FinishWhole());
   return refusal_.isEmpty();
 }
 

@@ -1,80 +1,21 @@
 #include "engine/checksums/VerifyPieces.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 
 #include "engine/FailureText.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
-#include "engine/checksums/HashThread.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/GatheredHashes.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
 
 namespace {
 
-// The pieces are read one after another into the same buffer, small ones
-// several to a buffer; each piece is hashed on this thread as it is read and
-// the whole, a full buffer at a time, on a thread of its own. So a piece
-// costs no hand-over between threads (32766 pieces of 32 KiB: one per 4 MiB
-// instead of two per piece), and the two cores still share the hashing.
-class Reading {
- public:
+struct Reading {
   JobObserver* observer = nullptr;
   JobProgress progress;
-
-  // False when memory runs out.
-  bool Reserve(std::int64_t bytes) {
-    const std::int64_t wanted = std::min<std::int64_t>(bytes, kCopyBufferBytes);
-    if (wanted <= size_) return true;
-    HandOver();  // what was read so far is hashed before the buffers go
-    whole_.Settle();
-    size_ = 0;
-    for (auto& buffer : buffers_) {
-      buffer.reset();
-      buffer.reset(new (std::nothrow) char[static_cast<std::size_t>(wanted)]);
-      if (!buffer) return false;
-    }
-    size_ = wanted;
-    return true;
-  }
-
-  // Room left in the buffer being filled, handing it over first when full.
-  DWORD Room() {
-    if (filled_ == size_) HandOver();
-    return static_cast<DWORD>(size_ - filled_);
-  }
-  char* Free() const { return buffers_[current_].get() + filled_; }
-  // `count` bytes were read to Free(): hashed as the piece's now, as the
-  // whole's with the rest of the buffer.
-  void Read(DWORD count) {
-    piece_.Update(Free(), count);
-    filled_ += count;
-  }
-  QString FinishPiece() { return piece_.Finish(); }
-  QString FinishWhole() {
-    HandOver();
-    return whole_.Finish();
-  }
-
- private:
-  // The filled buffer goes to the whole's thread; the next read goes into the
-  // other one, once the thread is done with it.
-  void HandOver() {
-    if (filled_ == 0) return;
-    whole_.Start(buffers_[current_].get(), static_cast<std::size_t>(filled_));
-    current_ ^= 1;
-    filled_ = 0;
-  }
-
-  std::unique_ptr<char[]> buffers_[2];
-  std::int64_t size_ = 0;
-  std::int64_t filled_ = 0;
-  int current_ = 0;
-  Sha256 piece_;
-  HashThread whole_;  // after the buffers: it stops hashing before they go
+  GatheredHashes hashes;
 };
 
 // Reads one piece of `length` bytes into both hashes, through the same
@@ -89,13 +30,14 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   };
   UniqueHandle piece(OpenPieceForReading(path));
   if (!piece.valid()) return unreadable();
-  reading.FinishPiece();
+  GatheredHashes& hashes = reading.hashes;
+  hashes.FinishPiece();
   std::int64_t left = length;
   while (left > 0) {
-    const auto count = static_cast<DWORD>(std::min<std::int64_t>(left, reading.Room()));
+    const auto count = static_cast<DWORD>(std::min<std::int64_t>(left, hashes.Room()));
     DWORD got = 0;
-    if (!ReadFile(piece.get(), reading.Free(), count, &got, nullptr)) return unreadable();
-    reading.Read(got);
+    if (!ReadFile(piece.get(), hashes.Free(), count, &got, nullptr)) return unreadable();
+    hashes.Took(got);
     if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
     left -= got;
     reading.progress.bytesDone += got;
@@ -107,7 +49,7 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   char extra = 0;
   DWORD got = 0;
   if (!ReadFile(piece.get(), &extra, 1, &got, nullptr) || got != 0) return DiskStatus::Damaged;
-  const QString hash = reading.FinishPiece();
+  const QString hash = hashes.FinishPiece();
   if (hash.isEmpty()) return DiskStatus::Unreadable;
   return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;
 }
@@ -144,7 +86,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     if (status != DiskStatus::Ok) continue;
     const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
     // Buffers of the whole's size at most, not a piece's: small pieces share one.
-    if (!reading.Reserve(reading.progress.bytesTotal)) {
+    if (!reading.hashes.Reserve(reading.progress.bytesTotal)) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
       result.reasons[static_cast<std::size_t>(k - 1)] = FailureParagraph(OutOfMemory());
       continue;
@@ -156,7 +98,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   }
   // A disk that is not OK already tells the whole apart, or left it unread.
   if (std::all_of(result.disks.begin(), result.disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; })) {
-    const QString hash = reading.FinishWhole();
+    const QString hash = reading.hashes.FinishWhole();
     result.whole = hash.isEmpty() ? VerifyResult::Whole::Unchecked
                    : hash == loaded.list.wholeHash ? VerifyResult::Whole::Matches
                                                    : VerifyResult::Whole::Differs;
