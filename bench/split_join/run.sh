@@ -27,7 +27,7 @@
 # runs one round of the target sizes only. SIZES="a b ..." replaces the list
 # of piece sizes. The machine's 1-minute load is recorded with every run and
 # printed with each row; QUIET_LOAD=1.0 (say) waits, before each piece size,
-# up to 10 minutes for the load to fall below that.
+# for the load to fall below that, up to 10 minutes in all.
 set -euo pipefail
 
 build_dir=${1:?usage: run.sh BUILD_DIR [WORK_DIR]}
@@ -123,13 +123,15 @@ row() {  # label name
     "$(largest <<< "${load[$2]}")"
 }
 
-# Waits up to 10 minutes for the 1-minute load to fall below QUIET_LOAD.
+# Waits for the 1-minute load to fall below QUIET_LOAD, up to 10 minutes
+# over the whole run.
+quiet_budget=600
 wait_quiet() {
   [ -n "${QUIET_LOAD:-}" ] || return 0
-  local tries
-  for ((tries = 0; tries < 60; tries++)); do
+  while ((quiet_budget > 0)); do
     awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v q="$QUIET_LOAD" 'BEGIN { exit !(l < q) }' && return 0
     sleep 10
+    quiet_budget=$((quiet_budget - 10))
   done
   echo "  the load stayed at or above $QUIET_LOAD: $(cut -d' ' -f1-3 /proc/loadavg)"
 }
