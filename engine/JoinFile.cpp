@@ -141,13 +141,10 @@ bool JoinRun::Run() {
       case Copy::Cancelled: return Cancel();
       case Copy::Refused: return Refuse();
     }
-    // The disk writes what we have appended while we copy on; a flush that
-    // has failed by now stops the join at once.
-    unflushed_ += *length;
-    if (unflushed_ >= kFlushEvery || i == pieceCount_) {
-      unflushed_ = 0;
-      if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
-    }
+    // The disk writes what we have appended while we copy on (AppendPiece
+    // hands a flush over every kFlushEvery bytes, and one after the last
+    // piece); a flush that has failed by now stops the join at once.
+    if (i == pieceCount_ && !flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
     if (flushes_.Failed()) return Stop(FlushFailure());
   }
 
@@ -190,6 +187,11 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
     }
     DWORD written = 0;
     if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
+    unflushed_ += count;
+    if (unflushed_ >= kFlushEvery) {
+      unflushed_ = 0;
+      if (!flushes_.Flush(work_.get(), cancelRequested_)) return Copy::Cancelled;
+    }
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
