@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/FailureText.h"
@@ -18,7 +19,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/GatheredHashes.h"
 #include "engine/checksums/JoinChecks.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "platform/dialogs/MsgBox.h"
@@ -29,6 +30,11 @@
 namespace velto {
 
 namespace {
+
+// The work file is flushed on a thread of its own each time this much more
+// is written, so that the disk writes while we copy; a flush per piece (64
+// KiB pieces: 16384 of them) would cost a commit each.
+constexpr std::int64_t kFlushEvery = 64 * 1024 * 1024;
 
 void ShowFailureWarning(const Failure& failure = {}) {
   MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
@@ -60,8 +66,8 @@ class JoinRun {
 
   // The one copying loop: appends one whole piece to the work file, chunk by
   // chunk, polling the cancel request and reporting progress at every chunk.
-  // With checks, each buffer is hashed on helper threads while it is written
-  // and the next is read into the other buffer.
+  // With checks, each chunk is hashed as the piece's as it is read, and the
+  // whole's a buffer at a time on a helper thread (GatheredHashes).
   Copy AppendPiece(int disk, const QString& piecePath, std::int64_t length);
   // The same for a disk the recovery data rebuilds.
   Copy AppendRebuilt(int disk, std::int64_t length);
@@ -110,8 +116,9 @@ class JoinRun {
   QString workPath_;
   QString refusal_;  // the text of a check that failed
   Failure failure_;  // why the copy failed
-  HashedBuffers buffers_;
+  GatheredHashes buffers_;
   int checkedDisk_ = 0;  // the disk being hashed, from 1
+  std::int64_t unflushed_ = 0;  // written since the last flush was handed over
   UniqueHandle target_;
   UniqueHandle work_;
   UniqueHandle piece_;
@@ -159,9 +166,10 @@ bool JoinRun::Run() {
       case Copy::Cancelled: return Cancel();
       case Copy::Refused: return Refuse();
     }
-    // The disk writes what we have appended while we copy on; a flush that
-    // has failed by now stops the join at once.
-    if (!flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
+    // The disk writes what we have appended while we copy on (AppendPiece
+    // hands a flush over every kFlushEvery bytes, and one after the last
+    // piece); a flush that has failed by now stops the join at once.
+    if (i == pieceCount_ && !flushes_.Flush(work_.get(), cancelRequested_)) return Cancel();
     if (flushes_.Failed()) return Stop(FlushFailure());
   }
 
@@ -185,27 +193,30 @@ bool JoinRun::Run() {
 }
 
 JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int64_t length) {
-  if (!buffers_.Reserve(length)) return Failed(OutOfMemory());
+  // Buffers of the whole's size at most, not a piece's: small pieces share one.
+  if (!buffers_.Reserve(progress_.bytesTotal > 0 ? progress_.bytesTotal : length)) return Failed(OutOfMemory());
   piece_ = UniqueHandle(OpenPieceForReading(piecePath));
   if (!piece_.valid()) return Unreadable(disk, JoinFailure(piecePath));
   for (std::int64_t left = length; left > 0;) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    const auto count = static_cast<DWORD>(std::min(left, buffers_.size()));
+    const auto count = static_cast<DWORD>(std::min<std::int64_t>(left, buffers_.Room()));
+    char* const chunk = buffers_.Free();
     DWORD got = 0;
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
-    if (!ReadFile(piece_.get(), buffers_.Current(), count, &got, nullptr)) {
-      return Unreadable(disk, JoinFailure(piecePath));
-    }
+    if (!ReadFile(piece_.get(), chunk, count, &got, nullptr)) return Unreadable(disk, JoinFailure(piecePath));
     if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
     if (checks_) {
       if (left == length && !BeginChecking(disk)) return Copy::Refused;
-      // Waits for the other buffer's hash, then hashes this one meanwhile.
-      buffers_.Hash(count);
+      buffers_.Took(count);
     }
     DWORD written = 0;
-    if (!WriteFile(work_.get(), buffers_.Current(), count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
-    buffers_.Flip();  // the next read goes into the buffer not being hashed
+    if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) return Failed(JoinFailure(targetPath_));
+    unflushed_ += count;
+    if (unflushed_ >= kFlushEvery) {
+      unflushed_ = 0;
+      if (!flushes_.Flush(work_.get(), cancelRequested_)) return Copy::Cancelled;
+    }
     left -= count;
     progress_.bytesDone += count;
     observer_.Progress(progress_);
@@ -215,6 +226,7 @@ JoinRun::Copy JoinRun::AppendPiece(int disk, const QString& piecePath, std::int6
 }
 
 JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
+  if (!buffers_.Reserve(progress_.bytesTotal > 0 ? progress_.bytesTotal : length)) return Failed(OutOfMemory());
   Copy outcome = Copy::Done;
   std::int64_t done = 0;
   const bool rebuilt = rebuild_->Rebuild(disk, [&](const char* data, std::size_t size) {
@@ -226,13 +238,19 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
       outcome = Copy::Refused;
       return false;
     }
-    // The rebuilt bytes are the recovery code's to reuse: hashed before it
-    // gets them back.
-    buffers_.hashes().Update(data, size);
-    DWORD written = 0;
-    if (!WriteFile(work_.get(), data, static_cast<DWORD>(size), &written, nullptr)) {
-      outcome = Failed(JoinFailure(targetPath_));
-      return false;
+    // The rebuilt bytes are the recovery code's to reuse: they go through
+    // the buffers, hashed there as read bytes are.
+    for (std::size_t at = 0; at < size;) {
+      const auto count = static_cast<DWORD>(std::min<std::size_t>(size - at, buffers_.Room()));
+      char* const chunk = buffers_.Free();
+      std::memcpy(chunk, data + at, count);
+      buffers_.Took(count);
+      DWORD written = 0;
+      if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) {
+        outcome = Failed(JoinFailure(targetPath_));
+        return false;
+      }
+      at += count;
     }
     done += static_cast<std::int64_t>(size);
     progress_.bytesDone += static_cast<std::int64_t>(size);
@@ -248,7 +266,7 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
 }
 
 bool JoinRun::BeginChecking(int disk) {
-  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
   if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
   checkedDisk_ = disk;
   return refusal_.isEmpty();
@@ -256,9 +274,9 @@ bool JoinRun::BeginChecking(int disk) {
 
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
-  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.hashes().FinishPiece());
+  if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
   if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
-  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.hashes().FinishWhole());
+  if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.FinishWhole());
   return refusal_.isEmpty();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/JobObserver.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
+#include "engine/PieceWriter.h"
 #include "engine/SourceWatch.h"
 #include "engine/SplitLimits.h"
 #include "engine/SplitMarker.h"
@@ -22,6 +23,7 @@
 #include "engine/checksums/SplitChecksums.h"
 #include "engine/recovery/SplitRecovery.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/files/BulkWrites.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
@@ -58,17 +60,16 @@ class SplitRun {
   QString Run();
 
  private:
-  enum class Copy { Done, WriteFailed, ReadFailed, Cancelled };
+  enum class Copy { Done, WriteFailed, ReadFailed, Cancelled, SourceEnded };
 
-  // The one copying loop: writes the n bytes in hand, then reads and writes
-  // on until the piece holds pieceSize bytes or the source ends. The cancel
-  // request is polled and progress reported at every chunk. Each buffer is
-  // hashed on helper threads while it is written; the next is read into the
-  // other buffer meanwhile.
-  Copy CopyPiece(DWORD n);
-  // Reads the first bytes of the next piece, into the buffer not being
-  // hashed; false when the read fails.
-  bool ReadAhead(DWORD& n);
+  // The one copying loop: moves the piece's bytes chunk by chunk until it
+  // holds pieceSize bytes or the planned length is reached; SourceEnded when
+  // the source ran out before. The cancel request is polled and progress
+  // reported at every chunk. The pieces are hashed once written (PieceWriter).
+  Copy CopyPiece();
+  // Reads the first byte, so that a source that cannot be read stops the
+  // split before anything is touched; false when the read fails.
+  bool ReadFirstByte();
   // TakeBack, then the failure warning with what went wrong.
   QString Stop(const QString& result, const Failure& failure);
   // A flush that failed, named by its piece.
@@ -95,14 +96,12 @@ class SplitRun {
   JobObserver& observer_;
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
-  std::int64_t chunk_ = 0;  // what each buffer holds
-  HashedBuffers buffers_;
-  SplitChecksums checksums_{buffers_.hashes()};
+  std::int64_t chunk_ = 0;  // what each copy moves at most
+  SplitChecksums checksums_;
   SplitRecovery recovery_;
   UniqueHandle sourceFile_;
   SourceWatch watch_;
-  UniqueHandle piece_;
-  FlushQueue flushes_;  // after the handles: it ends first, releasing pieces
+  PieceWriter pieces_;  // after the source: it ends first, releasing pieces
   bool folderMade_ = false;
   // A folder that could not be made is why everything after it failed.
   Failure folderFailure_;
@@ -116,8 +115,13 @@ class SplitRun {
 
 SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t length, JobObserver& observer,
                    int recoveryCount)
-    : source_(source), pieceSize_(pieceSize), length_(length), layout_(PieceLayoutOf(source)), observer_(observer),
-      recovery_(layout_.placeholder, recoveryCount) {
+    : source_(source),
+      pieceSize_(pieceSize),
+      length_(length),
+      layout_(PieceLayoutOf(source)),
+      observer_(observer),
+      recovery_(layout_.placeholder, recoveryCount),
+      pieces_(pieceSize) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
@@ -140,8 +144,8 @@ QString SplitRun::Run() {
   UniqueHandle(OpenPlaceholder(layout_.placeholder, placeholderMade_)).Close();
 
   // 5.
-  if (!buffers_.Reserve(pieceSize_)) return Stop(QString(), OutOfMemory());
-  chunk_ = buffers_.size();
+  if (!pieces_.Reserve()) return Stop(QString(), OutOfMemory());
+  chunk_ = std::min<std::int64_t>(pieceSize_, kCopyBufferBytes);
 
   // 6. Only read: a read-only source splits. One held by another program
   // ends here, and so does one that is gone.
@@ -149,10 +153,9 @@ QString SplitRun::Run() {
   if (!sourceFile_.valid()) return Stop(kFalse, SplitFailure(source_));
   if (!watch_.Begin(sourceFile_.get(), length_)) return Changed();
 
-  // 7. The first bytes are read before the first piece is made, so a source
-  // that runs out exactly at a piece boundary leaves no empty piece after it.
-  DWORD n = 0;
-  if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
+  // 7. The pieces are cut to the length planned; a source that runs out
+  // before, or goes on after, has changed.
+  if (!ReadFirstByte()) return Stop(QString(), SplitFailure(source_));
 
   // From here until the new list is in place the pieces are no whole set.
   if (!marker_.Raise(layout_.placeholder)) return Stop(kFalse, SplitFailure(SplitMarkerPath(layout_.placeholder)));
@@ -167,33 +170,34 @@ QString SplitRun::Run() {
   if (!recovery_.RemoveOld()) return Stop(kFalse, recovery_.failure());
 
   // 8.
+  pieces_.Begin(layout_.folder);
   std::int16_t b = 1;
-  while (n > 0) {
+  while (progress_.bytesDone < length_) {
     // A link in the piece's place is removed, never followed; a file that
     // appears between the deletion and the creation stops the split.
     const QString piecePath = PiecePath(layout_.placeholder, b);
-    if (EntryExists(piecePath) && !DeleteNamedFile(piecePath)) return Stop(QString(), SplitFailure(piecePath));
-    piece_ = UniqueHandle(CreateOwnFile(piecePath));
-    if (!piece_.valid()) return Stop(kFalse, SplitFailure(piecePath));
+    switch (pieces_.Create(piecePath)) {
+      case PieceWriter::Made::Yes: break;
+      case PieceWriter::Made::NotRemoved: return Stop(QString(), SplitFailure(piecePath));
+      case PieceWriter::Made::NotMade: return Stop(kFalse, SplitFailure(piecePath));
+    }
     piecesMade_ = b;
     progress_.disk = b;
-    checksums_.BeginPiece();
 
-    switch (CopyPiece(n)) {
+    switch (CopyPiece()) {
       case Copy::Done: break;
       case Copy::WriteFailed: return Stop(kFalse, SplitFailure(piecePath));
       case Copy::ReadFailed: return Stop(QString(), SplitFailure(source_));
       case Copy::Cancelled: return Cancel();
+      case Copy::SourceEnded: return Changed();
     }
     // The disk writes this piece while we copy the next; a flush that has
     // failed by now stops the split at once.
-    if (!flushes_.FlushAndClose(std::move(piece_), cancelRequested_, piecePath)) return Cancel();
-    if (flushes_.Failed()) return Stop(kFalse, FlushFailure());
+    if (!pieces_.Complete(cancelRequested_)) return Cancel();
+    if (pieces_.Failed()) return Stop(kFalse, FlushFailure());
 
-    if (!ReadAhead(n)) return Stop(QString(), SplitFailure(source_));
-    checksums_.EndPiece();
-    // The counter is 16-bit and passes 32767 after the read: a source of
-    // 32767 pieces or more fails even when that piece was its last.
+    // The counter is 16-bit: a source of 32767 pieces or more fails even
+    // when that piece was its last.
     if (b == std::numeric_limits<std::int16_t>::max()) return Stop(QString(), TooManyPieces());
     ++b;
   }
@@ -204,7 +208,7 @@ QString SplitRun::Run() {
   // 9. Every piece is on the disk before success is reported. Pieces of an
   // earlier split into more pieces would join after ours.
   sourceFile_.Close();
-  const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
+  const std::optional<bool> flushed = pieces_.Finish(cancelRequested_);
   if (!flushed) return Cancel();
   if (!*flushed) return Stop(kFalse, FlushFailure());
   for (int number = b; FileExists(PiecePath(layout_.placeholder, number)); ++number) {
@@ -222,7 +226,8 @@ QString SplitRun::Run() {
   for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
-  if (!checksums_.WriteList(layout_.placeholder)) {
+  for (const QString& digest : pieces_.PieceDigests()) checksums_.AddPiece(digest);
+  if (!checksums_.WriteList(layout_.placeholder, pieces_.WholeDigest())) {
     return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
   }
   listWritten_ = true;
@@ -236,37 +241,36 @@ QString SplitRun::Run() {
   return kTrue;
 }
 
-SplitRun::Copy SplitRun::CopyPiece(DWORD n) {
-  std::int64_t left = pieceSize_;
-  while (true) {
+SplitRun::Copy SplitRun::CopyPiece() {
+  std::int64_t left = std::min<std::int64_t>(pieceSize_, length_ - progress_.bytesDone);
+  while (left > 0) {
     if (observer_.CancelRequested()) return Copy::Cancelled;
-    // Waits for the other buffer's hash, then hashes this one meanwhile.
-    buffers_.Hash(n);
-    DWORD written = 0;
-    if (!WriteFile(piece_.get(), buffers_.Current(), n, &written, nullptr)) return Copy::WriteFailed;
-    buffers_.Flip();  // the next read goes into the buffer not being hashed
-    left -= n;
-    progress_.bytesDone += n;
-    observer_.Progress(progress_);
-    if (left == 0) return Copy::Done;
-    if (!ReadFile(sourceFile_.get(), buffers_.Current(), static_cast<DWORD>(std::min<std::int64_t>(left, chunk_)), &n,
-                  nullptr)) {
-      return Copy::ReadFailed;
+    const auto count = static_cast<DWORD>(std::min(left, chunk_));
+    DWORD moved = 0;
+    switch (pieces_.CopyFrom(sourceFile_.get(), count, moved)) {
+      case PieceWriter::Copied::Yes: break;
+      case PieceWriter::Copied::ReadFailed: return Copy::ReadFailed;
+      case PieceWriter::Copied::WriteFailed: return Copy::WriteFailed;
     }
-    if (n == 0) return Copy::Done;
+    left -= moved;
+    progress_.bytesDone += moved;
+    observer_.Progress(progress_);
+    if (moved < count) return Copy::SourceEnded;
   }
+  return Copy::Done;
 }
 
-bool SplitRun::ReadAhead(DWORD& n) {
-  return ReadFile(sourceFile_.get(), buffers_.Current(), static_cast<DWORD>(chunk_), &n, nullptr) != 0;
+bool SplitRun::ReadFirstByte() {
+  char first = 0;
+  DWORD got = 0;
+  return ReadFileAt(sourceFile_.get(), 0, &first, 1, &got) != 0;
 }
 
 void SplitRun::TakeBack() {
   // Closed first: no file stays held while the box is up, and a piece still
   // open could not be deleted.
-  piece_.Close();
   sourceFile_.Close();
-  flushes_.Abandon();
+  pieces_.Abandon();
   // A list beside no pieces would name a missing disk to the next join.
   if (listWritten_) SplitChecksums::RemoveOldList(layout_.placeholder);
   TakeBackPieces();
@@ -284,7 +288,7 @@ QString SplitRun::Stop(const QString& result, const Failure& failure) {
 }
 
 Failure SplitRun::FlushFailure() const {
-  const FlushQueue::FirstFailure failed = flushes_.FailedFile();
+  const PieceWriter::FirstFailure failed = pieces_.FailedFile();
   return FailureOf(failed.path, failed.error, FailedJob::Split);
 }
 

@@ -25,7 +25,9 @@
 # 3 GiB are used there and removed at the end. REPEATS (default 5) rounds at
 # the two target sizes, SCALE_REPEATS (default 3) at the other two; QUICK=1
 # runs one round of the target sizes only. SIZES="a b ..." replaces the list
-# of piece sizes.
+# of piece sizes. The machine's 1-minute load is recorded with every run and
+# printed with each row; QUIET_LOAD=1.0 (say) waits, before each piece size,
+# for the load to fall below that, up to 10 minutes in all.
 set -euo pipefail
 
 build_dir=${1:?usage: run.sh BUILD_DIR [WORK_DIR]}
@@ -65,13 +67,15 @@ largest() { tr ' ' '\n' | grep . | sort -n | tail -1; }
 
 # Runs a command under /usr/bin/time and files its wall and CPU seconds and
 # peak resident KiB under `name`.
-declare -A wall cpu peak
+declare -A wall cpu peak load
 record() {  # name command...
-  local name=$1 w u s m
+  local name=$1 w u s m l
   shift
+  l=$(cut -d' ' -f1 /proc/loadavg)
   /usr/bin/time -f '%e %U %S %M' -o time.out "$@" > /dev/null 2> run.err || { cat run.err >&2; return 1; }
   read -r w u s m < time.out
-  echo "  $name $w s" >&2  # progress: a round can take minutes on a busy disk
+  echo "  $name $w s (load $l)" >&2  # progress: a round can take minutes on a busy disk
+  load[$name]+="$l "
   wall[$name]+="$w "
   cpu[$name]+="$(awk -v u="$u" -v s="$s" 'BEGIN { printf "%.2f", u + s }') "
   peak[$name]+="$m "
@@ -112,15 +116,30 @@ judge() {  # label ratio target
   fi
 }
 row() {  # label name
-  printf '  %-18s wall %6.2f s (best %6.2f)  cpu %6.2f s/GiB  peak %7d KiB\n' "$1" \
+  printf '  %-18s wall %6.2f s (best %6.2f)  cpu %6.2f s/GiB  peak %7d KiB  load %s..%s\n' "$1" \
     "$(median <<< "${wall[$2]}")" "$(tr ' ' '\n' <<< "${wall[$2]}" | grep . | sort -n | head -1)" \
     "$(median <<< "${cpu[$2]}" | awk -v gib="$(awk -v b="$size" 'BEGIN { print b / 1073741824 }')" '{ printf "%.2f", $1 / gib }')" \
-    "$(largest <<< "${peak[$2]}")"
+    "$(largest <<< "${peak[$2]}")" "$(tr ' ' '\n' <<< "${load[$2]}" | grep . | sort -n | head -1)" \
+    "$(largest <<< "${load[$2]}")"
+}
+
+# Waits for the 1-minute load to fall below QUIET_LOAD, up to 10 minutes
+# over the whole run.
+quiet_budget=600
+wait_quiet() {
+  [ -n "${QUIET_LOAD:-}" ] || return 0
+  while ((quiet_budget > 0)); do
+    awk -v l="$(cut -d' ' -f1 /proc/loadavg)" -v q="$QUIET_LOAD" 'BEGIN { exit !(l < q) }' && return 0
+    sleep 10
+    quiet_budget=$((quiet_budget - 10))
+  done
+  echo "  the load stayed at or above $QUIET_LOAD: $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 echo "source of $((size / 1024 / 1024)) MiB; piece sizes: $sizes"
 for piece in $sizes; do
-  wall=() cpu=() peak=()
+  wall=() cpu=() peak=() load=()
+  wait_quiet
   count=$repeats
   [[ " $target_sizes " == *" $piece "* ]] || count=$scale_repeats
   pieces=$(( (size + piece - 1) / piece ))

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <condition_variable>
 #include <cstddef>
-#include <mutex>
-#include <thread>
 
-#include "engine/checksums/Sha256.h"
+#include "engine/checksums/HashThread.h"
 
 namespace velto {
 
@@ -41,31 +38,6 @@ class PieceAndWholeHash {
   QString FinishWhole();
 
  private:
-  // One hash fed on a thread of its own.
-  class HashThread {
-   public:
-    HashThread();
-    ~HashThread();
-    HashThread(const HashThread&) = delete;
-    HashThread& operator=(const HashThread&) = delete;
-
-    void Start(const void* data, std::size_t size);
-    void Settle();
-    QString Finish();
-
-   private:
-    void Run();
-
-    Sha256 hash_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    const void* data_ = nullptr;
-    std::size_t size_ = 0;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;  // last: it starts once the rest is ready
-  };
-
   HashThread piece_;
   HashThread whole_;
 };

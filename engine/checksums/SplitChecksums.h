@@ -22,7 +22,10 @@ namespace velto {
 // old list was removed first, no list is left that does not fit the pieces.
 class SplitChecksums {
  public:
-  explicit SplitChecksums(PieceAndWholeHash& hash) : hash_(hash) {}
+  explicit SplitChecksums(PieceAndWholeHash& hash) : hash_(&hash) {}
+  // Fed with digests taken elsewhere (from the pieces once written):
+  // AddPiece per piece, then WriteList with the whole's digest.
+  SplitChecksums() = default;
 
   // False when an older list is there and cannot be deleted.
   static bool RemoveOldList(const QString& placeholderPath);
@@ -31,18 +34,20 @@ class SplitChecksums {
   void EndPiece();
   // A line for a file written beside the pieces, listed after them.
   void ListOther(OtherListedFile file) { list_.others.push_back(std::move(file)); }
+  void AddPiece(const QString& digest) { list_.pieceHashes.push_back(digest); }
 
   // Writes the list of the pieces ended so far and the whole source, once;
   // false
   // when it could not be written (or a hash could not be computed), and then
   // no list is there.
   bool WriteList(const QString& placeholderPath);
+  bool WriteList(const QString& placeholderPath, const QString& wholeDigest);
 
   const ChecksumList& list() const { return list_; }
 
  private:
   ChecksumList list_;
-  PieceAndWholeHash& hash_;
+  PieceAndWholeHash* hash_ = nullptr;
 };
 
 }  // namespace velto

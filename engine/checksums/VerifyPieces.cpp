@@ -5,7 +5,7 @@
 #include "engine/FailureText.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/GatheredHashes.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -15,7 +15,7 @@ namespace {
 struct Reading {
   JobObserver* observer = nullptr;
   JobProgress progress;
-  HashedBuffers buffers;
+  GatheredHashes hashes;
 };
 
 // Reads one piece of `length` bytes into both hashes, through the same
@@ -30,17 +30,15 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   };
   UniqueHandle piece(OpenPieceForReading(path));
   if (!piece.valid()) return unreadable();
-  PieceAndWholeHash& hashes = reading.buffers.hashes();
+  GatheredHashes& hashes = reading.hashes;
   hashes.FinishPiece();
   std::int64_t left = length;
   while (left > 0) {
-    const auto count = static_cast<DWORD>(std::min(left, reading.buffers.size()));
+    const auto count = static_cast<DWORD>(std::min<std::int64_t>(left, hashes.Room()));
     DWORD got = 0;
-    if (!ReadFile(piece.get(), reading.buffers.Current(), count, &got, nullptr)) return unreadable();
+    if (!ReadFile(piece.get(), hashes.Free(), count, &got, nullptr)) return unreadable();
+    hashes.Took(got);
     if (got != count) return DiskStatus::Damaged;  // shorter than it was a moment ago
-    // Waits for the other buffer's hash, then hashes this one meanwhile.
-    reading.buffers.Hash(got);
-    reading.buffers.Flip();
     left -= got;
     reading.progress.bytesDone += got;
     if (reading.observer) {
@@ -87,7 +85,8 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
     if (result.cancelled) status = DiskStatus::Unchecked;
     if (status != DiskStatus::Ok) continue;
     const ListedPiece& piece = pieces[static_cast<std::size_t>(k - 1)];
-    if (!reading.buffers.Reserve(*piece.length)) {
+    // Buffers of the whole's size at most, not a piece's: small pieces share one.
+    if (!reading.hashes.Reserve(reading.progress.bytesTotal)) {
       status = DiskStatus::Unreadable;  // no memory for the buffer
       result.reasons[static_cast<std::size_t>(k - 1)] = FailureParagraph(OutOfMemory());
       continue;
@@ -99,7 +98,7 @@ VerifyResult VerifyPieces(const QString& placeholderPath, JobObserver* observer)
   }
   // A disk that is not OK already tells the whole apart, or left it unread.
   if (std::all_of(result.disks.begin(), result.disks.end(), [](DiskStatus s) { return s == DiskStatus::Ok; })) {
-    const QString hash = reading.buffers.hashes().FinishWhole();
+    const QString hash = reading.hashes.FinishWhole();
     result.whole = hash.isEmpty() ? VerifyResult::Whole::Unchecked
                    : hash == loaded.list.wholeHash ? VerifyResult::Whole::Matches
                                                    : VerifyResult::Whole::Differs;

@@ -10,8 +10,8 @@
 namespace velto {
 
 // Checks the pieces of a placeholder against its checksum list without
-// joining them: each piece is read once, through the copy buffers of a split
-// or a join (HashedBuffers), and only read.
+// joining them: each piece is read once, through the buffers of a join
+// (GatheredHashes), and only read.
 
 struct VerifyResult {
   enum class Whole { Matches, Differs, Unchecked };

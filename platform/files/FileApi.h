@@ -47,6 +47,7 @@ constexpr DWORD ERROR_INVALID_HANDLE = 6;
 constexpr DWORD ERROR_NOT_ENOUGH_MEMORY = 8;
 constexpr DWORD ERROR_GEN_FAILURE = 31;
 constexpr DWORD ERROR_SHARING_VIOLATION = 32;
+constexpr DWORD ERROR_NOT_SUPPORTED = 50;
 constexpr DWORD ERROR_INVALID_PARAMETER = 87;
 constexpr DWORD ERROR_DISK_FULL = 112;
 constexpr DWORD ERROR_DIR_NOT_EMPTY = 145;
@@ -95,7 +96,8 @@ struct BY_HANDLE_FILE_INFORMATION {
 BOOL GetFileInformationByHandle(HANDLE hFile, BY_HANDLE_FILE_INFORMATION* lpFileInformation);
 
 // The one seam of the file stand-ins, for tests: a disk that fails a flush
-// cannot be had for real. Before each flush FlushFileBuffers asks the fault;
+// cannot be had for real. Before each flush FlushFileBuffers (and
+// CollectFlushResult, BulkWrites.h) asks the fault;
 // an error it gives fails that flush with it, ERROR_SUCCESS flushes. It may
 // be asked from any thread. Returns the fault it replaces; an empty one
 // restores plain flushing.

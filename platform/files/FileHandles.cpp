@@ -63,11 +63,17 @@ HandleTable& Handles() {
   return table;
 }
 
+}  // namespace
+
 int DescriptorOrFail(HANDLE handle) {
   const int fd = Handles().Find(handle);
   if (fd < 0) SetLastError(ERROR_INVALID_HANDLE);
   return fd;
 }
+
+HANDLE HandleOfDescriptor(int fd) { return Handles().Add(fd); }
+
+namespace {
 
 int OpenFlagsFor(DWORD access) {
   const bool reads = (access & GENERIC_READ) != 0;
@@ -151,7 +157,7 @@ HANDLE CreateFileA(const char* lpFileName, DWORD dwDesiredAccess, DWORD dwShareM
   const DWORD lockError = LockWithoutWaiting(fd, dwShareMode == 0 ? LOCK_EX : LOCK_SH);
   if (lockError != ERROR_SUCCESS) return refuse({lockError, 0, nullptr});
   SetLastError(dwCreationDisposition == OPEN_ALWAYS && !created ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
-  return Handles().Add(fd);
+  return HandleOfDescriptor(fd);
 }
 
 BOOL ReadFile(HANDLE hFile, void* lpBuffer, DWORD nNumberOfBytesToRead,
@@ -215,18 +221,19 @@ FlushFault SetFlushFault(FlushFault fault) {
   return std::exchange(CurrentFlushFault(), std::move(fault));
 }
 
-BOOL FlushFileBuffers(HANDLE hFile) {
-  const int fd = DescriptorOrFail(hFile);
-  if (fd < 0) return 0;
+DWORD AskFlushFault(HANDLE hFile) {
   FlushFault fault;
   {
     std::lock_guard lock(faultMutex);
     fault = CurrentFlushFault();
   }
-  if (fault) {
-    const DWORD error = fault(hFile);
-    if (error != ERROR_SUCCESS) return FailWith(error);
-  }
+  return fault ? fault(hFile) : ERROR_SUCCESS;
+}
+
+BOOL FlushFileBuffers(HANDLE hFile) {
+  const int fd = DescriptorOrFail(hFile);
+  if (fd < 0) return 0;
+  if (const DWORD error = AskFlushFault(hFile); error != ERROR_SUCCESS) return FailWith(error);
   if (::fsync(fd) != 0) {
     SetLastErrorFromErrno(errno);
     return 0;

@@ -29,6 +29,15 @@ inline constexpr const char* kNotAFile = "Not an ordinary file";
 // someone else holds the file, or another error.
 DWORD LockWithoutWaiting(int fd, int mode);
 
+// The descriptor behind an open handle, or -1 with ERROR_INVALID_HANDLE.
+int DescriptorOrFail(HANDLE handle);
+// A new handle for an open descriptor, which the handle now owns.
+HANDLE HandleOfDescriptor(int fd);
+
+// What the flush fault (SetFlushFault) says of a flush of `file` about to be
+// made: ERROR_SUCCESS when there is none, or it lets the flush go ahead.
+DWORD AskFlushFault(HANDLE file);
+
 // Puts the names in the folder that holds `path` (a POSIX path) on the disk,
 // so that a file made, renamed or removed there survives a power cut.
 BOOL FlushFolderOf(const std::string& path);

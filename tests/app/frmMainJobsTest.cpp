@@ -186,7 +186,9 @@ TEST_P(CancelTest, NothingIsKeptAndOneNoticeSaysSo) {
   }
   const QStringList before = Folder();
   const QByteArray target = Read("data Splitted Files/data.bin");
-  SlowDisk slow;
+  // A join this small flushes twice in all: slower flushes keep it running
+  // until its progress shows.
+  SlowDisk slow(std::chrono::milliseconds(c.join ? 1000 : 80));
 
   QTest::mouseClick(c.join ? window_.cmdUnsplit : window_.cmdSplit, Qt::LeftButton);
   ASSERT_TRUE(Until([&] { return ProgressShown(); }));
@@ -303,7 +305,8 @@ TEST_P(QuitDuringJob, AsksFirst) {
     window_.txtFileName->setText(Path("data Splitted Files/data.bin"));
     boxes_.messages.clear();
   }
-  SlowDisk slow;
+  // As in the cancel test: a small join flushes only twice.
+  SlowDisk slow(std::chrono::milliseconds(c.join ? 1000 : 80));
   window_.show();
   QTest::mouseClick(c.join ? window_.cmdUnsplit : window_.cmdSplit, Qt::LeftButton);
   ASSERT_TRUE(Until([&] { return ProgressShown(); }));
@@ -376,7 +379,9 @@ TEST_F(frmMainJobs, FocusDuringAndAfterAJob) {
     SCOPED_TRACE(starter == window_.cmdSplit ? "Split" : "Join");
     if (starter == window_.cmdUnsplit) window_.txtFileName->setText(Path("data Splitted Files/data.bin"));
     boxes_.messages.clear();
-    SlowDisk slow;
+    // A join this small flushes twice in all: slower flushes keep it running
+    // until its progress shows.
+    SlowDisk slow(std::chrono::milliseconds(starter == window_.cmdSplit ? 80 : 1000));
     starter->setFocus(Qt::TabFocusReason);
     QTest::keyClick(starter, Qt::Key_Space);
     ASSERT_TRUE(window_.jobs->Busy());

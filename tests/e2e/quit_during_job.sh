@@ -8,8 +8,9 @@ source "$(dirname "$0")/lib.sh"
 start_program
 move_main 60 80
 
-# 1.5 GiB of zeros in pieces of 1 MiB, each flushed: several seconds of work.
-truncate -s 1536M "$WORK/big.iso"
+# 6 GiB of zeros in pieces of 1 MiB: many seconds of work even where the
+# split keeps up with the disk, so it outlasts the question read by OCR.
+truncate -s 6G "$WORK/big.iso"
 # shellcheck disable=SC2086
 replace_text $NAME_BOX "$WORK/big.iso"
 replace_text $SIZE_BOX "1048576"
@@ -21,11 +22,11 @@ expect_no_maximize "$progress" "the progress window"
 text=$(read_progress quit-progress)
 echo "progress says: $text"
 grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
-grep -q "of 1536" <<<"$text" || fail "disk count: $text"
+grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 grep -Eq "[0-9]+%" <<<"$text" || fail "no percentage: $text"
-grep -Eiq "of 1[.,]5 GiB" <<<"$text" || fail "no amount of the whole: $text"
-# OCR reads the slash of "MiB/s" as "/", "j" or "l" at times.
-grep -Eiq "[0-9] ?[KMG]i?B[/jl|]s" <<<"$text" || fail "no speed: $text"
+grep -Eiq "of 6[.,]0 GiB" <<<"$text" || fail "no amount of the whole: $text"
+# OCR reads the slash of "MiB/s" as "/", "j", "l" or "}" at times.
+grep -Eiq "[0-9] ?[KMG]i?B[/jl|}]s" <<<"$text" || fail "no speed: $text"
 
 click_frame_control $EXIT
 question=$(wait_window "$APP_TITLE")

@@ -19,6 +19,7 @@
 
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/MountedScene.h"
 
 inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
 
@@ -30,94 +31,6 @@ using namespace enginetest;
 
 const QString kJoinFailedLine = QStringLiteral("The file could not be located or, You did not choose a file");
 const QString kSplitFailedLine = QStringLiteral("Split Files Failed  or You did not choose a file");
-
-int Run(const QString& program, const QStringList& arguments) { return QProcess::execute(program, arguments); }
-
-// A temporary folder and what is mounted in it, unmounted when it goes.
-class Scene {
- public:
-  Scene() = default;
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
-  ~Scene() {
-    for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) Unmount(*mount);
-  }
-
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  // Nothing when all went well, else why the scene cannot be had.
-  std::optional<QString> problem;
-
-  void Write(const QString& name, qsizetype size) const {
-    QDir().mkpath(QFileInfo(Path(name)).path());
-    QFile file(Path(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(Pattern(size)) != size) {
-      ADD_FAILURE() << "cannot write " << name.toStdString();
-    }
-  }
-
-  // A fresh, empty tmpfs of `size` ("640k") at `name`.
-  bool MountTmpfs(const QString& name, const QString& size) {
-    return Mount(name, {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                        QStringLiteral("size=") + size, QStringLiteral("tmpfs")});
-  }
-
-  // `from` again at `name`, read-only.
-  bool MountReadOnly(const QString& from, const QString& name) {
-    if (!Mount(name, {QStringLiteral("--bind"), Path(from)})) return false;
-    if (Run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), Path(name)}) != 0) {
-      problem = QStringLiteral("cannot remount read-only");
-      return false;
-    }
-    return true;
-  }
-
-  // `from` again at `name`, every read of the file `failing` giving EIO.
-  bool MountFailing(const QString& from, const QString& name, const QString& failing) {
-    QDir().mkpath(Path(name));
-    if (!QProcess::startDetached(QStringLiteral("/usr/bin/python3"),
-                                 {QStringLiteral(VELTO_FAILING_FS), Path(from), Path(name), failing})) {
-      problem = QStringLiteral("cannot start the FUSE file system");
-      return false;
-    }
-    for (int tries = 0; tries < 200; ++tries) {
-      if (Run(QStringLiteral("mountpoint"), {QStringLiteral("-q"), Path(name)}) == 0) {
-        mounts_.push_back(Path(name));
-        return true;
-      }
-      QThread::msleep(50);
-    }
-    problem = QStringLiteral("the FUSE file system did not come up (python3-fusepy, fuse3, /dev/fuse)");
-    return false;
-  }
-
- private:
-  bool Mount(const QString& name, QStringList arguments) {
-    if (::geteuid() != 0) {
-      problem = QStringLiteral("mounting needs root");
-      return false;
-    }
-    QDir().mkpath(Path(name));
-    arguments << Path(name);
-    if (Run(QStringLiteral("mount"), arguments) != 0) {
-      problem = QStringLiteral("mount ") + arguments.join(u' ') + QStringLiteral(" failed");
-      return false;
-    }
-    mounts_.push_back(Path(name));
-    return true;
-  }
-
-  static void Unmount(const QString& path) {
-    for (int tries = 0; tries < 50; ++tries) {
-      if (Run(QStringLiteral("umount"), {path}) == 0) return;
-      QThread::msleep(100);  // a FUSE file system still answering the last close
-    }
-    Run(QStringLiteral("umount"), {QStringLiteral("-l"), path});
-  }
-
-  QTemporaryDir dir_;
-  std::vector<QString> mounts_;
-};
 
 // A split of "real/report.doc" (384 KiB into three pieces of 128 KiB), made
 // before anything is mounted.
@@ -161,6 +74,15 @@ const FailureCase kFailures[] = {
      },
      100,
      "report Splitted Files: Read-only file system. Copy the file to a disk you can write to and split it there."},
+    // The first bytes read, a later chunk does not: the copy's failure is
+    // the source's, not a piece's.
+    {"SplitASourceThatCannotBeReadPartWay", Job::Split,
+     [](Scene& s) {
+       s.Write("real/report.doc", 400 * 1024);
+       s.MountFailing("real", "disk", "report.doc@200000");
+       return s.Path("disk/report.doc");
+     },
+     64 * 1024, "report.doc: Input/output error."},
     {"SplitAMissingFile", Job::Split, [](Scene& s) { return s.Path("report.doc"); }, 100,
      "report.doc: No such file or directory."},
     {"SplitAFolder", Job::Split,

@@ -2,7 +2,10 @@
 """A pass-through file system whose reads of one file fail with EIO, as a
 damaged disk's do. Runs in the foreground until unmounted.
 
-    failing_fs.py ROOT MOUNTPOINT NAME
+    failing_fs.py ROOT MOUNTPOINT NAME[@OFFSET]
+
+With OFFSET, only reads that reach that byte or beyond fail: a file damaged
+part way.
 """
 import errno
 import os
@@ -17,7 +20,9 @@ except ImportError:
 class FailingFs(Operations):
     def __init__(self, root, failing):
         self.root = root
-        self.failing = failing
+        name, _, offset = failing.partition('@')
+        self.failing = name
+        self.failing_from = int(offset) if offset else 0
 
     def _real(self, path):
         return os.path.join(self.root, path.lstrip('/'))
@@ -41,7 +46,7 @@ class FailingFs(Operations):
         return os.open(self._real(path), os.O_RDWR | os.O_CREAT | os.O_EXCL, mode)
 
     def read(self, path, size, offset, fh):
-        if os.path.basename(path) == self.failing:
+        if os.path.basename(path) == self.failing and offset + size > self.failing_from:
             raise FuseOSError(errno.EIO)
         return os.pread(fh, size, offset)
 

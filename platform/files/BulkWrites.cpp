@@ -1,0 +1,141 @@
+#include "platform/files/BulkWrites.h"
+
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/files/PosixBridge.h"
+
+namespace velto {
+
+namespace {
+
+BOOL FailWithErrno(int errorNumber) {
+  SetLastErrorFromErrno(errorNumber);
+  return 0;
+}
+
+// The errors by which the kernel says it cannot copy between these files,
+// rather than that reading or writing failed.
+bool CopyUnsupported(int errorNumber) {
+  return errorNumber == EXDEV || errorNumber == EINVAL || errorNumber == ENOSYS || errorNumber == EOPNOTSUPP ||
+         errorNumber == ENOTSUP || errorNumber == EBADF;
+}
+
+}  // namespace
+
+BOOL CopyFileBytes(HANDLE from, HANDLE to, DWORD count, DWORD* copied) {
+  *copied = 0;
+  const int in = DescriptorOrFail(from);
+  const int out = DescriptorOrFail(to);
+  if (in < 0 || out < 0) return 0;
+  while (*copied < count) {
+    const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, count - *copied, 0);
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      if (CopyUnsupported(errno)) return FailWith(ERROR_NOT_SUPPORTED);
+      return FailWithErrno(errno);
+    }
+    if (moved == 0) break;  // the end of `from`
+    *copied += static_cast<DWORD>(moved);
+  }
+  return 1;
+}
+
+HANDLE OpenFolder(const char* path) {
+  const int fd = ::open(ToPosixPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    SetLastErrorFromErrno(errno);
+    return INVALID_HANDLE_VALUE;
+  }
+  return HandleOfDescriptor(fd);
+}
+
+HANDLE CreateFileInFolder(HANDLE folder, const char* name) {
+  const int at = DescriptorOrFail(folder);
+  if (at < 0) return INVALID_HANDLE_VALUE;
+  const int fd = ::openat(at, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    SetLastErrorFromErrno(errno);
+    return INVALID_HANDLE_VALUE;
+  }
+  // New, so no one else can hold it yet; locked as CreateFileA locks a file
+  // opened without sharing.
+  const DWORD lockError = LockWithoutWaiting(fd, LOCK_EX);
+  if (lockError != ERROR_SUCCESS) {
+    ::unlinkat(at, name, 0);
+    ::close(fd);
+    FailWith(lockError);
+    return INVALID_HANDLE_VALUE;
+  }
+  return HandleOfDescriptor(fd);
+}
+
+bool FileSystemFlushesWhole(HANDLE folder) {
+  const int fd = DescriptorOrFail(folder);
+  struct statfs status {};
+  if (fd < 0 || ::fstatfs(fd, &status) != 0) return false;
+  switch (static_cast<unsigned long>(status.f_type)) {
+    case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
+BOOL FlushFileSystem(HANDLE folder) {
+  const int fd = DescriptorOrFail(folder);
+  if (fd < 0) return 0;
+  if (::syncfs(fd) != 0) return FailWithErrno(errno);
+  return 1;
+}
+
+BOOL CollectFlushResult(HANDLE file) {
+  const int fd = DescriptorOrFail(file);
+  if (fd < 0) return 0;
+  if (const DWORD error = AskFlushFault(file); error != ERROR_SUCCESS) return FailWith(error);
+  // Writes out what is still dirty, waits, and reports the error this
+  // descriptor has not seen yet; the file system's flush made it durable.
+  constexpr unsigned kWaitWriteWait = SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+  if (::sync_file_range(fd, 0, 0, kWaitWriteWait) == 0) return 1;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ESPIPE) return FailWithErrno(errno);
+  if (::fsync(fd) != 0) return FailWithErrno(errno);
+  return 1;
+}
+
+HANDLE DuplicateFileHandle(HANDLE file) {
+  const int fd = DescriptorOrFail(file);
+  if (fd < 0) return INVALID_HANDLE_VALUE;
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) {
+    SetLastErrorFromErrno(errno);
+    return INVALID_HANDLE_VALUE;
+  }
+  return HandleOfDescriptor(copy);
+}
+
+BOOL ReadFileAt(HANDLE file, std::int64_t offset, void* buffer, DWORD count, DWORD* got) {
+  *got = 0;
+  const int fd = DescriptorOrFail(file);
+  if (fd < 0) return 0;
+  auto* bytes = static_cast<char*>(buffer);
+  while (*got < count) {
+    const ssize_t moved = ::pread(fd, bytes + *got, count - *got, offset + *got);
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      return FailWithErrno(errno);
+    }
+    if (moved == 0) break;  // the end of the file
+    *got += static_cast<DWORD>(moved);
+  }
+  return 1;
+}
+
+}  // namespace velto

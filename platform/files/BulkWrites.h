@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/files/FileApi.h"
+
+namespace velto {
+
+// File calls for writing many files fast, beside the kernel32 ones: a copy
+// made inside the kernel, a folder held open to make files in by name alone,
+// and one flush of a whole file system whose per-file errors are collected
+// afterwards. Each fails with ERROR_NOT_SUPPORTED where this system or file
+// system cannot do it, so that the caller can take the plain road.
+
+// Moves up to `count` bytes from `from`'s position to `to`'s without passing
+// them through this process; both positions move on. Fewer only where `from`
+// ends; `copied` holds what moved, also on failure. ERROR_NOT_SUPPORTED when
+// the kernel cannot copy between these two files (different file systems, one
+// whose server has no copy): what moved before then stays moved.
+BOOL CopyFileBytes(HANDLE from, HANDLE to, DWORD count, DWORD* copied);
+
+// A folder held open for CreateFileInFolder and FlushFileSystem; closed by
+// CloseHandle. INVALID_HANDLE_VALUE when it is no folder or cannot be opened.
+HANDLE OpenFolder(const char* path);
+
+// As CreateFileA(folder path + "\" + name, GENERIC_READ | GENERIC_WRITE, 0,
+// nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr), without
+// walking the path again: `name` is one name, no folders.
+HANDLE CreateFileInFolder(HANDLE folder, const char* name);
+
+// Whether FlushFileSystem puts every file's bytes and names on the disk (a
+// journal commit and a cache flush: ext4, xfs, btrfs). Elsewhere (FUSE, whose
+// server may not be asked; tmpfs; network file systems) flush file by file.
+bool FileSystemFlushesWhole(HANDLE folder);
+
+// Puts every file written on the folder's file system on the disk; fails with
+// any error the file system met writing back since the folder was opened
+// (another program's file too).
+BOOL FlushFileSystem(HANDLE folder);
+
+// After FlushFileSystem: fails with the error writing `file` back met, if any,
+// and otherwise waits for nothing more. Asks the flush fault first, as
+// FlushFileBuffers does. Where the result cannot be collected alone, the file
+// is flushed (fsync).
+BOOL CollectFlushResult(HANDLE file);
+
+// A second handle on the same open file (sharing its position and locks),
+// closed on its own.
+HANDLE DuplicateFileHandle(HANDLE file);
+
+// As ReadFile, at `offset`, leaving the position as it was.
+BOOL ReadFileAt(HANDLE file, std::int64_t offset, void* buffer, DWORD count, DWORD* got);
+
+}  // namespace velto
