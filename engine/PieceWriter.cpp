@@ -6,7 +6,7 @@
 #include "common/Verify.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/BulkWrites.h"
 #include "platform/files/NamedFiles.h"

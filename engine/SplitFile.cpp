@@ -19,7 +19,7 @@
 #include "engine/SplitLimits.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/SplitChecksums.h"
 #include "engine/recovery/SplitRecovery.h"
 #include "platform/dialogs/MsgBox.h"

@@ -28,7 +28,7 @@
 
 #include "engine/JobRelay.h"
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/VerifyPieces.h"
 #include "platform/dialogs/MsgBox.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 
 namespace velto {
 

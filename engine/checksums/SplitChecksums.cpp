@@ -10,12 +10,6 @@ bool SplitChecksums::RemoveOldList(const QString& placeholderPath) {
   return RemoveChecksumList(placeholderPath);
 }
 
-void SplitChecksums::BeginPiece() { hash_->FinishPiece(); }
-
-void SplitChecksums::EndPiece() { list_.pieceHashes.push_back(hash_->FinishPiece()); }
-
-bool SplitChecksums::WriteList(const QString& placeholderPath) { return WriteList(placeholderPath, hash_->FinishWhole()); }
-
 bool SplitChecksums::WriteList(const QString& placeholderPath, const QString& wholeDigest) {
   list_.wholeHash = wholeDigest;
   const auto failed = [](const QString& hash) { return hash.isEmpty(); };

@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

@@ -9,7 +9,7 @@
 
 #include "engine/PieceFiles.h"
 #include "engine/SplitModule.h"
-#include "engine/checksums/HashedBuffers.h"
+#include "engine/checksums/CopyBufferSize.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
 #include "tests/engine/EngineTestSupport.h"

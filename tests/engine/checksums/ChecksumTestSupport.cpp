@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/PieceLayout.h"
-#include "engine/checksums/PieceAndWholeHash.h"
+#include "engine/checksums/Sha256.h"
 #include "engine/checksums/SplitChecksums.h"
 
 namespace velto {
@@ -18,22 +18,16 @@ QString MakeListedSplit(const Workspace& space, const QString& name, const QByte
   space.MakeFolder(folder);
   const QString placeholder = folder + u'/' + name;
   space.Write(placeholder, {});
-  PieceAndWholeHash hash;
-  SplitChecksums checksums(hash);
+  SplitChecksums checksums;
   if (!SplitChecksums::RemoveOldList(space.Windows(placeholder))) qFatal("cannot remove the old list");
-  constexpr qsizetype kSlice = 1000;
   int disk = 0;
   for (qsizetype start = 0; start < source.size(); start += pieceSize) {
     const QByteArray piece = source.mid(start, pieceSize);
-    checksums.BeginPiece();
-    for (qsizetype at = 0; at < piece.size(); at += kSlice) {
-      const qsizetype size = std::min(kSlice, piece.size() - at);
-      hash.Update(piece.constData() + at, static_cast<std::size_t>(size));
-    }
-    checksums.EndPiece();
+    checksums.AddPiece(Sha256Of(piece.constData(), static_cast<std::size_t>(piece.size())));
     space.Write(PiecePath(placeholder, ++disk), piece);
   }
-  if (!checksums.WriteList(space.Windows(placeholder))) qFatal("cannot write the list");
+  const QString whole = Sha256Of(source.constData(), static_cast<std::size_t>(source.size()));
+  if (!checksums.WriteList(space.Windows(placeholder), whole)) qFatal("cannot write the list");
   return folder;
 }
 
