@@ -18,6 +18,7 @@
 # WORK_DIR (default: BUILD_DIR) must be on a real disk; about 3 GiB are used
 # there and removed at the end. REPEATS (default 3) rounds.
 set -euo pipefail
+trap 'echo "jobs.sh: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 build_dir=${1:?usage: jobs.sh BUILD_DIR [WORK_DIR]}
 program=$(realpath "$build_dir")/app/velto-splitter
