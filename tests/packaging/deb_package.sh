@@ -51,7 +51,10 @@ extra=$(grep -v '/$' "$WORK/contents" | grep -vxF -f <(printf '%s\n' "${expected
 
 # Control fields: what dpkg-shlibdeps found, and the run-time needs named by hand.
 for field in Package Version Architecture Maintainer Section Description Depends; do
-  dpkg-deb -f "$deb" "$field" | grep -q . || fail "no $field field"
+  # Read whole first: grep -q ending early would cut dpkg-deb off with
+  # SIGPIPE, which pipefail reports as a missing field (seen under load).
+  value=$(dpkg-deb -f "$deb" "$field")
+  [ -n "$value" ] || fail "no $field field"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
@@ -76,7 +79,8 @@ manpage="$WORK/root/usr/share/man/man1/velto-splitter.1.gz"
 gzip -t "$manpage" || fail "manual page not gzip"
 warnings=$(zcat "$manpage" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "manual page: $warnings"
-MANWIDTH=80 man -l "$manpage" 2>/dev/null | grep -q "EXIT STATUS" || fail "manual page does not render"
+MANWIDTH=80 man -l "$manpage" >"$WORK/man.txt" 2>/dev/null || true
+grep -q "EXIT STATUS" "$WORK/man.txt" || fail "manual page does not render"
 
 # What desktops, software centres and lintian make of it.
 bash "$(dirname "${BASH_SOURCE[0]}")/deb_desktop.sh" "$deb" "$WORK/root" || fail "desktop and lintian checks"
