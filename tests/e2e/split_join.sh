@@ -50,4 +50,31 @@ grep -q "successfully joined" <<<"$text" || fail "join of a piece: $text"
 close_box "$APP_TITLE"
 cmp "$pieces" "$WORK/photo.jpg" || fail "the join of a piece differs"
 
+# A lost disk of a set with recovery data: the window's join rebuilds it and
+# says so after its success box.
+(cd "$WORK" && env -u DISPLAY -u QT_QPA_PLATFORM "$APP" split photo.jpg --size 100000 --recovery 1 >/dev/null 2>&1) ||
+  fail "split with recovery data"
+rm "$pieces Disk 2"
+: >"$pieces"
+replace_text $NAME_BOX "$pieces"
+click_frame_control $JOIN
+text=$(read_box "$APP_TITLE")
+grep -q "successfully joined" <<<"$text" || fail "join with a lost disk: $text"
+# The next box has the same title: the first is dismissed, not waited away.
+first=$(wait_window "$APP_TITLE")
+focus_window "$first" key Return
+for _ in $(seq 50); do
+  next=$(xdotool search --onlyvisible --name "$APP_TITLE" 2>/dev/null | grep -vx "$first" | head -n1 || true)
+  [ -n "$next" ] && break
+  sleep 0.1
+done
+[ -n "$next" ] || fail "no box after the success box"
+text=$(read_box "$APP_TITLE")
+echo "then: $text"
+grep -q "Disk 2 of 3 was missing and has been rebuilt" <<<"$text" || fail "no rebuilt-disk box: $text"
+[ -n "${E2E_SHOTS:-}" ] && import -window root "$E2E_SHOTS/rebuilt-box.png"
+close_box "$APP_TITLE"
+cmp "$pieces" "$WORK/photo.jpg" || fail "the rebuilding join differs"
+[ ! -e "$pieces Disk 2" ] || fail "the join wrote a piece"
+
 echo "1 passed, 0 failed"
