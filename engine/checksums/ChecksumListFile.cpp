@@ -5,6 +5,7 @@
 #include "platform/files/FileApi.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
+#include "platform/files/SystemReason.h"
 #include "platform/files/TemporaryFiles.h"
 
 namespace velto {
@@ -74,7 +75,9 @@ bool WriteChecksumList(const QString& placeholderPath, const ChecksumList& list)
                FlushFileBuffers(written.handle.get());
   whole = written.handle.Close() && whole;
   if (whole && MoveIntoPlace(written.path, target)) return true;
+  const SystemError why = LastSystemError();
   DeleteNamedFile(written.path);
+  RestoreSystemError(why);
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/files/PosixBridge.h"
+
 namespace velto {
 
 namespace {
@@ -29,6 +31,8 @@ const char* WordsForCode(DWORD code) {
 }
 
 }  // namespace
+
+void RestoreSystemError(const SystemError& error) { FailWithSystemError(error); }
 
 QString SystemReason(const SystemError& error) {
   if (error.own) return QString::fromUtf8(error.own);

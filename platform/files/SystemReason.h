@@ -21,6 +21,10 @@ struct SystemError {
 // successful close, may overwrite it.
 SystemError LastSystemError();
 
+// Puts back an error read earlier, after clean-up calls that may have
+// overwritten it, so the caller reads why the job failed, not why it tidied.
+void RestoreSystemError(const SystemError& error);
+
 // The cause in the system's own words, as coreutils print it: "No space left
 // on device", "Read-only file system", "Input/output error". Always English,
 // whatever the locale, as the rest of the program's messages are.
