@@ -20,6 +20,8 @@ RecoveryError RecoverySet::Repair(const Assessment& a, std::span<const Target> t
   std::vector<std::size_t> files;
   for (const Target& target : targets) {
     const std::string temporary = target.path + ".rebuilding";
+    // What a killed repair left under this name is nobody's.
+    RemoveQuietly(temporary);
     if (auto error = outputs[target.file].Create(temporary); error.failed()) return fail(error);
     temporaries.push_back(temporary);
     files.push_back(target.file);

@@ -81,6 +81,12 @@ TEST_F(RecoveryProgramTest, RepairMakesALostDiskAgainAndVerifyThenFindsAllOk) {
   SplitWithRecovery();
   const QByteArray disk2 = Read(Piece(2));
   ASSERT_TRUE(QFile::remove(Path(Piece(2))));
+  // What a killed repair left behind does not stop the next one.
+  {
+    QFile leftover(Path(Piece(2) + QStringLiteral(".rebuilding")));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write("half");
+  }
 
   const ProgramOutcome before = Run({QStringLiteral("verify"), kPlaceholder});
   EXPECT_EQ(before.status, 1);
@@ -91,6 +97,7 @@ TEST_F(RecoveryProgramTest, RepairMakesALostDiskAgainAndVerifyThenFindsAllOk) {
   EXPECT_EQ(repaired.status, 0);
   EXPECT_EQ(repaired.err, "velto-splitter: Disk 2 of 4 was missing and has been rebuilt from the recovery data.\n");
   EXPECT_EQ(Read(Piece(2)), disk2);
+  EXPECT_FALSE(QFile::exists(Path(Piece(2) + QStringLiteral(".rebuilding"))));
 
   const ProgramOutcome after = Run({QStringLiteral("verify"), kPlaceholder});
   EXPECT_EQ(after.status, 0) << after.err.toStdString();
