@@ -48,9 +48,13 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   }
   char extra = 0;
   DWORD got = 0;
-  if (!ReadFile(piece.get(), &extra, 1, &got, nullptr) || got != 0) return DiskStatus::Damaged;
+  if (!ReadFile(piece.get(), &extra, 1, &got, nullptr)) return unreadable();
+  if (got != 0) return DiskStatus::Damaged;  // longer than it was a moment ago
   const QString hash = hashes.FinishPiece();
-  if (hash.isEmpty()) return DiskStatus::Unreadable;
+  if (hash.isEmpty()) {
+    reason = FailureParagraph(FailureSaying(QStringLiteral("%1: its checksum could not be computed.").arg(DisplayName(path))));
+    return DiskStatus::Unreadable;
+  }
   return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;
 }
 
