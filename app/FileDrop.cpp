@@ -27,20 +27,21 @@ std::int32_t TakenEffect(std::int32_t offered) {
   return EffectNone;
 }
 
-// Answers a drag over a window or a text box; true when it carries one file.
-bool Answer(QDropEvent* event) {
-  const std::int32_t effect =
-      OneDroppedFile(event->mimeData()) ? TakenEffect(buttonex_drag::EffectsOf(event->possibleActions())) : 0;
+// Answers a drag over a window or a text box; the file when it carries one
+// and it is taken.
+std::optional<QString> Answer(QDropEvent* event) {
+  const std::optional<QString> file = OneDroppedFile(event->mimeData());
+  const std::int32_t effect = file ? TakenEffect(buttonex_drag::EffectsOf(event->possibleActions())) : 0;
   if (effect == buttonex_drag::EffectNone) {
     // Ignored, not accepted with no action: across programs an accepted
     // drag shows the copy cursor whatever its action.
     event->setDropAction(Qt::IgnoreAction);
     event->ignore();
-    return false;
+    return std::nullopt;
   }
   event->setDropAction(buttonex_drag::ChosenAction(effect, event->proposedAction()));
   event->accept();
-  return true;
+  return file;
 }
 
 }  // namespace
@@ -73,10 +74,8 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
       // Plain text dragged into a text box is the box's own business; on
       // the window it is refused like any other drop that names no file.
       if (!CarriesLocations(drop->mimeData()) && watched != parent()) return false;
-      const bool taken = Answer(drop);
-      if (event->type() == QEvent::Drop) {
-        if (taken) take_(*OneDroppedFile(drop->mimeData()));
-      }
+      const std::optional<QString> taken = Answer(drop);
+      if (event->type() == QEvent::Drop && taken) take_(*taken);
       return true;
     }
     default:
