@@ -11,6 +11,7 @@
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/files/NamedFiles.h"
 #include "recovery/RecoverySet.h"
 
 namespace velto {
@@ -36,8 +37,10 @@ bool RepairPieces(const QString& placeholderPath) {
   const QString name = FileNameOf(placeholder);
   const std::string folder = PosixFolder(FolderOf(placeholder));
   RecoverySet set;
-  if (RecoverySet::Load(folder, PosixName(name), set).failed()) {
-    MsgBox(NoRecoveryDataText(name + QStringLiteral(".par2")), vbExclamation);
+  if (const RecoveryError error = RecoverySet::Load(folder, PosixName(name), set); error.failed()) {
+    // An index that is there but cannot be used is named with the reason.
+    const bool indexThere = EntryExists(placeholder + QStringLiteral(".par2"));
+    MsgBox(indexThere ? RepairFailedText(error) : NoRecoveryDataText(name + QStringLiteral(".par2")), vbExclamation);
     return false;
   }
   // The set must be of the pieces: "NAME Disk 1" to "NAME Disk n".

@@ -147,6 +147,13 @@ TEST_F(RecoveryProgramTest, WithoutRecoveryDataRepairFailsAndVerifySaysNothingOf
   const ProgramOutcome verified = Run({QStringLiteral("verify"), kPlaceholder});
   EXPECT_EQ(verified.status, 0);
   EXPECT_EQ(verified.err, "");
+
+  // An index that is there but unusable is named with what is wrong with it.
+  Write(kPlaceholder + QStringLiteral(".par2"), "not a recovery set");
+  const ProgramOutcome damaged = Run({QStringLiteral("repair"), kPlaceholder});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.err,
+            "velto-splitter: data.bin.par2: No sound description of the recovery set was found. Nothing was rebuilt.\n");
 }
 
 }  // namespace
