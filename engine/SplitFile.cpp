@@ -163,7 +163,7 @@ QString SplitRun::Run() {
 
   // A list left by an earlier split would not fit the pieces about to be
   // written; one that cannot be removed stops the split before any piece.
-  if (!SplitChecksums::RemoveOldList(layout_.placeholder)) {
+  if (!RemoveChecksumList(layout_.placeholder)) {
     return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
   }
   listRemoved_ = true;
@@ -227,8 +227,8 @@ QString SplitRun::Run() {
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
   for (const QString& digest : pieces_.PieceDigests()) checksums_.AddPiece(digest);
-  if (!checksums_.WriteList(layout_.placeholder, pieces_.WholeDigest())) {
-    return Stop(kFalse, SplitFailure(ChecksumListPath(layout_.placeholder)));
+  if (const Failure failure = checksums_.WriteList(layout_.placeholder, pieces_.WholeDigest()); !failure.empty()) {
+    return Stop(kFalse, failure);
   }
   listWritten_ = true;
   markerRaised_ = false;
@@ -272,7 +272,7 @@ void SplitRun::TakeBack() {
   sourceFile_.Close();
   pieces_.Abandon();
   // A list beside no pieces would name a missing disk to the next join.
-  if (listWritten_) SplitChecksums::RemoveOldList(layout_.placeholder);
+  if (listWritten_) RemoveChecksumList(layout_.placeholder);
   TakeBackPieces();
   recovery_.TakeBack();
   SettleMarker();

@@ -6,18 +6,15 @@
 
 namespace velto {
 
-bool SplitChecksums::RemoveOldList(const QString& placeholderPath) {
-  return RemoveChecksumList(placeholderPath);
-}
-
-bool SplitChecksums::WriteList(const QString& placeholderPath, const QString& wholeDigest) {
+Failure SplitChecksums::WriteList(const QString& placeholderPath, const QString& wholeDigest) {
   list_.wholeHash = wholeDigest;
   const auto failed = [](const QString& hash) { return hash.isEmpty(); };
   if (list_.pieceHashes.empty() || failed(list_.wholeHash) ||
       std::any_of(list_.pieceHashes.begin(), list_.pieceHashes.end(), failed)) {
-    return false;
+    return FailureSaying(QStringLiteral("The checksums of the pieces could not be computed."));
   }
-  return WriteChecksumList(placeholderPath, list_);
+  if (!WriteChecksumList(placeholderPath, list_)) return FailureOf(ChecksumListPath(placeholderPath), FailedJob::Split);
+  return {};
 }
 
 }  // namespace velto

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/FailureText.h"
 #include "engine/checksums/ChecksumList.h"
 
 namespace velto {
@@ -19,21 +20,15 @@ namespace velto {
 // old list was removed first, no list is left that does not fit the pieces.
 class SplitChecksums {
  public:
-  // False when an older list is there and cannot be deleted.
-  static bool RemoveOldList(const QString& placeholderPath);
-
   // A line for a file written beside the pieces, listed after them.
   void ListOther(OtherListedFile file) { list_.others.push_back(std::move(file)); }
   // The digest of the next piece, from 1 on.
   void AddPiece(const QString& digest) { list_.pieceHashes.push_back(digest); }
 
-  // Writes the list of the pieces ended so far and the whole source, once;
-  // false
-  // when it could not be written (or a hash could not be computed), and then
-  // no list is there.
-  bool WriteList(const QString& placeholderPath, const QString& wholeDigest);
-
-  const ChecksumList& list() const { return list_; }
+  // Writes the list of the pieces added and the whole source, once; what
+  // went wrong when it could not be written (or a digest is missing), and
+  // then no list is there.
+  Failure WriteList(const QString& placeholderPath, const QString& wholeDigest);
 
  private:
   ChecksumList list_;

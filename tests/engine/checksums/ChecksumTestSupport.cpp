@@ -6,6 +6,7 @@
 
 #include "engine/PieceLayout.h"
 #include "engine/checksums/Sha256.h"
+#include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/SplitChecksums.h"
 
 namespace velto {
@@ -19,7 +20,7 @@ QString MakeListedSplit(const Workspace& space, const QString& name, const QByte
   const QString placeholder = folder + u'/' + name;
   space.Write(placeholder, {});
   SplitChecksums checksums;
-  if (!SplitChecksums::RemoveOldList(space.Windows(placeholder))) qFatal("cannot remove the old list");
+  if (!RemoveChecksumList(space.Windows(placeholder))) qFatal("cannot remove the old list");
   int disk = 0;
   for (qsizetype start = 0; start < source.size(); start += pieceSize) {
     const QByteArray piece = source.mid(start, pieceSize);
@@ -27,7 +28,7 @@ QString MakeListedSplit(const Workspace& space, const QString& name, const QByte
     space.Write(PiecePath(placeholder, ++disk), piece);
   }
   const QString whole = Sha256Of(source.constData(), static_cast<std::size_t>(source.size()));
-  if (!checksums.WriteList(space.Windows(placeholder), whole)) qFatal("cannot write the list");
+  if (!checksums.WriteList(space.Windows(placeholder), whole).empty()) qFatal("cannot write the list");
   return folder;
 }
 
