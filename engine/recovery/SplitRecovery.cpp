@@ -25,20 +25,31 @@ namespace {
 constexpr DWORD kHashSlice = 1024 * 1024;
 
 // The hash of a file just written: it is still in the page cache. Empty
-// when it cannot be read, or when `stop` says so on the way.
-QString HashOfFile(const QString& path, const std::function<bool()>& stop) {
+// when it cannot be read, with `failure` saying why, or when `stop` says so
+// on the way, with `failure` left empty.
+QString HashOfFile(const QString& path, const std::function<bool()>& stop, Failure& failure) {
   UniqueHandle file(OpenPieceForReading(path));
-  if (!file.valid()) return {};
+  if (!file.valid()) {
+    failure = FailureOf(path, FailedJob::Split);
+    return {};
+  }
   std::vector<char> buffer(kHashSlice);
   Sha256 hash;
   for (;;) {
     if (stop()) return {};
     DWORD got = 0;
-    if (!ReadFile(file.get(), buffer.data(), kHashSlice, &got, nullptr)) return {};
+    if (!ReadFile(file.get(), buffer.data(), kHashSlice, &got, nullptr)) {
+      failure = FailureOf(path, FailedJob::Split);
+      return {};
+    }
     if (got == 0) break;
     hash.Update(buffer.data(), got);
   }
-  return hash.Finish();
+  QString digest = hash.Finish();
+  if (digest.isEmpty()) {
+    failure = FailureSaying(DisplayName(path) + QStringLiteral(": its checksum could not be computed."));
+  }
+  return digest;
 }
 
 }  // namespace
@@ -105,14 +116,12 @@ SplitRecovery::Outcome SplitRecovery::Write(int pieceCount, std::vector<OtherLis
   std::vector<std::string> names = {par2::IndexName(setName)};
   for (std::size_t e = 0; e < count; ++e) names.push_back(par2::VolumeName(setName, e, count));
   for (const std::string& name : names) written_.append(folder + u'\\' + FromPosixName(name));
-  bool cancelled = false;
-  const std::function<bool()> stop = [&] { return cancelled = observer.CancelRequested(); };
+  const std::function<bool()> stop = [&] { return observer.CancelRequested(); };
   for (qsizetype i = 0; i < written_.size(); ++i) {
-    const QString hash = HashOfFile(written_[i], stop);
+    const QString hash = HashOfFile(written_[i], stop, failure_);
     if (hash.isEmpty()) {
-      if (!cancelled) failure_ = FailureOf(written_[i], FailedJob::Split);
       TakeBack();
-      return cancelled ? Outcome::Cancelled : Outcome::Failed;
+      return failure_.empty() ? Outcome::Cancelled : Outcome::Failed;
     }
     lines.push_back({QByteArray::fromStdString(names[static_cast<std::size_t>(i)]), hash});
   }
