@@ -27,7 +27,8 @@ constexpr std::int64_t kBatchBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
-PieceWriter::PieceWriter(std::int64_t pieceSize) : pieceSize_(pieceSize) {}
+PieceWriter::PieceWriter(std::int64_t pieceSize, WrittenPieceHashes::Digests digests)
+    : pieceSize_(pieceSize), hashes_(digests) {}
 
 PieceWriter::~PieceWriter() { Abandon(); }
 

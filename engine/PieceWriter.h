@@ -33,7 +33,10 @@ class PieceWriter {
   using GiveUp = FlushQueue::GiveUp;
   using FirstFailure = FlushQueue::FirstFailure;
 
-  explicit PieceWriter(std::int64_t pieceSize);
+  // WholeOnly: the pieces' own digests are taken elsewhere (from the
+  // reading for the recovery data).
+  explicit PieceWriter(std::int64_t pieceSize,
+                       WrittenPieceHashes::Digests digests = WrittenPieceHashes::Digests::PiecesAndWhole);
   ~PieceWriter();  // abandons whatever is left
   PieceWriter(const PieceWriter&) = delete;
   PieceWriter& operator=(const PieceWriter&) = delete;

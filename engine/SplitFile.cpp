@@ -120,13 +120,14 @@ SplitRun::SplitRun(const QString& source, std::int32_t pieceSize, std::int64_t l
       length_(length),
       layout_(PieceLayoutOf(source)),
       observer_(observer),
-      recovery_(layout_.placeholder, recoveryCount),
-      pieces_(pieceSize) {
+      recovery_(layout_.placeholder, recoveryCount, pieceSize, length),
+      pieces_(pieceSize, recovery_.active() ? WrittenPieceHashes::Digests::WholeOnly
+                                            : WrittenPieceHashes::Digests::PiecesAndWhole) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(source);
   const std::int64_t pieces = (length + pieceSize - 1) / pieceSize;
   progress_.diskCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
-  progress_.bytesTotal = recovery_.ProgressTotal(length);
+  progress_.bytesTotal = recovery_.ProgressTotal();
 }
 
 QString SplitRun::Run() {
@@ -168,6 +169,12 @@ QString SplitRun::Run() {
   }
   listRemoved_ = true;
   if (!recovery_.RemoveOld()) return Stop(kFalse, recovery_.failure());
+  switch (recovery_.Start(sourceFile_.get(), source_, observer_)) {
+    case SplitRecovery::Outcome::Written: break;
+    case SplitRecovery::Outcome::Failed: return Stop(QString(), recovery_.failure());
+    case SplitRecovery::Outcome::Cancelled: return Cancel();
+    case SplitRecovery::Outcome::SourceChanged: return Changed();
+  }
 
   // 8.
   pieces_.Begin(layout_.folder);
@@ -195,6 +202,7 @@ QString SplitRun::Run() {
     // failed by now stops the split at once.
     if (!pieces_.Complete(cancelRequested_)) return Cancel();
     if (pieces_.Failed()) return Stop(kFalse, FlushFailure());
+    recovery_.Written(b);
 
     // The counter is 16-bit: a source of 32767 pieces or more fails even
     // when that piece was its last.
@@ -218,15 +226,18 @@ QString SplitRun::Run() {
   }
   // Recovery data over the pieces on the disk, listed with them.
   std::vector<OtherListedFile> recoveryLines;
-  switch (recovery_.Write(b - 1, recoveryLines, observer_, progress_)) {
+  switch (recovery_.Write(recoveryLines, observer_, progress_)) {
     case SplitRecovery::Outcome::Written: break;
     case SplitRecovery::Outcome::Failed: return Stop(kFalse, recovery_.failure());
     case SplitRecovery::Outcome::Cancelled: return Cancel();
+    case SplitRecovery::Outcome::SourceChanged: return Changed();
   }
   for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
   // Last, so that a list is there only beside a complete set of pieces. One
   // that cannot be written fails the split like a piece that cannot.
-  for (const QString& digest : pieces_.PieceDigests()) checksums_.AddPiece(digest);
+  for (const QString& digest : recovery_.active() ? recovery_.PieceDigests() : pieces_.PieceDigests()) {
+    checksums_.AddPiece(digest);
+  }
   if (const Failure failure = checksums_.WriteList(layout_.placeholder, pieces_.WholeDigest()); !failure.empty()) {
     return Stop(kFalse, failure);
   }
@@ -271,10 +282,11 @@ void SplitRun::TakeBack() {
   // open could not be deleted.
   sourceFile_.Close();
   pieces_.Abandon();
+  // The recovery data goes first: its reading of the pieces stops.
+  recovery_.TakeBack();
   // A list beside no pieces would name a missing disk to the next join.
   if (listWritten_) RemoveChecksumList(layout_.placeholder);
   TakeBackPieces();
-  recovery_.TakeBack();
   SettleMarker();
   if (placeholderMade_) DeleteNamedFile(layout_.placeholder);
   // Only an empty folder goes: anything else in it is not ours.

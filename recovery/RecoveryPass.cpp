@@ -122,10 +122,12 @@ RecoveryError SharedPass::Run(std::size_t workers,
 }
 
 RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery) {
+                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         PieceTap* tap) {
   const std::size_t count = p.names.size();
   const std::size_t groups = (count + kLanes - 1) / kLanes;
   workers = std::clamp<std::size_t>(workers, 1, groups);
+  VELTO_VERIFY(tap == nullptr || workers == 1);
   sums.assign(count, {});
   // Everything a worker needs is had here, before any thread starts.
   struct Worker {
@@ -183,6 +185,7 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
         me.lanes.Update(inputs);
         for (std::size_t l = 0; l < used; ++l) {
           if (inputs[l].empty()) continue;
+          if (tap != nullptr) tap->Bytes(p.first + first + l, inputs[l]);
           crc[l] = par2::Crc32Update(crc[l], inputs[l]);
           if (slices == nullptr) continue;
           for (std::size_t e = 0; e < p.recoveryCount; ++e) {
@@ -202,6 +205,7 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
         piece.file = me.lanes.Digest(l);
         piece.slice = me.lanes.Digest(l, padding);
         piece.sliceCrc = par2::Crc32UpdateZeros(crc[l], padding);
+        if (tap != nullptr) tap->End(p.first + first + l);
       }
     }
   };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,20 @@ class SharedPass {
   bool stopped_ = false;  // by the progress, on the calling thread
 };
 
+// Sees every piece's bytes as a pass reads them, in order within each
+// piece, on the reading thread: for other digests taken from the same
+// reading. Pieces are named by their number in the set.
+class PieceTap {
+ public:
+  virtual ~PieceTap() = default;
+  virtual void Bytes(std::size_t piece, std::span<const std::byte> bytes) = 0;
+  // Every byte of the piece was seen.
+  virtual void End(std::size_t piece) = 0;
+};
+
 // The pieces a pass reads, and what their recovery sums need.
 struct PassPieces {
+  std::size_t first = 0;  // the set's number of names[0]
   std::string folder;
   std::vector<std::string> names;
   std::vector<std::uint64_t> lengths;
@@ -68,8 +81,10 @@ struct PieceSums {
 // pass's workers. With `recovery` (recoveryCount slices of sliceSize bytes,
 // zeroed) the recovery slices are computed as well; each worker then needs
 // a set of slices of its own, so give as many workers as the memory allows.
+// A `tap` hears every byte read; it needs a single worker.
 RecoveryError ReadPieces(const PassPieces& pieces, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery);
+                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         PieceTap* tap = nullptr);
 
 // Adds bytes [start, start + width) of every piece into the stripes of the
 // recovery slices, stripe after stripe, its buffers kept from one to the

@@ -85,7 +85,10 @@ struct RecoveryWriter::State {
   std::unique_ptr<SharedPass> pass;
 
   void Number();
-  PassPieces ForPass() const;
+  PassPieces ForPass(std::size_t first, std::size_t count) const;
+  std::uint64_t BytesOf(std::size_t first, std::size_t count) const;
+  // What a reading of pieces [first, first + sums.size()) gave.
+  RecoveryError Record(std::size_t first, const std::vector<PieceSums>& sums);
   RecoveryError WriteFiles();
   RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes);
 };
@@ -112,11 +115,15 @@ RecoveryWriter::RecoveryWriter(std::string folder, std::string setName,
     largest = std::max(largest, piece.length);
   }
   s.sliceSize = (largest + 3) / 4 * 4;
-  s.inMemory = s.sliceSize <= memoryBudget / recoveryCount;
+  s.inMemory = EncodesWhileFed(largest, recoveryCount, memoryBudget);
   s.progress.resize(s.pieces.size());
 }
 
 RecoveryWriter::~RecoveryWriter() = default;
+
+bool RecoveryWriter::EncodesWhileFed(std::uint64_t largestPiece, std::size_t count, std::uint64_t memoryBudget) {
+  return count > 0 && (largestPiece + 3) / 4 * 4 <= memoryBudget / count;
+}
 
 std::uint64_t RecoveryWriter::SliceSize() const { return state_->sliceSize; }
 bool RecoveryWriter::EncodesWhileFed() const { return state_->inMemory; }
@@ -228,10 +235,11 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   return {};
 }
 
-PassPieces RecoveryWriter::State::ForPass() const {
+PassPieces RecoveryWriter::State::ForPass(std::size_t first, std::size_t count) const {
   PassPieces p;
+  p.first = first;
   p.folder = folder;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
+  for (std::size_t i = first; i < first + count; ++i) {
     p.names.push_back(pieces[i].name);
     p.lengths.push_back(pieces[i].length);
     p.constants.push_back(gf16::InputConstant(sliceOf[i]));
@@ -241,43 +249,71 @@ PassPieces RecoveryWriter::State::ForPass() const {
   return p;
 }
 
+std::uint64_t RecoveryWriter::State::BytesOf(std::size_t first, std::size_t count) const {
+  std::uint64_t bytes = 0;
+  for (std::size_t i = first; i < first + count; ++i) bytes += pieces[i].length;
+  return bytes;
+}
+
+RecoveryError RecoveryWriter::State::Record(std::size_t first, const std::vector<PieceSums>& sums) {
+  set.checksums.resize(set.files.size());
+  for (std::size_t n = 0; n < sums.size(); ++n) {
+    const std::size_t i = first + n;
+    if (sums[n].head != *progress[i].headHash) {
+      return RecoveryError::Data(JoinPath(folder, pieces[i].name),
+                                 "The piece's first bytes changed after they were read.");
+    }
+    par2::FileDescription& file = set.files[sliceOf[i]];
+    file.fileHash = sums[n].file;
+    par2::SliceChecksums checksums;
+    checksums.fileId = file.fileId;
+    checksums.slices.push_back({sums[n].slice, sums[n].sliceCrc});
+    set.checksums[sliceOf[i]] = std::move(checksums);
+    progress[i].fed = pieces[i].length;
+    progress[i].done = true;
+  }
+  return {};
+}
+
 RecoveryError RecoveryWriter::ReadPieces(const RecoveryProgress& progress) {
   State& s = *state_;
   VELTO_VERIFY(s.headsGiven == s.pieces.size() && !s.current && !s.pass);
-  std::uint64_t bytes = 0;
-  for (const RecoveryPiece& piece : s.pieces) bytes += piece.length;
+  for (const PieceProgress& p : s.progress) VELTO_VERIFY(!p.done);
+  const std::uint64_t bytes = s.BytesOf(0, s.pieces.size());
   // Encoding from the disk reads every piece a second time.
   s.pass = std::make_unique<SharedPass>(s.inMemory ? bytes : 2 * bytes, progress);
   // Each worker that encodes adds up recovery slices of its own.
   const std::size_t workers =
       SharedPass::Workers(!s.inMemory || 2 * s.recoveryCount * s.sliceSize <= s.memoryBudget ? 2 : 1);
   std::vector<PieceSums> sums;
-  const PassPieces p = s.ForPass();
-  if (auto error = velto::ReadPieces(p, *s.pass, workers, sums, s.inMemory ? &s.recovery : nullptr);
+  if (auto error = velto::ReadPieces(s.ForPass(0, s.pieces.size()), *s.pass, workers, sums,
+                                     s.inMemory ? &s.recovery : nullptr);
       error.failed()) {
     return error;
   }
-  s.set.checksums.resize(s.set.files.size());
-  for (std::size_t i = 0; i < s.pieces.size(); ++i) {
-    if (sums[i].head != *s.progress[i].headHash) {
-      return RecoveryError::Data(JoinPath(s.folder, s.pieces[i].name),
-                                 "The piece's first bytes changed after they were read.");
-    }
-    par2::FileDescription& file = s.set.files[s.sliceOf[i]];
-    file.fileHash = sums[i].file;
-    par2::SliceChecksums checksums;
-    checksums.fileId = file.fileId;
-    checksums.slices.push_back({sums[i].slice, sums[i].sliceCrc});
-    s.set.checksums[s.sliceOf[i]] = std::move(checksums);
-    s.progress[i].fed = s.pieces[i].length;
-    s.progress[i].done = true;
-  }
-  return {};
+  return s.Record(0, sums);
 }
 
-RecoveryError RecoveryWriter::Finish() {
+RecoveryError RecoveryWriter::ReadPieces(std::size_t first, std::size_t count, const RecoveryProgress& progress,
+                                         PieceTap* tap) {
+  State& s = *state_;
+  VELTO_VERIFY(s.headsGiven == s.pieces.size() && !s.current && !s.pass);
+  VELTO_VERIFY(count > 0 && first < s.pieces.size() && count <= s.pieces.size() - first);
+  for (std::size_t i = first; i < first + count; ++i) VELTO_VERIFY(!s.progress[i].done);
+  SharedPass pass(s.BytesOf(first, count), progress);
+  std::vector<PieceSums> sums;
+  if (auto error =
+          velto::ReadPieces(s.ForPass(first, count), pass, 1, sums, s.inMemory ? &s.recovery : nullptr, tap);
+      error.failed()) {
+    return error;
+  }
+  return s.Record(first, sums);
+}
+
+RecoveryError RecoveryWriter::Finish(const RecoveryProgress& progress) {
   State& s = *state_;
   for (const PieceProgress& p : s.progress) VELTO_VERIFY(p.done);
+  if (!s.inMemory && !s.pass) s.pass = std::make_unique<SharedPass>(s.BytesOf(0, s.pieces.size()), progress);
   return s.WriteFiles();
 }
 
@@ -332,18 +368,13 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   for (OutputFile& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
-  if (!pass) {
-    std::uint64_t bytes = 0;
-    for (const RecoveryPiece& piece : pieces) bytes += piece.length;
-    pass = std::make_unique<SharedPass>(bytes, RecoveryProgress{});
-  }
   // One stripe of every recovery slice, plus one to read into, per worker.
   const std::size_t workers = SharedPass::Workers(SharedPass::kMostWorkers);
   const std::uint64_t stripe =
       std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + 1) / 64 * 64);
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
   std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
-  const PassPieces p = ForPass();
+  const PassPieces p = ForPass(0, pieces.size());
   StripeAdder adder(p, workers, width);
   for (std::uint64_t start = 0; start < sliceSize; start += width) {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));

@@ -35,7 +35,9 @@ constexpr std::uint64_t kRecoveryMemoryBudget = 64ull << 20;
 //      are needed before any slice can be encoded.
 //   2. Either Feed each piece's bytes in order, piece after piece, in any
 //      chunks; or ReadPieces, which reads them all from the folder, sixteen
-//      pieces side by side on up to two threads.
+//      pieces side by side on up to two threads; or ReadPieces over ranges
+//      of pieces, each as soon as its pieces are written, on the calling
+//      thread.
 //   3. Finish writes the index and the volumes as new files in the folder
 //      (nothing of those names may be there), flushed to disk.
 // Any failure reports the file and the reason; files this writer created are
@@ -49,9 +51,12 @@ class RecoveryWriter {
   RecoveryWriter& operator=(const RecoveryWriter&) = delete;
 
   static std::uint64_t HeadBytes(std::uint64_t pieceLength);
+  // Whether `count` slices for pieces of at most `largestPiece` bytes fit
+  // the budget, so that they are computed as the bytes pass; otherwise in a
+  // second pass over the pieces on disk.
+  static bool EncodesWhileFed(std::uint64_t largestPiece, std::size_t count,
+                              std::uint64_t memoryBudget = kRecoveryMemoryBudget);
   std::uint64_t SliceSize() const;
-  // Whether the slices are computed as the bytes pass (true) or in a second
-  // pass over the pieces on disk.
   bool EncodesWhileFed() const;
 
   RecoveryError SetHead(std::size_t piece, std::span<const std::byte> head);
@@ -62,7 +67,15 @@ class RecoveryWriter {
   // Finish, which reads the pieces again when the slices are computed from
   // the disk; it may stop the work.
   RecoveryError ReadPieces(const RecoveryProgress& progress = {});
-  RecoveryError Finish();
+  // Pieces [first, first + count) only, sixteen side by side on the calling
+  // thread: for pieces handed over as they are written. Every piece once,
+  // ranges in any order; `progress` counts this range's bytes, and `tap`
+  // sees them.
+  RecoveryError ReadPieces(std::size_t first, std::size_t count, const RecoveryProgress& progress = {},
+                           PieceTap* tap = nullptr);
+  // `progress` hears of the second pass over the pieces when the slices are
+  // computed from the disk and no whole ReadPieces came first.
+  RecoveryError Finish(const RecoveryProgress& progress = {});
 
   // The index, then the volumes in order: the files Finish writes.
   std::vector<std::string> OutputNames() const;

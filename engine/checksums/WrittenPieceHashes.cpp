@@ -20,9 +20,15 @@ constexpr std::chrono::milliseconds kGiveUpPoll(20);
 
 }  // namespace
 
-WrittenPieceHashes::WrittenPieceHashes(std::size_t ahead) : ahead_(std::max<std::size_t>(ahead, 1)) {
-  piece_.thread = std::thread([this] { Serve(piece_, true); });
+WrittenPieceHashes::WrittenPieceHashes(Digests digests, std::size_t ahead)
+    : perPiece_(digests == Digests::PiecesAndWhole), ahead_(std::max<std::size_t>(ahead, 1)) {
+  if (perPiece_) piece_.thread = std::thread([this] { Serve(piece_, true); });
   whole_.thread = std::thread([this] { Serve(whole_, false); });
+}
+
+std::vector<WrittenPieceHashes::Lane*> WrittenPieceHashes::Lanes() {
+  if (perPiece_) return {&piece_, &whole_};
+  return {&whole_};
 }
 
 WrittenPieceHashes::~WrittenPieceHashes() {
@@ -32,13 +38,13 @@ WrittenPieceHashes::~WrittenPieceHashes() {
     stopping_ = true;
   }
   changed_.notify_all();
-  piece_.thread.join();
+  if (piece_.thread.joinable()) piece_.thread.join();
   whole_.thread.join();
 }
 
 bool WrittenPieceHashes::Reserve() {
   std::lock_guard lock(mutex_);
-  for (Lane* lane : {&piece_, &whole_}) {
+  for (Lane* lane : Lanes()) {
     if (!lane->buffer) lane->buffer.reset(new (std::nothrow) char[kReadBytes]);
     if (!lane->buffer) return false;
   }
@@ -52,7 +58,7 @@ bool WrittenPieceHashes::Add(HANDLE piece, std::int64_t length, const QString& p
   })) {
     if (giveUp()) return false;
   }
-  for (Lane* lane : {&piece_, &whole_}) {
+  for (Lane* lane : Lanes()) {
     const HANDLE copy = DuplicateFileHandle(piece);
     if (copy == INVALID_HANDLE_VALUE) {
       const SystemError error = LastSystemError();

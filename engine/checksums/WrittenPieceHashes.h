@@ -29,9 +29,13 @@ class WrittenPieceHashes {
  public:
   using GiveUp = std::function<bool()>;
 
+  // Whether each piece's own digest is taken here, or only the whole's
+  // (when another reading of the pieces takes theirs).
+  enum class Digests { PiecesAndWhole, WholeOnly };
+
   // At most `ahead` pieces wait to be hashed: a split that outruns the hashes
   // waits for them rather than hold ever more files open.
-  explicit WrittenPieceHashes(std::size_t ahead = 8);
+  explicit WrittenPieceHashes(Digests digests = Digests::PiecesAndWhole, std::size_t ahead = 8);
   ~WrittenPieceHashes();  // abandons whatever is left
   WrittenPieceHashes(const WrittenPieceHashes&) = delete;
   WrittenPieceHashes& operator=(const WrittenPieceHashes&) = delete;
@@ -56,7 +60,8 @@ class WrittenPieceHashes {
   // Waits for every piece added: nothing when it gave up, else whether all
   // were read.
   std::optional<bool> Finish(const GiveUp& giveUp);
-  // After Finish: the pieces' digests in order, and the whole's.
+  // After Finish: the pieces' digests in order (none for WholeOnly), and the
+  // whole's.
   const std::vector<QString>& PieceDigests() const { return pieceDigests_; }
   QString WholeDigest() const { return wholeDigest_; }
 
@@ -83,7 +88,10 @@ class WrittenPieceHashes {
   bool Read(Lane& lane, const Piece& piece);
   void Fail(const QString& path, const SystemError& error);
   bool Idle() const;
+  // The lanes in use.
+  std::vector<Lane*> Lanes();
 
+  const bool perPiece_;
   const std::size_t ahead_;
   // Set by Abandon: a piece being read is dropped at its next slice, so that
   // a split that stops never waits for a large piece's hash.

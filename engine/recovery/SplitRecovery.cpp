@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "common/Verify.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/Sha256.h"
 #include "engine/recovery/RecoveryFailure.h"
+#include "engine/recovery/RecoveryLane.h"
 #include "engine/recovery/RecoveryPaths.h"
+#include "engine/recovery/SourceHeads.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 #include "recovery/RecoveryWriter.h"
-#include "recovery/SetDescription.h"
 
 namespace velto {
 
@@ -61,8 +63,13 @@ bool IsRecoveryFileOf(const QString& fileName, const QString& placeholderName) {
          fileName.endsWith(QStringLiteral(".par2"));
 }
 
-SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount)
-    : placeholder_(placeholderPath), recoveryCount_(recoveryCount) {}
+SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize,
+                             std::int64_t length)
+    : placeholder_(placeholderPath), recoveryCount_(recoveryCount), pieceSize_(pieceSize), length_(length) {}
+
+SplitRecovery::~SplitRecovery() = default;
+
+std::int64_t SplitRecovery::PieceCount() const { return (length_ + pieceSize_ - 1) / pieceSize_; }
 
 bool SplitRecovery::RemoveOld() {
   const QString folder = FolderOf(placeholder_);
@@ -83,20 +90,54 @@ bool SplitRecovery::RemoveOld() {
   return true;
 }
 
-std::int64_t SplitRecovery::ProgressTotal(std::int64_t length) const {
-  return recoveryCount_ > 0 ? 2 * length : length;
+std::int64_t SplitRecovery::ProgressTotal() const {
+  const auto largest = static_cast<std::uint64_t>(std::min(pieceSize_, length_));
+  const bool fed = RecoveryWriter::EncodesWhileFed(largest, static_cast<std::size_t>(std::max(recoveryCount_, 0)));
+  return recoveryCount_ > 0 && !fed ? 2 * length_ : length_;
 }
 
-SplitRecovery::Outcome SplitRecovery::Write(int pieceCount, std::vector<OtherListedFile>& lines, JobObserver& observer,
+SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& sourcePath, JobObserver& observer) {
+  if (recoveryCount_ <= 0) return Outcome::Written;
+  std::vector<par2::Hash> heads;
+  switch (ReadSourceHeads(source, pieceSize_, length_, [&] { return observer.CancelRequested(); }, heads)) {
+    case HeadsRead::Read: break;
+    case HeadsRead::ReadFailed:
+      failure_ = FailureOf(sourcePath, FailedJob::Split);
+      return Outcome::Failed;
+    case HeadsRead::SourceEnded: return Outcome::SourceChanged;
+    case HeadsRead::Cancelled: return Outcome::Cancelled;
+  }
+  std::vector<RecoveryPiece> pieces;
+  for (std::int64_t k = 1; k <= PieceCount(); ++k) {
+    const auto length = static_cast<std::uint64_t>(std::min(pieceSize_, length_ - (k - 1) * pieceSize_));
+    pieces.push_back({PosixName(FileNameOf(PiecePath(placeholder_, static_cast<int>(k)))), length});
+  }
+  writer_ = std::make_unique<RecoveryWriter>(PosixFolder(FolderOf(placeholder_)), PosixName(FileNameOf(placeholder_)),
+                                             std::move(pieces), static_cast<std::size_t>(recoveryCount_));
+  for (std::size_t i = 0; i < heads.size(); ++i) writer_->SetHeadHash(i, heads[i]);
+  lane_ = std::make_unique<RecoveryLane>(*writer_, heads.size());
+  return Outcome::Written;
+}
+
+void SplitRecovery::Written(int pieces) {
+  if (lane_) lane_->Written(static_cast<std::size_t>(pieces));
+}
+
+SplitRecovery::Outcome SplitRecovery::Write(std::vector<OtherListedFile>& lines, JobObserver& observer,
                                             JobProgress& progress) {
   if (recoveryCount_ <= 0) return Outcome::Written;
-  const QString folder = FolderOf(placeholder_);
-  const std::string setName = PosixName(FileNameOf(placeholder_));
-  std::vector<std::string> pieces;
-  for (int k = 1; k <= pieceCount; ++k) pieces.push_back(PosixName(FileNameOf(PiecePath(placeholder_, k))));
-  const auto count = static_cast<std::size_t>(recoveryCount_);
-  // The reading of the pieces, however often they are read, fills what is
-  // left of the bar.
+  VELTO_VERIFY(writer_ && lane_);
+  const std::function<bool()> stop = [&] { return observer.CancelRequested(); };
+  const auto failed = [&](const RecoveryError& error) {
+    if (error.stopped()) return Outcome::Cancelled;
+    failure_ = RecoveryFailure(error, FailedJob::Split);
+    return Outcome::Failed;
+  };
+  if (const RecoveryError error = lane_->Finish(stop); error.failed()) return failed(error);
+  pieceDigests_ = lane_->PieceDigests();
+  lane_.reset();
+  // A second reading of the pieces, if the slices are added up from the
+  // disk, fills what is left of the bar.
   const std::int64_t start = progress.bytesDone;
   const std::int64_t span = std::max<std::int64_t>(progress.bytesTotal - start, 0);
   const RecoveryProgress report = [&](std::uint64_t done, std::uint64_t total) {
@@ -106,17 +147,10 @@ SplitRecovery::Outcome SplitRecovery::Write(int pieceCount, std::vector<OtherLis
     observer.Progress(progress);
     return true;
   };
-  const RecoveryError error =
-      WriteRecoverySet(PosixFolder(folder), setName, pieces, count, kRecoveryMemoryBudget, report);
-  if (error.stopped()) return Outcome::Cancelled;
-  if (error.failed()) {
-    failure_ = RecoveryFailure(error, FailedJob::Split);
-    return Outcome::Failed;
-  }
-  std::vector<std::string> names = {par2::IndexName(setName)};
-  for (std::size_t e = 0; e < count; ++e) names.push_back(par2::VolumeName(setName, e, count));
+  if (const RecoveryError error = writer_->Finish(report); error.failed()) return failed(error);
+  const QString folder = FolderOf(placeholder_);
+  const std::vector<std::string> names = writer_->OutputNames();
   for (const std::string& name : names) written_.append(folder + u'\\' + FromPosixName(name));
-  const std::function<bool()> stop = [&] { return observer.CancelRequested(); };
   for (qsizetype i = 0; i < written_.size(); ++i) {
     const QString hash = HashOfFile(written_[i], stop, failure_);
     if (hash.isEmpty()) {
@@ -131,6 +165,7 @@ SplitRecovery::Outcome SplitRecovery::Write(int pieceCount, std::vector<OtherLis
 }
 
 void SplitRecovery::TakeBack() {
+  lane_.reset();
   for (const QString& path : written_) DeleteNamedFile(path);
   written_.clear();
 }

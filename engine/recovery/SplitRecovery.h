@@ -2,55 +2,84 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/FailureText.h"
 #include "engine/JobObserver.h"
 #include "engine/checksums/ChecksumList.h"
+#include "platform/files/FileApi.h"
 
 namespace velto {
 
+class RecoveryLane;
+class RecoveryWriter;
+
 // The recovery data a split leaves beside its pieces: "NAME.par2" and one
 // volume per recovery slice ("NAME.vol0+1.par2", ...), readable by the stock
-// par2 tool. Written after every piece is on the disk and before the
+// par2 tool. The pieces are read for it as they are written (RecoveryLane);
+// the files are written after every piece is on the disk and before the
 // checksum list, so a set without its list is an unfinished split; a split
 // that stops takes the files back like its pieces.
 //
-//   SplitRecovery recovery(placeholder, 2);
-//   progress.bytesTotal = recovery.ProgressTotal(length)
+//   SplitRecovery recovery(placeholder, 2, pieceSize, length);
+//   progress.bytesTotal = recovery.ProgressTotal()
 //   recovery.RemoveOld()                 before the first piece
-//   recovery.Write(pieceCount, lines, observer, progress)
+//   recovery.Start(source, observer)     before the first piece
+//   recovery.Written(k)                  pieces 1 to k are written whole
+//   recovery.Write(lines, observer, progress)
 //                                        after the last piece is flushed
-//   recovery.TakeBack()                  when the split stops afterwards
+//   recovery.TakeBack()                  when the split stops
 class SplitRecovery {
  public:
-  SplitRecovery(const QString& placeholderPath, int recoveryCount);
+  SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize, std::int64_t length);
+  ~SplitRecovery();
 
   // Recovery files of an earlier split describe other pieces. False when one
   // is there and cannot be deleted.
   bool RemoveOld();
 
-  // What the progress bar spans for a source of `length` bytes: the pieces,
-  // and the reading of them back when recovery data is computed.
-  std::int64_t ProgressTotal(std::int64_t length) const;
+  // What the progress bar spans: the pieces, and their second reading when
+  // the recovery slices are too large to be added up in memory as the
+  // pieces pass.
+  std::int64_t ProgressTotal() const;
 
-  enum class Outcome { Written, Failed, Cancelled };
-  // Writes the set over pieces 1 to pieceCount, every file flushed, and adds
-  // a checksum line per file to `lines`. Nothing to do for a count of 0.
-  // The reading of the pieces moves `progress` on from its bytes done to its
-  // total, and the cancel request is polled all along. Failed or Cancelled
-  // leave nothing of it.
-  Outcome Write(int pieceCount, std::vector<OtherListedFile>& lines, JobObserver& observer, JobProgress& progress);
+  enum class Outcome { Written, Failed, Cancelled, SourceChanged };
+  // Reads the first bytes of every piece to come from `source` (the set's
+  // numbering needs them) and starts reading pieces as they are written.
+  // Failed names the source; SourceChanged when it is shorter than planned.
+  Outcome Start(HANDLE source, const QString& sourcePath, JobObserver& observer);
+  void Written(int pieces);
 
-  // Deletes the files Write made.
+  // Writes the set over all the pieces, every file flushed, and adds a
+  // checksum line per file to `lines`. Nothing to do for a count of 0. A
+  // second reading of the pieces moves `progress` on from its bytes done to
+  // its total, and the cancel request is polled all along. Failed or
+  // Cancelled leave nothing of it.
+  Outcome Write(std::vector<OtherListedFile>& lines, JobObserver& observer, JobProgress& progress);
+
+  // Whether recovery data is written: then the pieces' own SHA-256 digests
+  // come from its reading of them, in order, after Write.
+  bool active() const { return recoveryCount_ > 0; }
+  const std::vector<QString>& PieceDigests() const { return pieceDigests_; }
+
+  // Stops the reading of the pieces and deletes the files Write made.
   void TakeBack();
 
-  // Why Write failed: the file and the reason.
+  // Why Start or Write failed: the file and the reason.
   const Failure& failure() const { return failure_; }
 
  private:
+  std::int64_t PieceCount() const;
+
   const QString placeholder_;
   const int recoveryCount_;
+  const std::int64_t pieceSize_;
+  const std::int64_t length_;
+  std::unique_ptr<RecoveryWriter> writer_;
+  std::unique_ptr<RecoveryLane> lane_;  // after the writer: it reads for it
+  std::vector<QString> pieceDigests_;
   QStringList written_;  // Windows-form paths
   Failure failure_;
 };

@@ -57,17 +57,22 @@ void PrintTo(const ChangeCase& row, std::ostream* out) { *out << row.name; }
 
 class SourceChangeTest : public ::testing::TestWithParam<ChangeCase> {};
 
+// Also with recovery data, whose numbering was read from the source before
+// the first piece.
 TEST_P(SourceChangeTest, FailsWithNothingKept) {
   const ChangeCase& c = GetParam();
-  Workspace workspace;
-  ASSERT_TRUE(workspace.valid());
-  workspace.Write("data.bin", Pattern(1000));
-  ChangeOnce observer([&] { c.change(workspace); });
-  MessageRecorder messages;
-  EXPECT_EQ(SplitFile(workspace.Windows("data.bin"), 300, observer), "False");
-  EXPECT_EQ(messages.boxes, Boxes(kChanged, vbExclamation));
-  EXPECT_FALSE(workspace.Exists(kFolder));
-  EXPECT_EQ(workspace.Read("data.bin"), c.sourceAfter);
+  for (const int recovery : {0, 2}) {
+    SCOPED_TRACE(recovery);
+    Workspace workspace;
+    ASSERT_TRUE(workspace.valid());
+    workspace.Write("data.bin", Pattern(1000));
+    ChangeOnce observer([&] { c.change(workspace); });
+    MessageRecorder messages;
+    EXPECT_EQ(SplitFile(workspace.Windows("data.bin"), 300, observer, recovery), "False");
+    EXPECT_EQ(messages.boxes, Boxes(kChanged, vbExclamation));
+    EXPECT_FALSE(workspace.Exists(kFolder));
+    EXPECT_EQ(workspace.Read("data.bin"), c.sourceAfter);
+  }
 }
 
 QByteArray Grown() { return Pattern(1000) + QByteArray("more"); }

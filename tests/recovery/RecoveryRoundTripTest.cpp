@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "recovery/RecoverySet.h"
 #include "recovery/RecoveryWriter.h"
@@ -128,9 +129,10 @@ struct WriterCase {
 
 class WriterPaths : public ::testing::TestWithParam<WriterCase> {};
 
-// The pieces read from the folder (eight side by side, on two threads when
-// the memory allows, or stripe by stripe from the disk) give the very files
-// that streaming them through one plain MD5 gives.
+// The pieces read from the folder (sixteen side by side, on two threads when
+// the memory allows, or stripe by stripe from the disk; all at once or in
+// ranges) give the very files that streaming them through one plain MD5
+// gives.
 TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
   const std::vector<std::uint64_t>& sizes = GetParam().sizes;
   PieceFolder streamed("data.bin", sizes);
@@ -161,6 +163,38 @@ TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
     for (const std::string& name : writer.OutputNames()) {
       EXPECT_EQ(ReadBytes(read.File(name)), ReadBytes(streamed.File(name))) << name;
     }
+  }
+
+  // In ranges, as a split hands its pieces over, here in reverse order; a
+  // tap on the reading sees every piece's bytes in order.
+  for (const std::uint64_t budget : {kRecoveryMemoryBudget, std::uint64_t{1}}) {
+    SCOPED_TRACE(budget);
+    PieceFolder ranged("data.bin", sizes);
+    RecoveryWriter rangeWriter(ranged.path(), "data.bin", pieces, 3, budget);
+    for (std::size_t i = 0; i < ranged.size(); ++i) {
+      const auto& bytes = ranged.Original(i);
+      rangeWriter.SetHeadHash(i, par2::Md5Of(std::span(bytes).first(RecoveryWriter::HeadBytes(bytes.size()))));
+    }
+    struct Collect : PieceTap {
+      std::map<std::size_t, std::vector<std::byte>> seen;
+      std::set<std::size_t> ended;
+      void Bytes(std::size_t piece, std::span<const std::byte> bytes) override {
+        EXPECT_FALSE(ended.count(piece));
+        seen[piece].insert(seen[piece].end(), bytes.begin(), bytes.end());
+      }
+      void End(std::size_t piece) override { ended.insert(piece); }
+    } tap;
+    for (std::size_t end = ranged.size(); end > 0;) {
+      const std::size_t first = end > 7 ? end - 7 : 0;
+      ASSERT_FALSE(rangeWriter.ReadPieces(first, end - first, {}, &tap).failed());
+      end = first;
+    }
+    ASSERT_FALSE(rangeWriter.Finish().failed());
+    for (const std::string& name : writer.OutputNames()) {
+      EXPECT_EQ(ReadBytes(ranged.File(name)), ReadBytes(streamed.File(name))) << name;
+    }
+    ASSERT_EQ(tap.ended.size(), ranged.size());
+    for (std::size_t i = 0; i < ranged.size(); ++i) EXPECT_EQ(tap.seen[i], ranged.Original(i)) << i;
   }
 }
 

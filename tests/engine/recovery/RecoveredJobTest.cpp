@@ -174,15 +174,15 @@ TEST(RecoveredJob, ASplitThatCannotWriteAVolumeKeepsNothing) {
   }
 }
 
-// Watches the reports that come after every piece's bytes were copied, while
-// the recovery data is computed, and asks to cancel after `cancelAfter` of
-// them.
+// Watches the reports that come once every piece's bytes were copied, and
+// asks to cancel after `cancelAfter` of them.
 class RecoveryPassWatcher : public JobObserver {
  public:
   RecoveryPassWatcher(std::int64_t sourceLength, int cancelAfter)
       : sourceLength_(sourceLength), cancelAfter_(cancelAfter) {}
   void Progress(const JobProgress& progress) override {
-    if (progress.bytesDone > sourceLength_) afterPieces.push_back(progress);
+    EXPECT_LE(progress.bytesDone, progress.bytesTotal);
+    if (progress.bytesDone >= sourceLength_) afterPieces.push_back(progress);
   }
   bool CancelRequested() const override {
     return cancelAfter_ >= 0 && static_cast<int>(afterPieces.size()) >= cancelAfter_;
@@ -194,37 +194,56 @@ class RecoveryPassWatcher : public JobObserver {
   int cancelAfter_;
 };
 
-// Eight pieces, read back in several chunks each.
-TEST(RecoveredJob, TheBarMovesOnWhileTheVolumesAreComputedAndACancelThereKeepsNothing) {
-  const QByteArray source = Pattern(1600000, 3);
-  constexpr std::int32_t kPieces = 200000;
+struct BarCase {
+  const char* name;
+  std::int64_t sourceLength;
+  std::int32_t pieceSize;
+  // What the bar spans, in source lengths: the pieces are read for the
+  // recovery data as they are written, unless two slices of their size
+  // exceed the memory the slices may take; then they are read once more.
+  int spans;
+};
+
+class RecoveryBar : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(RecoveryBar, EndsFullAndACancelOnceThePiecesAreCopiedKeepsNothing) {
+  const BarCase& c = GetParam();
+  const QByteArray source = Pattern(c.sourceLength, 3);
   {
     Workspace space;
     space.Write(QStringLiteral("data.bin"), source);
     MessageRecorder messages;
     RecoveryPassWatcher watcher(source.size(), -1);
-    ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieces, watcher, 2), "True");
-    ASSERT_GE(watcher.afterPieces.size(), 3u);
+    ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2), "True");
+    ASSERT_FALSE(watcher.afterPieces.empty());
     for (std::size_t i = 1; i < watcher.afterPieces.size(); ++i) {
       EXPECT_GE(watcher.afterPieces[i].bytesDone, watcher.afterPieces[i - 1].bytesDone);
     }
-    // The bar ends full, with the pieces and their reading counted.
-    EXPECT_EQ(watcher.afterPieces.back().bytesDone, 2 * source.size());
-    EXPECT_EQ(watcher.afterPieces.back().bytesTotal, 2 * source.size());
+    if (c.spans > 1) {
+      EXPECT_GE(watcher.afterPieces.size(), 3u);  // the second reading moves it on
+    }
+    EXPECT_EQ(watcher.afterPieces.back().bytesDone, c.spans * c.sourceLength);
+    EXPECT_EQ(watcher.afterPieces.back().bytesTotal, c.spans * c.sourceLength);
   }
-  for (const int cancelAfter : {1, 2}) {
+  // Once the last bytes are copied; and during the second reading.
+  for (int cancelAfter = 1; cancelAfter <= c.spans; ++cancelAfter) {
     SCOPED_TRACE(cancelAfter);
     Workspace space;
     space.Write(QStringLiteral("data.bin"), source);
     const auto before = space.Snapshot();
     MessageRecorder messages;
     RecoveryPassWatcher watcher(source.size(), cancelAfter);
-    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieces, watcher, 2), "False");
+    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2), "False");
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
     // Neither a piece, nor a volume, nor the folder; the source as it was.
     EXPECT_EQ(space.Snapshot(), before);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, RecoveryBar,
+                         ::testing::Values(BarCase{"InMemory", 1600000, 200000, 1},
+                                           BarCase{"FromTheDisk", 2 * (33 << 20) + 5000, 33 << 20, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecoveredJob, VolumesTheStockToolMadeOverOurPiecesAreUsed) {
   Workspace space;
