@@ -26,7 +26,9 @@ namespace velto {
 //   if (a.CanRebuild()) set.Rebuild(a, {3}, sink);   // or set.Repair(a, ...)
 class RecoverySet {
  public:
-  enum class Condition { Intact, Missing, WrongSize, Damaged };
+  // Unreadable: there, but its bytes cannot be had (a folder, no right to
+  // read it, a read error); a file of that name cannot be made in its place.
+  enum class Condition { Intact, Missing, WrongSize, Damaged, Unreadable };
 
   struct File {
     std::string name;  // within the folder
@@ -37,6 +39,7 @@ class RecoverySet {
 
   struct Assessment {
     std::vector<Condition> conditions;  // per file, as Files()
+    std::vector<std::string> reasons;   // per file: why an Unreadable one is
     std::vector<std::size_t> badFiles;  // files that are not intact
     std::vector<bool> badSlices;        // per slice of the set
     std::size_t badSliceCount = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 
 #include "recovery/RecoveryFiles.h"
 #include "recovery/RecoverySet.h"
@@ -15,6 +16,7 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
   const std::size_t totalSlices = files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount;
   a = Assessment();
   a.conditions.assign(files_.size(), Condition::Intact);
+  a.reasons.assign(files_.size(), {});
   a.badSlices.assign(totalSlices, false);
   a.recoverySlices = recovery_.size();
   std::vector<std::byte> buffer;
@@ -23,11 +25,19 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
     const auto markAll = [&] {
       for (std::size_t k = 0; k < entry.sliceCount; ++k) a.badSlices[entry.firstSlice + k] = true;
     };
-    InputFile file;
-    if (file.Open(JoinPath(folder_, entry.name)).failed()) {
-      // Unreadable is as good as missing: its bytes cannot be had.
-      a.conditions[f] = Condition::Missing;
+    const auto unreadable = [&](const RecoveryError& error) {
+      a.conditions[f] = Condition::Unreadable;
+      a.reasons[f] = error.reason;
       markAll();
+    };
+    InputFile file;
+    if (const RecoveryError error = file.Open(JoinPath(folder_, entry.name)); error.failed()) {
+      if (error.systemError == ENOENT || error.systemError == ENOTDIR) {
+        a.conditions[f] = Condition::Missing;
+        markAll();
+      } else {
+        unreadable(error);
+      }
     } else {
       if (file.size() != entry.length) a.conditions[f] = Condition::WrongSize;
       if (std::find(alsoBad.begin(), alsoBad.end(), f) != alsoBad.end()) {
@@ -38,7 +48,7 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
         const bool perSlice = sums.slices.size() == entry.sliceCount;
         par2::Md5 whole;
         buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(SliceSize(), kReadChunk)));
-        for (std::size_t k = 0; k < entry.sliceCount; ++k) {
+        for (std::size_t k = 0; k < entry.sliceCount && a.conditions[f] != Condition::Unreadable; ++k) {
           const std::uint64_t start = k * SliceSize();
           const std::uint64_t expected = std::min(SliceSize(), entry.length - start);
           par2::Md5 md5;
@@ -46,7 +56,12 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
           for (std::uint64_t at = 0; at < expected && complete;) {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), expected - at));
             std::size_t got = 0;
-            complete = !file.ReadAt(start + at, std::span(buffer.data(), want), got).failed() && got == want;
+            if (const RecoveryError error = file.ReadAt(start + at, std::span(buffer.data(), want), got);
+                error.failed()) {
+              if (a.conditions[f] != Condition::Unreadable) unreadable(error);
+              got = 0;
+            }
+            complete = a.conditions[f] != Condition::Unreadable && got == want;
             md5.Update(buffer.data(), got);
             whole.Update(buffer.data(), got);
             at += got;

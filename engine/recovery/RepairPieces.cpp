@@ -66,6 +66,9 @@ bool RepairPieces(const QString& placeholderPath) {
   std::vector<JoinRebuild::Marked> bad;
   std::vector<JoinRebuild::Marked> missing;
   std::vector<RecoverySet::Target> targets;
+  // A damaged or unreadable piece is someone's file: it is not replaced,
+  // but named.
+  QStringList named;
   for (int k = 1; k <= diskCount; ++k) {
     const std::size_t file = fileOf[static_cast<std::size_t>(k - 1)];
     switch (assessment.conditions[file]) {
@@ -74,10 +77,20 @@ bool RepairPieces(const QString& placeholderPath) {
         bad.push_back({k, JoinRebuild::BadDisk::Missing});
         missing.push_back(bad.back());
         targets.push_back({file, folder + "/" + set.Files()[file].name});
-        break;
+        continue;
       case RecoverySet::Condition::WrongSize:
-      case RecoverySet::Condition::Damaged: bad.push_back({k, JoinRebuild::BadDisk::Damaged}); break;
+      case RecoverySet::Condition::Damaged:
+        named.append(QStringLiteral("Disk %1 of %2 is damaged; ").arg(k).arg(diskCount));
+        break;
+      case RecoverySet::Condition::Unreadable:
+        named.append(QStringLiteral("Disk %1 of %2 cannot be read (%3); ")
+                         .arg(k)
+                         .arg(diskCount)
+                         .arg(QString::fromStdString(assessment.reasons[file])));
+        break;
     }
+    bad.push_back({k, JoinRebuild::BadDisk::Damaged});
+    named.back() += QStringLiteral("remove it and repair again to have it rebuilt.");
   }
   if (bad.empty()) {
     MsgBox(QStringLiteral("Every disk is sound; nothing was rebuilt."), vbInformation);
@@ -93,16 +106,9 @@ bool RepairPieces(const QString& placeholderPath) {
       return false;
     }
   }
-  // A damaged piece is someone's file: it is not replaced, but named.
   QStringList lines;
   if (!missing.empty()) lines.append(RebuiltDisksText(missing, diskCount));
-  for (const JoinRebuild::Marked& m : bad) {
-    if (m.why == JoinRebuild::BadDisk::Damaged) {
-      lines.append(QStringLiteral("Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.")
-                       .arg(m.disk)
-                       .arg(diskCount));
-    }
-  }
+  lines.append(named);
   const bool sound = missing.size() == bad.size();
   MsgBox(lines.join(QStringLiteral("\r\n")), sound ? vbInformation : vbExclamation);
   return sound;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -134,6 +135,22 @@ TEST_F(RecoveryProgramTest, RepairWritesOverNoFileAndThroughNoLink) {
   EXPECT_EQ(Read(Piece(3)), damaged);
   EXPECT_EQ(QDir(Path(kFolder)).entryList({QStringLiteral("*.rebuilding")}, QDir::Files | QDir::Hidden),
             QStringList());
+}
+
+// A folder in a disk's place is there, but cannot be read: named with the
+// system's reason like a damaged disk, not taken for a lost one.
+TEST_F(RecoveryProgramTest, ADiskThatCannotBeReadIsNamedWithItsReason) {
+  SplitWithRecovery();
+  ASSERT_TRUE(QFile::remove(Path(Piece(2))));
+  ASSERT_TRUE(QDir(Path(kFolder)).mkdir(QStringLiteral("data.bin Disk 2")));
+  ASSERT_TRUE(QFile::remove(Path(Piece(4))));
+  const ProgramOutcome repaired = Run({QStringLiteral("repair"), kPlaceholder});
+  EXPECT_EQ(repaired.status, 1);
+  EXPECT_EQ(repaired.err,
+            "velto-splitter: Disk 4 of 4 was missing and has been rebuilt from the recovery data. "
+            "Disk 2 of 4 cannot be read (Is a directory); remove it and repair again to have it rebuilt.\n");
+  EXPECT_TRUE(QFileInfo(Path(Piece(2))).isDir());
+  EXPECT_EQ(Read(Piece(4)).size(), 1000);
 }
 
 TEST_F(RecoveryProgramTest, WithoutRecoveryDataRepairFailsAndVerifySaysNothingOfIt) {
