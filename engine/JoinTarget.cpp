@@ -2,7 +2,6 @@
 
 #include "engine/JoinTarget.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "engine/PieceFiles.h"
@@ -19,15 +18,6 @@ namespace {
 
 const QString kJoinFailed = QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
                             QStringLiteral("You did not choose a file");
-
-// "report.doc Disk 12" -> "report.doc"; nothing for a name of another shape.
-// Numbers never start with 0: the split writes "Disk 1", never "Disk 01".
-QString PlaceholderOfPieceName(const QString& path) {
-  static const QRegularExpression piece(QStringLiteral("^(.+) Disk [1-9][0-9]*$"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-  const QRegularExpressionMatch match = piece.match(path);
-  return match.hasMatch() ? match.captured(1) : QString();
-}
 
 // "folder" + "\" + name, keeping the separator the user wrote.
 QString InFolder(const QString& folder, const QString& name) {

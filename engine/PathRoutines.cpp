@@ -42,6 +42,13 @@ QString FileNameOf(const QString& path) {
   return path.mid(cut + 1);
 }
 
+QString FolderOf(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/'));
+  if (cut < 0) return QStringLiteral(".");
+  if (cut == 0) return path.left(1);
+  return path.left(cut);
+}
+
 void DirectoryAndName(const QString& p, QString& directory, QString& name) {
   qsizetype k = p.size() - 1;
   while (k >= 0 && !IsSeparator(p.at(k))) --k;

@@ -16,5 +16,8 @@ void DirectoryAndName(const QString& p, QString& directory, QString& name);
 // path may come in either form (a join's target, a list's placeholder), the
 // name shown and listed is this one.
 QString FileNameOf(const QString& path);
+// The folder it is in, in the form given: "\home\ann\report.doc" ->
+// "\home\ann"; a bare name's is ".", and "\report.doc"'s the root.
+QString FolderOf(const QString& path);
 
 }  // namespace velto

@@ -2,6 +2,9 @@
 
 #include "engine/PathRoutines.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace velto {
 
 PieceLayout PieceLayoutOf(const QString& sourcePath) {
@@ -24,6 +27,47 @@ QString BaseNameOf(const QString& name) {
 
 QString PiecePath(const QString& placeholderPath, int number) {
   return placeholderPath + QStringLiteral(" Disk ") + QString::number(number);
+}
+
+namespace {
+
+int CodeOf(QChar c) { return c.unicode(); }
+int CodeOf(char c) { return static_cast<unsigned char>(c); }
+
+template <typename View>
+std::optional<int> DiskNumberAfter(View name, View prefix, int most) {
+  if (!name.startsWith(prefix)) return {};
+  const View digits = name.sliced(prefix.size());
+  // Ten digits hold any int; no more can be one.
+  if (digits.isEmpty() || digits.size() > 10 || CodeOf(digits.front()) == '0') return {};
+  std::int64_t number = 0;
+  for (const auto c : digits) {
+    if (CodeOf(c) < '0' || CodeOf(c) > '9') return {};
+    number = number * 10 + (CodeOf(c) - '0');
+  }
+  if (number > most) return {};
+  return static_cast<int>(number);
+}
+
+}  // namespace
+
+std::optional<int> DiskNumberOf(QStringView name, QStringView placeholderName, int most) {
+  const QString prefix = placeholderName.toString() + QStringLiteral(" Disk ");
+  return DiskNumberAfter(name, QStringView(prefix), most);
+}
+
+std::optional<int> DiskNumberOf(QByteArrayView name, QByteArrayView placeholderName, int most) {
+  const QByteArray prefix = placeholderName.toByteArray() + " Disk ";
+  return DiskNumberAfter(name, QByteArrayView(prefix), most);
+}
+
+QString PlaceholderOfPieceName(const QString& name) {
+  const qsizetype cut = name.lastIndexOf(QStringLiteral(" Disk "));
+  if (cut <= 0) return {};
+  const QString placeholder = name.left(cut);
+  return DiskNumberOf(QStringView(name), QStringView(placeholder), std::numeric_limits<int>::max())
+             ? placeholder
+             : QString();
 }
 
 }  // namespace velto

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace velto {
 
@@ -28,5 +31,13 @@ constexpr int kMostPieces = 32766;
 
 // "... Disk 1" to "... Disk 9", then "... Disk 10".
 QString PiecePath(const QString& placeholderPath, int number);
+
+// k when `name` is exactly `placeholderName` + " Disk " + k as PiecePath
+// writes it (digits only, no leading zero) and k is at most `most`. Also
+// for names read as bytes, from a checksum list.
+std::optional<int> DiskNumberOf(QStringView name, QStringView placeholderName, int most = kMostPieces);
+std::optional<int> DiskNumberOf(QByteArrayView name, QByteArrayView placeholderName, int most = kMostPieces);
+// "report.doc Disk 12" -> "report.doc"; empty for a name of another shape.
+QString PlaceholderOfPieceName(const QString& name);
 
 }  // namespace velto

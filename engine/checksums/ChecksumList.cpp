@@ -105,22 +105,6 @@ std::optional<ListLine> ReadLine(QByteArrayView line) {
   return read;
 }
 
-// The disk number k when `name` is exactly "<placeholder> Disk k" as the
-// pieces are named: no sign, no leading zero, within what a list may hold.
-std::optional<int> DiskOfName(const QByteArray& name, const QByteArray& placeholder) {
-  const QByteArray prefix = placeholder + " Disk ";
-  if (!name.startsWith(prefix)) return {};
-  const QByteArrayView digits = QByteArrayView(name).sliced(prefix.size());
-  if (digits.isEmpty() || digits.size() > 5 || digits.front() == '0') return {};
-  int disk = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9') return {};
-    disk = disk * 10 + (c - '0');
-  }
-  if (disk > kMostPieces) return {};
-  return disk;
-}
-
 // Keeps `hash` for a name listed once, or listed again with the same hash.
 bool Keep(QString& slot, const QString& hash) {
   if (!slot.isEmpty() && slot != hash) return false;
@@ -157,7 +141,7 @@ std::optional<ChecksumList> ParseChecksumList(const QByteArray& text, const QStr
     if (!read) return {};
     if (read->name == placeholder) {
       if (!Keep(whole, read->hash)) return {};
-    } else if (const std::optional<int> disk = DiskOfName(read->name, placeholder)) {
+    } else if (const std::optional<int> disk = DiskNumberOf(QByteArrayView(read->name), QByteArrayView(placeholder))) {
       if (pieces.size() < static_cast<std::size_t>(*disk)) pieces.resize(static_cast<std::size_t>(*disk));
       if (!Keep(pieces[static_cast<std::size_t>(*disk - 1)], read->hash)) return {};
     } else {

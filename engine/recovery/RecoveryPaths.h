@@ -8,8 +8,6 @@ namespace velto {
 // The recovery code works on POSIX paths and file names as bytes; the
 // engine's paths are in the Windows form. The crossing is here.
 
-// "\home\ann\report Splitted Files\report.doc" -> "\home\ann\report Splitted Files".
-QString FolderOf(const QString& path);
 // A folder in the Windows form as a POSIX path.
 std::string PosixFolder(const QString& folder);
 // A file name's bytes, and back.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/PathRoutines.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -67,6 +70,42 @@ TEST(PieceLayoutTest, PieceNamesCountInPlainDecimal) {
   EXPECT_EQ(PiecePath(placeholder, 9), placeholder + " Disk 9");
   EXPECT_EQ(PiecePath(placeholder, 10), placeholder + " Disk 10");
   EXPECT_EQ(PiecePath(placeholder, 32767), placeholder + " Disk 32767");
+}
+
+// Names are read back exactly as PiecePath writes them: anything else is
+// someone else's file.
+TEST(PieceLayoutTest, PieceNamesAreReadBackOnlyInTheFormTheyAreWritten) {
+  const std::vector<std::pair<QString, std::optional<int>>> cases = {
+      {"report.doc Disk 1", 1},     {"report.doc Disk 32766", 32766}, {"report.doc Disk 32767", std::nullopt},
+      {"report.doc Disk 0", {}},    {"report.doc Disk 01", {}},       {"report.doc Disk +1", {}},
+      {"report.doc Disk 1x", {}},   {"report.doc Disk ", {}},         {"report.doc Disk 99999999999", {}},
+      {"report.doc  Disk 1", {}},   {"other.doc Disk 1", {}},         {"report.doc Disk \u0661", {}},
+  };
+  for (const auto& [name, disk] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_EQ(DiskNumberOf(QStringView(name), u"report.doc"), disk);
+    EXPECT_EQ(DiskNumberOf(QByteArrayView(name.toUtf8()), QByteArrayView("report.doc")), disk);
+  }
+  // A wider limit, for pieces beyond what a split makes; still no overflow.
+  EXPECT_EQ(DiskNumberOf(u"a Disk 2147483647", u"a", std::numeric_limits<int>::max()), 2147483647);
+  EXPECT_EQ(DiskNumberOf(u"a Disk 2147483648", u"a", std::numeric_limits<int>::max()), std::nullopt);
+  // Bytes that are no UTF-8 are compared as bytes.
+  EXPECT_EQ(DiskNumberOf(QByteArrayView("r\xe9.doc Disk 3"), QByteArrayView("r\xe9.doc")), 3);
+  EXPECT_EQ(DiskNumberOf(QByteArrayView("r\xe8.doc Disk 3"), QByteArrayView("r\xe9.doc")), std::nullopt);
+
+  EXPECT_EQ(PlaceholderOfPieceName("report.doc Disk 12"), "report.doc");
+  EXPECT_EQ(PlaceholderOfPieceName("x Disk 1 Disk 3"), "x Disk 1");
+  EXPECT_EQ(PlaceholderOfPieceName("x Disk 3 notes"), "");
+  EXPECT_EQ(PlaceholderOfPieceName(" Disk 3"), "");
+  EXPECT_EQ(PlaceholderOfPieceName("report.doc Disk 012"), "");
+}
+
+TEST(PathRoutinesTest, FolderOfKeepsTheFormGiven) {
+  EXPECT_EQ(FolderOf(R"(\home\ann\report.doc)"), R"(\home\ann)");
+  EXPECT_EQ(FolderOf("/home/ann/report.doc"), "/home/ann");
+  EXPECT_EQ(FolderOf("report.doc"), ".");
+  EXPECT_EQ(FolderOf(R"(\report.doc)"), R"(\)");
+  EXPECT_EQ(FolderOf("/report.doc"), "/");
 }
 
 TEST(PathRoutinesTest, IsPathSeparator) {
