@@ -11,30 +11,9 @@ namespace {
 
 constexpr qsizetype kHashDigits = 64;
 
-// sha256sum writes a name holding "\", LF or CR escaped, and marks the line
-// with a leading "\": "x<LF>y" is written "\<hash>  x\ny".
-struct LineShape {
-  QByteArray prefix;  // "" or "\"
-  QByteArray name;
-};
-
-LineShape ShapeOf(const QByteArray& raw) {
-  if (!raw.contains('\\') && !raw.contains('\n') && !raw.contains('\r')) return {{}, raw};
-  QByteArray escaped;
-  for (const char c : raw) {
-    switch (c) {
-      case '\\': escaped += "\\\\"; break;
-      case '\n': escaped += "\\n"; break;
-      case '\r': escaped += "\\r"; break;
-      default: escaped += c;
-    }
-  }
-  return {QByteArrayLiteral("\\"), escaped};
-}
-
 QByteArray LineOf(const QString& hash, const QByteArray& name) {
-  const LineShape shape = ShapeOf(name);
-  return shape.prefix + hash.toLatin1() + "  " + shape.name + '\n';
+  const EscapedName shape = EscapedNameOf(name);
+  return shape.mark + hash.toLatin1() + "  " + shape.name + '\n';
 }
 
 bool IsHex(QByteArrayView digits) {
@@ -113,6 +92,20 @@ bool Keep(QString& slot, const QString& hash) {
 }
 
 }  // namespace
+
+EscapedName EscapedNameOf(const QByteArray& raw) {
+  if (!raw.contains('\\') && !raw.contains('\n') && !raw.contains('\r')) return {{}, raw};
+  QByteArray escaped;
+  for (const char c : raw) {
+    switch (c) {
+      case '\\': escaped += "\\\\"; break;
+      case '\n': escaped += "\\n"; break;
+      case '\r': escaped += "\\r"; break;
+      default: escaped += c;
+    }
+  }
+  return {QByteArrayLiteral("\\"), escaped};
+}
 
 QByteArray ChecksumListText(const ChecksumList& list, const QString& placeholderName) {
   QByteArray text;

@@ -18,6 +18,15 @@ namespace velto {
 // A line of the list for a file that is neither a piece nor the placeholder
 // (say, recovery data written beside the pieces): its name as the list's
 // bytes give it, never used as a path here, and its hash.
+// How sha256sum writes a name in its lines: one holding "\", LF or CR has
+// them escaped ("\\", "\n", "\r") and its line is marked with a leading
+// "\", so that each line is one name however odd.
+struct EscapedName {
+  QByteArray mark;  // "" or "\"
+  QByteArray name;
+};
+EscapedName EscapedNameOf(const QByteArray& raw);
+
 struct OtherListedFile {
   QByteArray name;
   QString hash;
