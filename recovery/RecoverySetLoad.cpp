@@ -127,11 +127,7 @@ RecoveryError RecoverySet::Load(const std::string& folder, const std::string& se
   for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, error), end;
        !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const std::string prefix = setName + ".vol";
-    if (name.size() > prefix.size() + 5 && name.compare(0, prefix.size(), prefix) == 0 &&
-        name.compare(name.size() - 5, 5, ".par2") == 0) {
-      volumes.push_back(name);
-    }
+    if (par2::IsVolumeName(name, setName)) volumes.push_back(name);
   }
   if (error) return RecoveryError::FromErrno(folder, error.value());
   std::sort(volumes.begin(), volumes.end());

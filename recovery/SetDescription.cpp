@@ -60,4 +60,11 @@ std::string VolumeName(const std::string& setName, std::size_t exponent, std::si
   return setName + ".vol" + number + "+1.par2";
 }
 
+bool IsVolumeName(const std::string& name, const std::string& setName) {
+  const std::string prefix = setName + ".vol";
+  const std::string suffix = ".par2";
+  return name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
 }  // namespace velto::par2

@@ -32,5 +32,8 @@ std::vector<std::byte> CreatorPacket(const Hash& setId);
 // volumes on, "NAME.vol00+1.par2", as the stock tool names one-slice volumes.
 std::string IndexName(const std::string& setName);
 std::string VolumeName(const std::string& setName, std::size_t exponent, std::size_t count);
+// Whether `name` is a volume of the set by its shape, "NAME.vol<...>.par2",
+// whoever wrote it (the stock tool numbers volumes its own way).
+bool IsVolumeName(const std::string& name, const std::string& setName);
 
 }  // namespace velto::par2

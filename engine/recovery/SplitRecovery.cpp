@@ -19,6 +19,7 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 #include "recovery/RecoveryWriter.h"
+#include "recovery/SetDescription.h"
 
 namespace velto {
 
@@ -57,10 +58,9 @@ QString HashOfFile(const QString& path, const std::function<bool()>& stop, Failu
 }  // namespace
 
 bool IsRecoveryFileOf(const QString& fileName, const QString& placeholderName) {
-  if (fileName == placeholderName + QStringLiteral(".par2")) return true;
-  const QString volumes = placeholderName + QStringLiteral(".vol");
-  return fileName.size() > volumes.size() + 5 && fileName.startsWith(volumes) &&
-         fileName.endsWith(QStringLiteral(".par2"));
+  const std::string name = PosixName(fileName);
+  const std::string setName = PosixName(placeholderName);
+  return name == par2::IndexName(setName) || par2::IsVolumeName(name, setName);
 }
 
 SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize,
