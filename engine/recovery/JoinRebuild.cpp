@@ -8,6 +8,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/ListedPieces.h"
+#include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "recovery/RecoverySet.h"
@@ -80,8 +81,9 @@ QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int di
 struct JoinRebuild::State {
   bool loaded = false;
   bool usable = false;
-  RecoverySet set;
-  std::vector<std::size_t> fileOf;  // disk k's file at [k - 1]
+  PieceSet pieces;
+  RecoverySet& set = pieces.set;
+  std::vector<std::size_t>& fileOf = pieces.fileOf;
   RecoverySet::Assessment assessment;
   bool rebuildable = false;
 };
@@ -95,15 +97,12 @@ JoinRebuild::Outcome JoinRebuild::MarkBad(const std::vector<Marked>& disks) {
   State& s = *state_;
   if (!s.loaded) {
     s.loaded = true;
-    const std::string folder = PosixFolder(FolderOf(placeholder_));
-    if (RecoverySet::Load(folder, PosixName(FileNameOf(placeholder_)), s.set).failed()) return Outcome::NoRecoveryData;
+    RecoveryError error;
     // Recovery data of other pieces (another split of the same name) is no
     // help: it must describe exactly the listed disks.
-    if (s.set.Files().size() != static_cast<std::size_t>(diskCount_)) return Outcome::NoRecoveryData;
-    for (int k = 1; k <= diskCount_; ++k) {
-      const std::size_t file = s.set.FileIndex(PosixName(FileNameOf(PiecePath(placeholder_, k))));
-      if (file == s.set.Files().size()) return Outcome::NoRecoveryData;
-      s.fileOf.push_back(file);
+    if (s.pieces.Load(placeholder_, error) != PieceSet::Loaded::Yes ||
+        s.fileOf.size() != static_cast<std::size_t>(diskCount_)) {
+      return Outcome::NoRecoveryData;
     }
     s.usable = true;
   }

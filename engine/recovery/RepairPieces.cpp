@@ -8,6 +8,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/recovery/JoinRebuild.h"
+#include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "platform/dialogs/MsgBox.h"
@@ -36,26 +37,25 @@ bool RepairPieces(const QString& placeholderPath) {
   const QString placeholder = QString(placeholderPath).replace(u'/', u'\\');
   const QString name = FileNameOf(placeholder);
   const std::string folder = PosixFolder(FolderOf(placeholder));
-  RecoverySet set;
-  if (const RecoveryError error = RecoverySet::Load(folder, PosixName(name), set); error.failed()) {
-    // An index that is there but cannot be used is named with the reason.
-    const bool indexThere = EntryExists(placeholder + QStringLiteral(".par2"));
-    MsgBox(indexThere ? RepairFailedText(error) : NoRecoveryDataText(name + QStringLiteral(".par2")), vbExclamation);
-    return false;
-  }
-  // The set must be of the pieces: "NAME Disk 1" to "NAME Disk n".
-  const int diskCount = static_cast<int>(set.Files().size());
-  std::vector<std::size_t> fileOf;
-  for (int k = 1; k <= diskCount; ++k) {
-    const std::size_t file = set.FileIndex(PosixName(FileNameOf(PiecePath(placeholder, k))));
-    if (file == set.Files().size()) {
+  PieceSet pieces;
+  RecoveryError error;
+  switch (pieces.Load(placeholder, error)) {
+    case PieceSet::Loaded::Yes: break;
+    case PieceSet::Loaded::Unusable:
+      // An index that is there but cannot be used is named with the reason.
+      MsgBox(EntryExists(placeholder + QStringLiteral(".par2")) ? RepairFailedText(error)
+                                                                : NoRecoveryDataText(name + QStringLiteral(".par2")),
+             vbExclamation);
+      return false;
+    case PieceSet::Loaded::OtherPieces:
       MsgBox(QStringLiteral("The recovery data ") + name + QStringLiteral(".par2 is not of the pieces of ") + name +
                  QStringLiteral(". ") + kNothingRebuilt,
              vbExclamation);
       return false;
-    }
-    fileOf.push_back(file);
   }
+  const RecoverySet& set = pieces.set;
+  const std::vector<std::size_t>& fileOf = pieces.fileOf;
+  const int diskCount = static_cast<int>(fileOf.size());
 
   // Every piece is checked against the recovery data's own checksums.
   RecoverySet::Assessment assessment;
