@@ -16,18 +16,7 @@ QString Disks(std::size_t count) {
 
 void ReportRecovery(const QString& placeholder, const VerifyResult& result, StatusOutput& errors) {
   if (result.list != LoadedChecksumList::State::Present || result.disks.empty() || result.cancelled) return;
-  std::vector<JoinRebuild::Marked> bad;
-  for (std::size_t k = 0; k < result.disks.size(); ++k) {
-    const int disk = static_cast<int>(k + 1);
-    switch (result.disks[k]) {
-      case DiskStatus::Ok:
-      case DiskStatus::Unchecked: break;
-      case DiskStatus::Missing: bad.push_back({disk, JoinRebuild::BadDisk::Missing}); break;
-      case DiskStatus::WrongSize:
-      case DiskStatus::Damaged:
-      case DiskStatus::Unreadable: bad.push_back({disk, JoinRebuild::BadDisk::Damaged}); break;
-    }
-  }
+  const std::vector<JoinRebuild::Marked> bad = BadDisksOf(result.disks);
   JoinRebuild rebuild(placeholder, static_cast<int>(result.disks.size()));
   const JoinRebuild::Outcome outcome = rebuild.MarkBad(bad);
   QString line = QStringLiteral("the recovery data can rebuild ") + Disks(rebuild.RecoverySlices());

@@ -55,21 +55,27 @@ QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int disk
   return lines.join(QStringLiteral("\r\n"));
 }
 
-QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int diskCount,
-                    const QString& preCheckText) {
+std::vector<JoinRebuild::Marked> BadDisksOf(const std::vector<DiskStatus>& disks) {
   std::vector<JoinRebuild::Marked> bad;
-  const auto pieces = SurveyListedPieces(placeholderPath, diskCount);
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const int disk = static_cast<int>(i + 1);
-    switch (pieces[i].status) {
-      case DiskStatus::Missing: bad.push_back({disk, JoinRebuild::BadDisk::Missing}); break;
-      case DiskStatus::WrongSize: bad.push_back({disk, JoinRebuild::BadDisk::Damaged}); break;
+  for (std::size_t k = 0; k < disks.size(); ++k) {
+    const int disk = static_cast<int>(k + 1);
+    switch (disks[k]) {
       case DiskStatus::Ok:
-      case DiskStatus::Damaged:
-      case DiskStatus::Unreadable:
       case DiskStatus::Unchecked: break;
+      case DiskStatus::Missing: bad.push_back({disk, JoinRebuild::BadDisk::Missing}); break;
+      case DiskStatus::WrongSize:
+      case DiskStatus::Damaged:
+      case DiskStatus::Unreadable: bad.push_back({disk, JoinRebuild::BadDisk::Damaged}); break;
     }
   }
+  return bad;
+}
+
+QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int diskCount,
+                    const QString& preCheckText) {
+  std::vector<DiskStatus> statuses;
+  for (const ListedPiece& piece : SurveyListedPieces(placeholderPath, diskCount)) statuses.push_back(piece.status);
+  const std::vector<JoinRebuild::Marked> bad = BadDisksOf(statuses);
   switch (rebuild.MarkBad(bad)) {
     case JoinRebuild::Outcome::NoRecoveryData: return preCheckText;
     case JoinRebuild::Outcome::TooMany: return rebuild.TooManyText();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FailureText.h"
+#include "engine/checksums/ListedPieces.h"
 
 namespace velto {
 
@@ -92,6 +93,10 @@ class JoinRebuild {
 // on and rebuilds them.
 QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int diskCount,
                     const QString& preCheckText);
+
+// The disks the checks found not OK, each as missing or damaged (its bytes
+// are not the listed ones: wrong size, damaged, unreadable).
+std::vector<JoinRebuild::Marked> BadDisksOf(const std::vector<DiskStatus>& disks);
 
 // The texts, for a given set of disks.
 QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount,
