@@ -1,7 +1,9 @@
 #include "engine/recovery/RecoveryLane.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <new>
 #include <system_error>
 
 #include "common/Verify.h"
@@ -59,7 +61,12 @@ bool RecoveryLane::NextRange(std::unique_lock<std::mutex>& lock, std::size_t& fi
 }
 
 RecoveryError RecoveryLane::ReadRange(std::size_t first, std::size_t count, const std::function<bool()>& stop) {
-  return writer_.ReadPieces(first, count, [&](std::uint64_t, std::uint64_t) { return !stop(); }, &digests_);
+  // Nothing may leave the lane's thread: out of memory is a failure.
+  try {
+    return writer_.ReadPieces(first, count, [&](std::uint64_t, std::uint64_t) { return !stop(); }, &digests_);
+  } catch (const std::bad_alloc&) {
+    return RecoveryError::FromErrno({}, ENOMEM);
+  }
 }
 
 void RecoveryLane::Serve() {
