@@ -23,7 +23,7 @@ struct PieceProgress {
   std::optional<par2::Hash> headHash;
   std::uint64_t fed = 0;
   std::optional<par2::Md5> md5;  // of the piece so far
-  par2::Md5 headCheck;           // the fed head, against the one given
+  std::optional<par2::Md5> headCheck;  // the fed head, against the one given
   std::uint32_t crc = 0;
   bool done = false;
 };
@@ -196,7 +196,8 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   const std::uint64_t length = s.pieces[piece].length;
   const std::uint64_t headLength = HeadBytes(length);
   if (offset < headLength) {
-    p.headCheck.Update(bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(
+    if (!p.headCheck) p.headCheck.emplace();
+    p.headCheck->Update(bytes.first(static_cast<std::size_t>(std::min<std::uint64_t>(
         bytes.size(), headLength - offset))));
   }
   p.md5->Update(bytes);
@@ -212,7 +213,7 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   }
   p.fed += bytes.size();
   if (offset < headLength && p.fed >= headLength) {
-    if (p.headCheck.Finish() != *p.headHash) {
+    if (p.headCheck->Finish() != *p.headHash) {
       return RecoveryError::Data(JoinPath(s.folder, s.pieces[piece].name),
                                  "The piece's first bytes changed after they were read.");
     }
