@@ -17,6 +17,11 @@ namespace velto {
 
 namespace {
 
+// Later disks rebuilt in the same reading as the one in turn, at most.
+constexpr std::int64_t kAheadBytes = 32ll << 20;
+// Kept bytes go to the join in parts this large.
+constexpr std::size_t kReplayChunk = 1 << 20;
+
 QString DiskNames(const std::vector<JoinRebuild::Marked>& disks) {
   QString names;
   for (std::size_t i = 0; i < disks.size(); ++i) {
@@ -113,6 +118,8 @@ JoinRebuild::Outcome JoinRebuild::MarkBad(const std::vector<Marked>& disks) {
     s.usable = true;
   }
   if (!s.usable) return Outcome::NoRecoveryData;
+  // A new assessment may rebuild from other pieces: nothing kept stands.
+  ahead_.clear();
   for (const Marked& m : disks) {
     if (m.disk >= 1 && m.disk <= diskCount_ && !IsMarked(m.disk)) marked_.push_back(m);
   }
@@ -164,22 +171,53 @@ std::int64_t JoinRebuild::TotalBytes() const {
 bool JoinRebuild::Rebuild(int disk, const Sink& sink) const {
   failure_ = {};
   if (!Rebuilds(disk)) return false;
-  const std::size_t file = state_->fileOf[static_cast<std::size_t>(disk - 1)];
-  const std::size_t files[] = {file};
+  if (const auto kept = ahead_.find(disk); kept != ahead_.end()) {
+    const std::vector<char> bytes = std::move(kept->second);
+    ahead_.erase(kept);
+    for (std::size_t at = 0; at < bytes.size(); at += kReplayChunk) {
+      if (!sink(bytes.data() + at, std::min(kReplayChunk, bytes.size() - at))) return false;
+    }
+    return true;
+  }
+  // This disk and the later marked ones that fit the memory, in one reading
+  // of the other pieces.
+  std::vector<std::size_t> files = {state_->fileOf[static_cast<std::size_t>(disk - 1)]};
+  std::map<std::size_t, int> diskOfFile = {{files.front(), disk}};
+  std::int64_t held = 0;
+  for (const Marked& m : marked_) {
+    if (m.disk <= disk || ahead_.count(m.disk) != 0) continue;
+    const std::int64_t length = Length(m.disk).value_or(0);
+    if (held + length > kAheadBytes) break;
+    held += length;
+    files.push_back(state_->fileOf[static_cast<std::size_t>(m.disk - 1)]);
+    diskOfFile[files.back()] = m.disk;
+    ahead_[m.disk].reserve(static_cast<std::size_t>(length));
+  }
   bool stopped = false;
   std::uint64_t next = 0;
-  const RecoverySet::Sink bytes = [&](std::size_t, std::uint64_t offset, std::span<const std::byte> data) {
-    // One file at a time comes in order; anything else would misplace bytes.
+  const RecoverySet::Sink bytes = [&](std::size_t file, std::uint64_t offset, std::span<const std::byte> data) {
+    const char* const begin = reinterpret_cast<const char*>(data.data());
+    const int of = diskOfFile.at(file);
+    if (of != disk) {
+      std::vector<char>& kept = ahead_[of];
+      if (offset != kept.size()) return RecoveryError::Data({}, "The rebuilt bytes came out of order.");
+      kept.insert(kept.end(), begin, begin + data.size());
+      return RecoveryError{};
+    }
+    // One file's bytes come in order; anything else would misplace bytes.
     if (offset != next) return RecoveryError::Data({}, "The rebuilt bytes came out of order.");
     next += data.size();
-    if (!sink(reinterpret_cast<const char*>(data.data()), data.size())) {
+    if (!sink(begin, data.size())) {
       stopped = true;
       return RecoveryError::Data({}, "Stopped.");
     }
     return RecoveryError{};
   };
   const RecoveryError error = state_->set.Rebuild(state_->assessment, files, bytes);
-  if (error.failed() && !stopped) failure_ = RecoveryFailure(error, FailedJob::Join);
+  if (error.failed()) {
+    for (const auto& [file, of] : diskOfFile) ahead_.erase(of);
+    if (!stopped) failure_ = RecoveryFailure(error, FailedJob::Join);
+  }
   return !error.failed();
 }
 

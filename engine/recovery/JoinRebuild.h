@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,7 +65,9 @@ class JoinRebuild {
   std::size_t RecoverySlices() const;
 
   // Streams the disk's bytes, from its first on, to `sink`, which returns
-  // false to stop. False when the rebuild failed or was stopped.
+  // false to stop. False when the rebuild failed or was stopped. Later
+  // marked disks are rebuilt in the same reading of the other pieces while
+  // they fit in memory, and kept for their turn.
   using Sink = std::function<bool(const char* data, std::size_t size)>;
   bool Rebuild(int disk, const Sink& sink) const;
   // Why Rebuild failed, when not stopped by the sink: the file and reason.
@@ -85,6 +88,8 @@ class JoinRebuild {
   std::vector<Marked> marked_;  // in disk order
   bool contentsChecked_ = false;
   mutable Failure failure_;
+  // Disks rebuilt ahead of their turn, by disk number.
+  mutable std::map<int, std::vector<char>> ahead_;
 };
 
 // After a pre-check that failed with `preCheckText`: marks its missing and

@@ -90,6 +90,13 @@ const Loss kLosses[] = {
        Remove(s, Piece(3));
      },
      Rebuilt(2, "missing") + "\r\n" + Rebuilt(3, "missing"), true},
+    // Both in one reading; the short last one is kept until its turn.
+    {"FirstAndShortLastMissing",
+     [](const Workspace& s) {
+       Remove(s, Piece(1));
+       Remove(s, Piece(4));
+     },
+     Rebuilt(1, "missing") + "\r\n" + Rebuilt(4, "missing"), true},
     // The missing disk cannot be rebuilt from a damaged one taken as sound:
     // the rebuilt disk fails its check, and the pieces are checked against
     // the recovery data to find the damaged one.
