@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A person joins pieces that have their checksum list: the progress window
-# counts the disks ("Disk 12 of 1536"); Cancel leaves the target as it was.
+# counts the disks ("Disk 12 of 6144"); Cancel leaves the target as it was.
 source "$(dirname "$0")/lib.sh"
 start_program
 
-# 1.5 GiB of zeros in pieces of 1 MiB, split from the command line.
-truncate -s 1536M "$WORK/big.iso"
+# 6 GiB of zeros in pieces of 1 MiB, split from the command line: the join
+# of 1.5 GiB ended at times before the progress was read by OCR and Cancel
+# clicked.
+truncate -s 6G "$WORK/big.iso"
 (cd "$WORK" && env -u DISPLAY "$APP" split big.iso --size 1M) 2>/dev/null || fail "the split failed"
 rm -f "$WORK/big.iso"
 PLACEHOLDER="$WORK/big Splitted Files/big.iso"
@@ -18,7 +20,7 @@ click_frame_control $JOIN
 text=$(read_progress join-progress)
 echo "progress says: $text"
 grep -q "Joining big.iso" <<<"$text" || fail "progress text: $text"
-grep -q "of 1536" <<<"$text" || fail "disk count: $text"
+grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 
 click_progress_cancel
 
