@@ -4,8 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 start_program
 
-# 1.5 GiB of zeros in pieces of 1 MiB, each flushed: several seconds of work.
-truncate -s 1536M "$WORK/big.iso"
+# 6 GiB of zeros in pieces of 1 MiB: many seconds of work even where the
+# split keeps up with the disk, so it outlasts the progress read by OCR.
+truncate -s 6G "$WORK/big.iso"
 
 # shellcheck disable=SC2086
 replace_text $NAME_BOX "$WORK/big.iso"
@@ -15,7 +16,7 @@ click_frame_control $SPLIT
 text=$(read_progress split-progress)
 echo "progress says: $text"
 grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
-grep -q "of 1536" <<<"$text" || fail "disk count: $text"
+grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 
 click_progress_cancel
 
@@ -26,6 +27,6 @@ close_box "$APP_TITLE"
 window_gone '^Progress$'
 
 [ ! -e "$WORK/big Splitted Files" ] || fail "left: $(ls "$WORK/big Splitted Files" | head)"
-[ "$(stat -c %s "$WORK/big.iso")" = 1610612736 ] || fail "source changed"
+[ "$(stat -c %s "$WORK/big.iso")" = 6442450944 ] || fail "source changed"
 rm -f "$WORK/big.iso"
 echo "1 passed, 0 failed"
