@@ -131,7 +131,9 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   sums.assign(count, {});
   // Everything a worker needs is had here, before any thread starts.
   struct Worker {
-    std::vector<std::byte> buffer = std::vector<std::byte>(kLanes * kChunk);
+    // Read into before it is looked at: left uninitialised, as a split hands
+    // over thousands of small ranges.
+    std::unique_ptr<std::byte[]> buffer{new std::byte[kLanes * kChunk]};
     par2::Md5Lanes lanes;
     std::vector<gf16::RegionMultiplier> multipliers;
     std::vector<std::vector<std::byte>> slices;  // of workers after the first
@@ -175,7 +177,7 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
         for (std::size_t l = 0; l < used; ++l) {
           const std::uint64_t length = p.lengths[first + l];
           if (at >= length) continue;
-          const std::span into(me.buffer.data() + l * kChunk, static_cast<std::size_t>(std::min(step, length - at)));
+          const std::span into(me.buffer.get() + l * kChunk, static_cast<std::size_t>(std::min(step, length - at)));
           std::size_t got = 0;
           if (auto error = files[l].ReadAt(at, into, got); error.failed()) return error;
           if (got != into.size()) return Changed(files[l].path());
