@@ -256,8 +256,10 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
     progress_.bytesDone += static_cast<std::int64_t>(size);
     observer_.Progress(progress_);
     return true;
-  });
+  }, cancelRequested_);
   if (outcome != Copy::Done) return outcome;
+  // A cancel during the reading of the other pieces stops it there.
+  if (!rebuilt && observer_.CancelRequested()) return Copy::Cancelled;
   if (!rebuilt) return Failed(rebuild_->failure());
   if (done != length) {
     return Failed(FailureSaying(QStringLiteral("Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));

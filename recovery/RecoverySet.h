@@ -9,6 +9,7 @@
 
 #include "recovery/Par2Packets.h"
 #include "recovery/RecoveryError.h"
+#include "recovery/RecoveryPass.h"
 #include "recovery/SetDescription.h"
 
 namespace velto {
@@ -80,9 +81,12 @@ class RecoverySet {
   // Rebuilds the listed files (bad ones; an intact one is copied) through
   // `sink`, reading the intact slices and the recovery slices in stripes so
   // memory stays within `memoryBudget`. Fails, sending nothing, when the
-  // bad slices outnumber the usable recovery slices.
+  // bad slices outnumber the usable recovery slices. `progress` hears of
+  // that reading, which comes before the first rebuilt byte, input by input,
+  // and may stop it (Stopped).
   RecoveryError Rebuild(const Assessment& assessment, std::span<const std::size_t> files,
-                        const Sink& sink, std::uint64_t memoryBudget = 64ull << 20) const;
+                        const Sink& sink, std::uint64_t memoryBudget = 64ull << 20,
+                        const RecoveryProgress& progress = {}) const;
 
   // Rebuilds each listed file into a new file at its path: written under a
   // temporary name, flushed, then given the name only if nothing has that

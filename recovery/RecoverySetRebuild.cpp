@@ -17,7 +17,8 @@ std::string CountText(std::size_t count, const char* one, const char* many) {
 }  // namespace
 
 RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::size_t> wantedFiles,
-                                   const Sink& sink, std::uint64_t memoryBudget) const {
+                                   const Sink& sink, std::uint64_t memoryBudget,
+                                   const RecoveryProgress& progress) const {
   const std::uint64_t sliceSize = SliceSize();
   std::vector<std::size_t> missing;
   for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
@@ -59,6 +60,15 @@ RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::siz
     const auto inverse = gf16::Inverted(square);
     if (!inverse) return RecoveryError::Data(folder_, "The recovery slices present cannot rebuild these slices.");
 
+    // What the stripes read in all: every sound slice's bytes, and the
+    // chosen recovery slices whole.
+    std::uint64_t total = chosen->size() * sliceSize;
+    for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
+      if (a.badSlices[s]) continue;
+      const File& entry = files_[sliceFile[s]];
+      total += std::min(sliceSize, entry.length - (s - entry.firstSlice) * sliceSize);
+    }
+    std::uint64_t done = 0;
     const std::uint64_t stripe =
         std::max<std::uint64_t>(4096, memoryBudget / (wanted.size() + 1) / 64 * 64);
     const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
@@ -74,6 +84,8 @@ RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::siz
         std::size_t got = 0;
         if (auto error = file.ReadAt(offset, std::span(input.data(), want), got); error.failed()) return error;
         if (got != want) return RecoveryError::Data(path, "The file changed while the lost slices were rebuilt.");
+        done += want;
+        if (progress && !progress(done, total)) return RecoveryError::Stopped();
         const std::size_t even = (want + 1) / 2 * 2;
         if (even > want) input[want] = std::byte{0};
         for (std::size_t w = 0; w < wanted.size(); ++w) {

@@ -19,6 +19,8 @@ namespace {
 
 // Later disks rebuilt in the same reading as the one in turn, at most.
 constexpr std::int64_t kAheadBytes = 32ll << 20;
+// The memory the rebuild's stripes may take.
+constexpr std::uint64_t kRebuildBudget = 64ull << 20;
 // Kept bytes go to the join in parts this large.
 constexpr std::size_t kReplayChunk = 1 << 20;
 
@@ -168,7 +170,7 @@ std::int64_t JoinRebuild::TotalBytes() const {
   return total;
 }
 
-bool JoinRebuild::Rebuild(int disk, const Sink& sink) const {
+bool JoinRebuild::Rebuild(int disk, const Sink& sink, const std::function<bool()>& giveUp) const {
   failure_ = {};
   if (!Rebuilds(disk)) return false;
   if (const auto kept = ahead_.find(disk); kept != ahead_.end()) {
@@ -213,7 +215,11 @@ bool JoinRebuild::Rebuild(int disk, const Sink& sink) const {
     }
     return RecoveryError{};
   };
-  const RecoveryError error = state_->set.Rebuild(state_->assessment, files, bytes);
+  const RecoveryProgress reading = [&](std::uint64_t, std::uint64_t) {
+    if (giveUp && giveUp()) stopped = true;
+    return !stopped;
+  };
+  const RecoveryError error = state_->set.Rebuild(state_->assessment, files, bytes, kRebuildBudget, reading);
   if (error.failed()) {
     for (const auto& [file, of] : diskOfFile) ahead_.erase(of);
     if (!stopped) failure_ = RecoveryFailure(error, FailedJob::Join);

@@ -65,11 +65,13 @@ class JoinRebuild {
   std::size_t RecoverySlices() const;
 
   // Streams the disk's bytes, from its first on, to `sink`, which returns
-  // false to stop. False when the rebuild failed or was stopped. Later
-  // marked disks are rebuilt in the same reading of the other pieces while
-  // they fit in memory, and kept for their turn.
+  // false to stop. False when the rebuild failed or was stopped, by the sink
+  // or by `giveUp`, which is asked at every piece of the reading of the
+  // other pieces that comes before the first byte. Later marked disks are
+  // rebuilt in the same reading while they fit in memory, and kept for
+  // their turn.
   using Sink = std::function<bool(const char* data, std::size_t size)>;
-  bool Rebuild(int disk, const Sink& sink) const;
+  bool Rebuild(int disk, const Sink& sink, const std::function<bool()>& giveUp = {}) const;
   // Why Rebuild failed, when not stopped by the sink: the file and reason.
   const Failure& failure() const { return failure_; }
 

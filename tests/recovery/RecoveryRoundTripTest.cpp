@@ -259,6 +259,54 @@ TEST(RecoveryWriter, ChangedHeadIsRefusedAndExistingOutputIsNeverOverwritten) {
   EXPECT_FALSE(Exists(folder.File("data.bin.par2")));  // what it made is gone again
 }
 
+// The reading before the first rebuilt byte is reported input by input, in
+// memory and in stripes, and can be stopped there.
+TEST(RecoverySet, RebuildReportsItsReadingAndStopsWhenTold) {
+  PieceFolder folder("data.bin", kSizes);
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2).failed());
+  std::filesystem::remove(folder.PiecePath(1));
+  std::filesystem::remove(folder.PiecePath(4));
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  // Three sound pieces and two recovery slices of 4100 bytes.
+  const std::uint64_t read = 4097 + 4097 + 4097 + 2 * 4100;
+  for (const std::uint64_t budget : {64ull << 20, 1ull}) {
+    SCOPED_TRACE(budget);
+    std::uint64_t last = 0;
+    std::uint64_t seenTotal = 0;
+    int reports = 0;
+    bool ordered = true;
+    std::size_t rebuiltBytes = 0;
+    const RecoverySet::Sink count = [&](std::size_t, std::uint64_t, std::span<const std::byte> bytes) {
+      rebuiltBytes += bytes.size();
+      return RecoveryError{};
+    };
+    const RecoveryProgress watch = [&](std::uint64_t done, std::uint64_t total) {
+      ordered = ordered && done > last && done <= total;
+      last = done;
+      seenTotal = total;
+      ++reports;
+      return true;
+    };
+    ASSERT_FALSE(set.Rebuild(a, a.badFiles, count, budget, watch).failed());
+    EXPECT_TRUE(ordered);
+    EXPECT_EQ(seenTotal, read);
+    EXPECT_EQ(last, read);
+    EXPECT_GE(reports, 5);
+    EXPECT_EQ(rebuiltBytes, 4097u + 1001u);
+
+    rebuiltBytes = 0;
+    int asked = 0;
+    const RecoveryProgress stopAtTheSecond = [&](std::uint64_t, std::uint64_t) { return ++asked < 2; };
+    const RecoveryError stopped = set.Rebuild(a, a.badFiles, count, budget, stopAtTheSecond);
+    EXPECT_TRUE(stopped.stopped()) << stopped.Describe();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(rebuiltBytes, 0u);  // nothing rebuilt is handed on
+  }
+}
+
 TEST(RecoverySet, MoreLossesThanRecoverySaysHowManyCanBeRebuilt) {
   PieceFolder folder("data.bin", kSizes);
   ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1).failed());
