@@ -40,6 +40,16 @@ std::map<std::size_t, std::vector<std::byte>> RebuildAll(const RecoverySet& set,
   return rebuilt;
 }
 
+// `folder`'s set with `recovery` volumes, loaded and assessed once the
+// pieces `lost` are gone.
+void LoadWithout(const PieceFolder& folder, std::size_t recovery, std::initializer_list<std::size_t> lost,
+                 RecoverySet& set, RecoverySet::Assessment& a) {
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), recovery).failed());
+  for (const std::size_t piece : lost) std::filesystem::remove(folder.PiecePath(piece));
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
+  ASSERT_FALSE(set.Assess(a).failed());
+}
+
 TEST(RecoveryEncoding, SmallSetMatchesTheHandComputedSlices) {
   PieceFolder folder("t", {});
   WriteBytes(folder.File("t Disk 1"), {std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}});
@@ -263,13 +273,9 @@ TEST(RecoveryWriter, ChangedHeadIsRefusedAndExistingOutputIsNeverOverwritten) {
 // memory and in stripes, and can be stopped there.
 TEST(RecoverySet, RebuildReportsItsReadingAndStopsWhenTold) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2).failed());
-  std::filesystem::remove(folder.PiecePath(1));
-  std::filesystem::remove(folder.PiecePath(4));
   RecoverySet set;
-  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
   RecoverySet::Assessment a;
-  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_NO_FATAL_FAILURE(LoadWithout(folder, 2, {1, 4}, set, a));
   // Three sound pieces and two recovery slices of 4100 bytes.
   const std::uint64_t read = 4097 + 4097 + 4097 + 2 * 4100;
   for (const std::uint64_t budget : {64ull << 20, 1ull}) {
@@ -309,13 +315,9 @@ TEST(RecoverySet, RebuildReportsItsReadingAndStopsWhenTold) {
 
 TEST(RecoverySet, MoreLossesThanRecoverySaysHowManyCanBeRebuilt) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1).failed());
-  std::filesystem::remove(folder.PiecePath(1));
-  std::filesystem::remove(folder.PiecePath(3));
   RecoverySet set;
-  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
   RecoverySet::Assessment a;
-  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_NO_FATAL_FAILURE(LoadWithout(folder, 1, {1, 3}, set, a));
   EXPECT_EQ(a.badSliceCount, 2u);
   EXPECT_EQ(a.recoverySlices, 1u);
   EXPECT_FALSE(a.CanRebuild());
@@ -374,13 +376,9 @@ TEST(RecoverySet, SizeCheckTrustsPresentPiecesButTakesTheCallersVerdict) {
 
 TEST(RecoverySet, RepairWritesNewFilesOnlyWhereNothingIs) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2).failed());
-  std::filesystem::remove(folder.PiecePath(0));
-  std::filesystem::remove(folder.PiecePath(4));
   RecoverySet set;
-  ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
   RecoverySet::Assessment a;
-  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_NO_FATAL_FAILURE(LoadWithout(folder, 2, {0, 4}, set, a));
   const std::size_t first = set.FileIndex(folder.PieceName(0));
   const std::size_t last = set.FileIndex(folder.PieceName(4));
 
