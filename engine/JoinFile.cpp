@@ -94,6 +94,10 @@ class JoinRun {
   // A piece that cannot be read is taken from the recovery data when it can
   // be (the join starts again); otherwise as Stop.
   bool RebuildUnreadable();
+  // After one disk more was marked bad: true when that settles the join
+  // (it starts again, or the box says too many are bad); false when the
+  // recovery data cannot help.
+  bool Answered(JoinRebuild::Outcome outcome);
   // A flush of the work file that failed, named by the target.
   Failure FlushFailure() const {
     return FailureOf(targetPath_, flushes_.FailedFile().error, FailedJob::Join);
@@ -303,14 +307,11 @@ bool JoinRun::Refuse() {
   // with it taken from there. A rebuilt disk that fails was rebuilt from a
   // piece that is damaged too: the pieces are checked against the recovery
   // data to find it.
-  if (rebuild_ && damagedDisk_ > 0) {
-    const bool rebuilt = rebuild_->IsMarked(damagedDisk_);
-    switch (rebuilt ? rebuild_->MarkDamagedByContents()
-                    : rebuild_->MarkBad({{damagedDisk_, JoinRebuild::BadDisk::Damaged}})) {
-      case JoinRebuild::Outcome::Rebuildable: retry_ = true; return false;
-      case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return false;
-      case JoinRebuild::Outcome::NoRecoveryData: break;
-    }
+  if (rebuild_ && damagedDisk_ > 0 &&
+      Answered(rebuild_->IsMarked(damagedDisk_)
+                   ? rebuild_->MarkDamagedByContents()
+                   : rebuild_->MarkBad({{damagedDisk_, JoinRebuild::BadDisk::Damaged}}))) {
+    return false;
   }
   MsgBox(refusal_, vbExclamation);
   return false;
@@ -319,12 +320,16 @@ bool JoinRun::Refuse() {
 bool JoinRun::RebuildUnreadable() {
   if (!rebuild_ || rebuild_->IsMarked(unreadableDisk_)) return Stop(failure_);
   TakeBack();
-  switch (rebuild_->MarkBad({{unreadableDisk_, JoinRebuild::BadDisk::Damaged}})) {
-    case JoinRebuild::Outcome::Rebuildable: retry_ = true; return false;
-    case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return false;
-    case JoinRebuild::Outcome::NoRecoveryData: break;
+  if (!Answered(rebuild_->MarkBad({{unreadableDisk_, JoinRebuild::BadDisk::Damaged}}))) ShowFailureWarning(failure_);
+  return false;
+}
+
+bool JoinRun::Answered(JoinRebuild::Outcome outcome) {
+  switch (outcome) {
+    case JoinRebuild::Outcome::Rebuildable: retry_ = true; return true;
+    case JoinRebuild::Outcome::TooMany: MsgBox(rebuild_->TooManyText(), vbExclamation); return true;
+    case JoinRebuild::Outcome::NoRecoveryData: return false;
   }
-  ShowFailureWarning(failure_);
   return false;
 }
 
@@ -343,11 +348,6 @@ bool JoinChecked(const QString& targetPath, JobObserver& observer, JoinChecks& c
     if (!run.Retry()) {
       if (joined && !rebuild.ReportText().isEmpty()) MsgBox(rebuild.ReportText(), vbInformation);
       return joined;
-    }
-    // Fresh hashes for the new start; the list is read again as it is now.
-    if (checks.Load(targetPath) != JoinChecks::State::Present) {
-      MsgBox(checks.MalformedText(), vbExclamation);
-      return false;
     }
   }
 }
