@@ -2,15 +2,10 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <string>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
-#include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/ListedPieces.h"
 #include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
-#include "engine/recovery/RecoveryPaths.h"
 #include "recovery/RecoverySet.h"
 
 namespace velto {
