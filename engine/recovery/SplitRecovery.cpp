@@ -91,9 +91,9 @@ bool SplitRecovery::RemoveOld() {
 }
 
 std::int64_t SplitRecovery::ProgressTotal() const {
+  if (recoveryCount_ <= 0) return length_;
   const auto largest = static_cast<std::uint64_t>(std::min(pieceSize_, length_));
-  const bool fed = RecoveryWriter::EncodesWhileFed(largest, static_cast<std::size_t>(std::max(recoveryCount_, 0)));
-  return recoveryCount_ > 0 && !fed ? 2 * length_ : length_;
+  return RecoveryWriter::EncodesWhileFed(largest, static_cast<std::size_t>(recoveryCount_)) ? length_ : 2 * length_;
 }
 
 SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& sourcePath, JobObserver& observer) {
