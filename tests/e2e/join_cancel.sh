@@ -19,7 +19,8 @@ click_frame_control $JOIN
 
 text=$(read_progress join-progress)
 echo "progress says: $text"
-grep -q "Joining big.iso" <<<"$text" || fail "progress text: $text"
+# OCR reads "big.iso" as "big. iso" at times.
+grep -Eq "Joining big\. ?iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 
 click_progress_cancel

@@ -21,7 +21,8 @@ expect_centred_on_main "$progress" "the progress window"
 expect_no_maximize "$progress" "the progress window"
 text=$(read_progress quit-progress)
 echo "progress says: $text"
-grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
+# OCR reads "big.iso" as "big. iso" at times.
+grep -Eq "Splitting big\. ?iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 grep -Eq "[0-9]+%" <<<"$text" || fail "no percentage: $text"
 grep -Eiq "of 6[.,]0 GiB" <<<"$text" || fail "no amount of the whole: $text"

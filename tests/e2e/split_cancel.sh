@@ -15,7 +15,8 @@ click_frame_control $SPLIT
 
 text=$(read_progress split-progress)
 echo "progress says: $text"
-grep -q "Splitting big.iso" <<<"$text" || fail "progress text: $text"
+# OCR reads "big.iso" as "big. iso" at times.
+grep -Eq "Splitting big\. ?iso" <<<"$text" || fail "progress text: $text"
 grep -q "of 6144" <<<"$text" || fail "disk count: $text"
 
 click_progress_cancel
