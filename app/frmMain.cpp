@@ -16,6 +16,7 @@
 #include "app/AccessibleWindows.h"
 #include "app/AppIcons.h"
 #include "app/FileDrop.h"
+#include "app/EarlierSetQuestion.h"
 #include "app/JobWorker.h"
 #include "app/ProgressWindow.h"
 #include "app/QuitQuestion.h"
@@ -158,8 +159,15 @@ void frmMain::cmdSplit_Click() {
            vbExclamation);
     return;
   }
-  StartJob(JobProgress::Kind::Split, [source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
-    SplitFile(source, pieceSize, observer);
+  const auto pieceSize = static_cast<int32_t>(*size);
+  SplitOptions options;
+  options.noRoomAdvice = QStringLiteral("Free some space, or split again and let the earlier pieces be deleted first.");
+  if (const QString question = EarlierSetRoomQuestion(source, pieceSize, 0); !question.isEmpty()) {
+    if (!AskDeleteEarlierSet(this, question)) return;
+    options.replaceEarlierSet = true;
+  }
+  StartJob(JobProgress::Kind::Split, [source, pieceSize, options](JobObserver& observer) {
+    SplitFile(source, pieceSize, observer, options);
   });
 }
 

@@ -56,4 +56,6 @@ QString ProgressLine(const ProgressWording& words) {
   return words.verb + u' ' + ElidedInMiddle(words.fileName, std::max(room(), kShortestName)) + tail();
 }
 
+void CliObserver::Note(const QString& text) { output_.Message(text); }
+
 }  // namespace velto

@@ -20,6 +20,7 @@ class CliObserver final : public JobObserver {
 
   void Progress(const JobProgress& progress) override;
   bool CancelRequested() const override;
+  void Note(const QString& text) override;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -52,6 +52,7 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
   QStringList operands;
   std::optional<QString> sizeText;
   std::optional<QString> recoveryText;
+  bool replace = false;
   bool optionsEnded = false;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments.at(i);
@@ -68,6 +69,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
         return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
       }
       sizeText = arguments.at(++i);
+    } else if (argument == u"--replace") {
+      replace = true;
     } else if (argument.startsWith(u"--recovery=")) {
       recoveryText = argument.mid(11);
     } else if (argument.size() > 2 && argument.startsWith(u"-r")) {
@@ -117,6 +120,18 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
                             .arg(kMostRecoveryVolumes));
     }
     command.recoveryCount = *count;
+  }
+  if (replace) {
+    if (*kind != CommandKind::Split) {
+      return UsageError(QStringLiteral("%1: --replace is only for split").arg(operands.first()));
+    }
+    command.replaceEarlierSet = true;
+  }
+  if (replace) {
+    if (*kind != CommandKind::Split) {
+      return UsageError(QStringLiteral("%1: --replace is only for split").arg(operands.first()));
+    }
+    command.replaceEarlierSet = true;
   }
   return {command, {}};
 }

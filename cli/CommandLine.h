@@ -19,6 +19,9 @@ struct Command {
   QString path;  // the file to split, or the placeholder to join or verify
   std::int32_t pieceSize = kDefaultPieceSize;
   int recoveryCount = 0;  // recovery volumes a split writes
+  // With too little room for the new set beside the earlier one, a split
+  // deletes the earlier one first instead of refusing.
+  bool replaceEarlierSet = false;
 };
 
 // The most recovery volumes a split writes: far more than a set of disks

@@ -9,6 +9,7 @@
 #include "engine/JoinTarget.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
+#include "engine/split/SwapJournal.h"
 #include "engine/recovery/RepairPieces.h"
 
 namespace velto {
@@ -21,7 +22,11 @@ namespace velto {
 int RunSplit(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
   CliObserver observer(output, interrupt.Interrupted());
-  const QString result = SplitFile(command.path, command.pieceSize, observer, command.recoveryCount);
+  SplitOptions options;
+  options.recoveryCount = command.recoveryCount;
+  options.replaceEarlierSet = command.replaceEarlierSet;
+  options.noRoomAdvice = QStringLiteral("Free some space, or split again with --replace to delete the earlier pieces first.");
+  const QString result = SplitFile(command.path, command.pieceSize, observer, options);
   output.EndProgress();
   interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;
@@ -45,6 +50,10 @@ std::optional<QString> SetToRead(const QString& path, StatusOutput& output) {
   const JoinTarget target = ResolveJoinTarget(path);
   if (!target.refusal.empty()) {
     output.Message(FailureParagraph(target.refusal));
+    return std::nullopt;
+  }
+  if (const Failure failure = FinishSetSwap(target.placeholder); !failure.empty()) {
+    output.Message(FailureParagraph(failure));
     return std::nullopt;
   }
   if (SplitUnfinished(target.placeholder)) {

@@ -26,6 +26,10 @@ class JobObserver {
   // Polled at every chunk boundary: true stops the job, which then takes
   // back what it wrote.
   virtual bool CancelRequested() const { return false; }
+  // Something done on the user's behalf that is worth a line where there
+  // are lines ("The earlier pieces of report.doc were deleted to make
+  // room."); a window that asked first says nothing more.
+  virtual void Note(const QString&) {}
 };
 
 }  // namespace velto

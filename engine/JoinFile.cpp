@@ -18,6 +18,7 @@
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitMarker.h"
+#include "engine/split/SwapJournal.h"
 #include "engine/SplitModule.h"
 #include "engine/checksums/GatheredHashes.h"
 #include "engine/checksums/JoinChecks.h"
@@ -366,7 +367,12 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
     return false;
   }
 
-  // Pieces of a split that did not finish, or still runs, are no whole set.
+  // A new set whose swap was cut short is put in place first.
+  if (const Failure failure = FinishSetSwap(targetPath); !failure.empty()) {
+    ShowFailureWarning(failure);
+    return false;
+  }
+  // Pieces of a split that did not finish are no whole set.
   if (SplitUnfinished(targetPath)) {
     MsgBox(UnfinishedSplitText(targetPath), vbExclamation);
     return false;

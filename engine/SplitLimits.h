@@ -8,9 +8,10 @@
 namespace velto {
 
 // Refuses, before anything is written, a split that would pass a limit: too
-// many pieces, or a name of its (piece, list or marker) longer than the
+// many pieces, or a name of a file it writes (a piece, the list, the
+// recovery files, the staging folder and the swap journal) longer than the
 // target folder's file system takes. The text to show, or empty when the
 // split fits.
-QString SplitLimitRefusal(const PieceLayout& layout, std::int64_t pieces);
+QString SplitLimitRefusal(const PieceLayout& layout, std::int64_t pieces, int recoveryCount = 0);
 
 }  // namespace velto

@@ -21,12 +21,31 @@ inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 // Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
 // when done; "False" when it stopped on an input/output failure or was
 // cancelled; the empty text for the other stops. Every outcome shows one box.
-// A split that stops takes back the pieces it wrote.
+// A split that stops keeps nothing of its own and leaves an earlier set of the
+// same file as it was; one that completes replaces that set whole.
 QString SplitFile(const QString& sourcePath, int32_t pieceSize);
 // The same, reporting to `observer` and stopping when it asks; runs on the
 // calling thread. With a recovery count N above 0 it also writes recovery
 // data from which any N lost pieces can be rebuilt.
 QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount = 0);
+
+// How a split treats what is there.
+struct SplitOptions {
+  int recoveryCount = 0;
+  // The earlier set stays whole until the new one is, so both must fit.
+  // When they do not: false refuses, writing nothing; true deletes the
+  // earlier set first (and says so through JobObserver::Note).
+  bool replaceEarlierSet = false;
+  // Said after the refusal for want of room: what the user can do there.
+  QString noRoomAdvice;
+};
+QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, const SplitOptions& options);
+
+// For a window to ask before it starts: when the new set would not fit
+// beside the earlier one but would in its place, what the split would
+// refuse, followed by the question whether to delete the earlier set first.
+// Empty when there is nothing to ask.
+QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int recoveryCount);
 
 // Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
 // is replaced only when the rebuilt file is complete and on the disk.

@@ -63,6 +63,16 @@ bool IsRecoveryFileOf(const QString& fileName, const QString& placeholderName) {
   return name == par2::IndexName(setName) || par2::IsVolumeName(name, setName);
 }
 
+QStringList RecoveryFileNames(const QString& placeholderName, int recoveryCount) {
+  if (recoveryCount <= 0) return {};
+  const std::string setName = PosixName(placeholderName);
+  QStringList names{FromPosixName(par2::IndexName(setName))};
+  for (int e = 0; e < recoveryCount; ++e) {
+    names << FromPosixName(par2::VolumeName(setName, static_cast<std::size_t>(e), static_cast<std::size_t>(recoveryCount)));
+  }
+  return names;
+}
+
 SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize,
                              std::int64_t length)
     : placeholder_(placeholderPath), recoveryCount_(recoveryCount), pieceSize_(pieceSize), length_(length) {}

@@ -87,5 +87,7 @@ class SplitRecovery {
 // Recovery file names a split of `placeholderName` writes: the index and
 // volumes of any count ("report.doc.par2", "report.doc.vol07+01.par2").
 bool IsRecoveryFileOf(const QString& fileName, const QString& placeholderName);
+// The names a split with `recoveryCount` volumes writes; none for 0.
+QStringList RecoveryFileNames(const QString& placeholderName, int recoveryCount);
 
 }  // namespace velto

@@ -56,6 +56,30 @@ HANDLE OpenFolder(const char* path) {
   return HandleOfDescriptor(fd);
 }
 
+HANDLE OpenFolderHeld(const char* path) {
+  const HANDLE folder = OpenFolder(path);
+  if (folder == INVALID_HANDLE_VALUE) return folder;
+  const DWORD lockError = LockWithoutWaiting(DescriptorOrFail(folder), LOCK_EX);
+  if (lockError != ERROR_SUCCESS) {
+    CloseHandle(folder);
+    FailWith(lockError);
+    return INVALID_HANDLE_VALUE;
+  }
+  return folder;
+}
+
+BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name) {
+  const int fromFd = DescriptorOrFail(from);
+  const int toFd = DescriptorOrFail(to);
+  if (fromFd < 0 || toFd < 0) return 0;
+  struct stat there {};
+  if (::fstatat(toFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode)) {
+    return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
+  }
+  if (::renameat(fromFd, name, toFd, name) != 0) return FailWithErrno(errno);
+  return 1;
+}
+
 HANDLE CreateFileInFolder(HANDLE folder, const char* name) {
   const int at = DescriptorOrFail(folder);
   if (at < 0) return INVALID_HANDLE_VALUE;

@@ -23,6 +23,15 @@ BOOL CopyFileBytes(HANDLE from, HANDLE to, DWORD count, DWORD* copied);
 // CloseHandle. INVALID_HANDLE_VALUE when it is no folder or cannot be opened.
 HANDLE OpenFolder(const char* path);
 
+// As OpenFolder, held without sharing: a second holder fails with
+// ERROR_SHARING_VIOLATION until the first closes it (or its process ends).
+HANDLE OpenFolderHeld(const char* path);
+
+// Gives `name` in folder `from` the same name in folder `to`, in one step,
+// replacing a file there (never a folder); both folders on one file system.
+// Only the name moves: put it on the disk with FlushFileBuffers on `to`.
+BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name);
+
 // As CreateFileA(folder path + "\" + name, GENERIC_READ | GENERIC_WRITE, 0,
 // nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr), without
 // walking the path again: `name` is one name, no folders.

@@ -1,10 +1,13 @@
 #include "platform/files/NamedFiles.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <vector>
 
 #include "platform/files/AnsiText.h"
@@ -71,6 +74,23 @@ std::optional<std::int64_t> LongestNameIn(const QString& folder) {
     errno = 0;
     const long longest = ::pathconf(posix.c_str(), _PC_NAME_MAX);
     if (longest > 0) return longest;
+    if (errno != ENOENT) return std::nullopt;
+    const std::string::size_type slash = posix.rfind('/');
+    posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);
+  }
+  return std::nullopt;
+}
+
+std::optional<FreeSpace> FreeSpaceIn(const QString& folder) {
+  std::string posix = ToPosixPath(ToAnsi(folder).constData());
+  for (int level = 0; level < 2 && !posix.empty(); ++level) {
+    struct statvfs status {};
+    if (::statvfs(posix.c_str(), &status) == 0) {
+      const auto unit = static_cast<std::int64_t>(status.f_frsize > 0 ? status.f_frsize : status.f_bsize);
+      const auto blocks = static_cast<std::int64_t>(status.f_bavail);
+      if (unit <= 0 || blocks > std::numeric_limits<std::int64_t>::max() / unit) return std::nullopt;
+      return FreeSpace{blocks * unit, std::max<std::int64_t>(unit, 512)};
+    }
     if (errno != ENOENT) return std::nullopt;
     const std::string::size_type slash = posix.rfind('/');
     posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);

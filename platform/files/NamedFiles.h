@@ -44,4 +44,13 @@ bool LiteralNameExists(const QString& path);
 // parent when the folder does not exist yet. Nothing when it cannot be told.
 std::optional<std::int64_t> LongestNameIn(const QString& folder);
 
+// The room left for new files on the file system of `folder` (of its parent
+// when the folder does not exist yet), and the size files take up there in
+// whole blocks of `block` bytes. Nothing when it cannot be told.
+struct FreeSpace {
+  std::int64_t bytes = 0;
+  std::int64_t block = 4096;
+};
+std::optional<FreeSpace> FreeSpaceIn(const QString& folder);
+
 }  // namespace velto

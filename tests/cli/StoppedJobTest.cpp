@@ -1,7 +1,9 @@
 // The real program stopped from outside (SIGKILL, SIGTERM) at seeded moments
 // of a split, a re-split over an earlier set, a join, and with a join started
 // during a split. Whatever is left, a later verify, sha256sum -c and join
-// never pass a wrong file as right, and the next split cleans up.
+// never pass a wrong file as right, and the next split cleans up. A re-split
+// never costs the set that was there: after any stop, verify, sha256sum -c,
+// par2 verify and a join all pass, with the earlier file or the new one.
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,10 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
   QString Folder() const { return Path(QStringLiteral("report Splitted Files")); }
   QString Placeholder() const { return Folder() + QStringLiteral("/report.doc"); }
   QString Piece(int k) const { return Placeholder() + QStringLiteral(" Disk ") + QString::number(k); }
+  // Where a split writes the new set until it is whole, and the record of
+  // its swap into place.
+  QString Staged(const QString& name) const { return Folder() + QStringLiteral("/.report.doc.staged/") + name; }
+  QString SwapJournal() const { return Folder() + QStringLiteral("/.report.doc.swap"); }
 
   void WriteSource(const QByteArray& bytes) const {
     QFile file(Path(QStringLiteral("report.doc")));
@@ -125,10 +131,21 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
   }
 
+  bool Par2Verifies() const {
+    QProcess par2;
+    par2.setWorkingDirectory(Folder());
+    par2.start(QStringLiteral("par2"), {QStringLiteral("verify"), QStringLiteral("-q"), QStringLiteral("report.doc.par2")});
+    par2.waitForFinished(120000);
+    return par2.exitStatus() == QProcess::NormalExit && par2.exitCode() == 0;
+  }
+
   // Nothing left passes a wrong file as right: verify and sha256sum -c pass
   // only where the join then gives the source, and a join that fails leaves
-  // the placeholder as it was.
-  void ExpectNoWrongFile(const QByteArray& source, const QByteArray& earlier) const {
+  // the placeholder as it was. Where the earlier set must be whole (a
+  // stopped re-split), or the new one in its place, everything passes.
+  enum class Earlier { MayBeGone, Whole };
+  void ExpectNoWrongFile(const QByteArray& source, const QByteArray& earlier, Earlier kept = Earlier::MayBeGone,
+                         bool recovery = false) const {
     const QByteArray missing("<missing>");
     const QByteArray before = ReadOr(Placeholder(), missing);
     const int verify = Run({QStringLiteral("verify"), QStringLiteral("report Splitted Files/report.doc")});
@@ -151,12 +168,20 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     if (sumsPass) {
       EXPECT_EQ(join, 0) << "sha256sum -c passed a set the join refused";
     }
+    if (kept == Earlier::Whole) {
+      EXPECT_EQ(verify, 0) << "the earlier set was lost";
+      EXPECT_TRUE(sumsPass) << "the earlier set was lost";
+      EXPECT_EQ(join, 0) << "the earlier set was lost";
+      if (recovery) EXPECT_TRUE(Par2Verifies()) << "the recovery data no longer fits the pieces";
+    }
   }
 
   // The next split cleans up: it succeeds, and its set joins to the source.
   void ExpectSplitAgainJoins(const QByteArray& source) const {
     ASSERT_EQ(Split(), 0);
     EXPECT_FALSE(QFile::exists(Placeholder() + QStringLiteral(".splitting")));
+    EXPECT_FALSE(QFile::exists(Staged({})));
+    EXPECT_FALSE(QFile::exists(SwapJournal()));
     EXPECT_EQ(Run({QStringLiteral("verify"), QStringLiteral("report Splitted Files/report.doc")}), 0);
     ASSERT_EQ(Run({QStringLiteral("join"), QStringLiteral("report Splitted Files/report.doc")}), 0);
     EXPECT_TRUE(ReadOr(Placeholder(), {}) == source);
@@ -172,12 +197,14 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
   const QByteArray source = Bytes(kSourceBytes, c.seed);
   // The moment: this split writes a piece, the recovery data, or the list.
   const int recoveryCount = c.job == Stopped::RecoverySplit ? 2 : 0;
-  int disk = static_cast<int>(random() % (kPieces + 1)) + 1;
-  // Recovery rows stop at a piece, while the volumes are written, or at the list.
-  if (recoveryCount > 0 && c.seed % 3 != 0) disk = kPieces + static_cast<int>(c.seed % 3);
-  const QString sign = disk <= kPieces                        ? Piece(disk)
-                       : disk == kPieces + 1 && recoveryCount ? Placeholder() + QStringLiteral(".par2")
-                                                              : Placeholder() + QStringLiteral(".sha256");
+  // Moment 0: a new piece is written; 1: the recovery data is written (the
+  // swap, without it); 2: the swap is under way. A split that ends first is
+  // stopped after its swap.
+  const int disk = static_cast<int>(random() % kPieces) + 1;
+  const int moment = static_cast<int>(c.seed % 3);
+  const QString sign = moment == 0                        ? Staged(QStringLiteral("report.doc Disk %1").arg(disk))
+                       : moment == 1 && recoveryCount > 0 ? Staged(QStringLiteral("report.doc.par2"))
+                                                          : SwapJournal();
   QDateTime started;
   const auto reached = [&] {
     const QFileInfo file(sign);
@@ -207,7 +234,8 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
       QProcess split;
       StartSplitUntil(split);
       Stop(split, c.signal);
-      ExpectNoWrongFile(source, earlier);
+      ExpectNoWrongFile(source, earlier, earlier.isEmpty() ? Earlier::MayBeGone : Earlier::Whole,
+                        recoveryCount > 0);
       break;
     }
     case Stopped::Join: {

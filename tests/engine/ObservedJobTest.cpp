@@ -149,14 +149,20 @@ TEST_F(ObservedJobTest, CancelledSplitKeepsNothingItMade) {
   }
 }
 
-TEST_F(ObservedJobTest, CancelledSplitTakesBackTheEarlierPiecesItHadNotReached) {
+// The new set is written beside the earlier one: a cancel costs none of it.
+TEST_F(ObservedJobTest, CancelledResplitLeavesTheEarlierSetWhole) {
   SplitAndJoinedBefore(5000);
+  auto before = workspace_.Snapshot();
   workspace_.Write("data.bin", Pattern(5000, 7));
   Watcher watcher(2);
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000, watcher), "False");
 
-  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
+  auto after = workspace_.Snapshot();
+  for (auto* files : {&after, &before}) {
+    std::erase_if(*files, [](const auto& file) { return file.first == "data.bin"; });
+  }
+  EXPECT_EQ(after, before);
   EXPECT_EQ(workspace_.Read(kPlaceholder), Pattern(5000));
 }
 
@@ -196,8 +202,7 @@ class FailedFlushTest : public ObservedJobTest, public ::testing::WithParamInter
 TEST_P(FailedFlushTest, SplitWarnsAndTakesBackItsPieces) {
   const QByteArray source = Pattern(5000);
   workspace_.Write("data.bin", source);
-  // The unfinished-split marker is flushed before the first piece.
-  FailingFlushes failing(GetParam().failingFlush + 1);
+  FailingFlushes failing(GetParam().failingFlush);
 
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000), "False");
 

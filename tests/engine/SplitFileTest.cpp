@@ -150,8 +150,8 @@ TEST_F(SplitFileTest, SplittingIntoFewerPiecesRemovesTheStaleOnesThatFollow) {
   EXPECT_EQ(messages_.boxes, (std::vector<Box>{{kSplitDone, vbInformation, kTitle}, {kSplitDone, vbInformation, kTitle}}));
 }
 
-// The split cannot clear a stale piece after its own: it takes its own
-// pieces back and clears what it can of the rest.
+// The split cannot clear a stale piece after its own: it stops before its
+// new set takes the place of anything, so what was there stays as it was.
 TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
   const QByteArray source = Pattern(300);
   workspace_.Write("data.bin", source);
@@ -163,8 +163,9 @@ TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
   EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith("data.bin Disk 4: File is read-only."), vbExclamation));
-  for (int k : {1, 2, 3, 5}) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
+  for (int k : {1, 2, 3}) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
   EXPECT_EQ(workspace_.Read(Piece(4)), QByteArray("stale"));
+  EXPECT_EQ(workspace_.Read(Piece(5)), QByteArray("stale too"));
 }
 
 struct OldPieceCase {

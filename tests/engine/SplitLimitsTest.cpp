@@ -1,5 +1,6 @@
 // Names longer than the folder's file system takes are refused before
-// anything is written, whether a piece's name or the marker's is the longest.
+// anything is written, whichever of the split's names is the longest: a
+// piece's, the staging folder's or a recovery volume's.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ struct LongNameCase {
   QString source;
   qsizetype size;
   std::int32_t pieceSize;
+  int recoveryCount = 0;
 };
 
 void PrintTo(const LongNameCase& row, std::ostream* out) { *out << row.name; }
@@ -29,7 +31,8 @@ TEST_P(SplitLimitsTest, LongNamesAreRefusedBeforeAnythingIsWritten) {
   ASSERT_TRUE(workspace.valid());
   workspace.Write(c.source, Pattern(c.size));
   MessageRecorder messages;
-  EXPECT_EQ(SplitFile(workspace.Windows(c.source), c.pieceSize), "");
+  JobObserver nobody;
+  EXPECT_EQ(SplitFile(workspace.Windows(c.source), c.pieceSize, nobody, c.recoveryCount), "");
   EXPECT_EQ(messages.boxes, Boxes("The piece names of " + c.source +
                                       " would be longer than the 255 bytes a file name may have here. Nothing was "
                                       "written. Rename the file to a shorter name.",
@@ -42,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // "a.xxx Disk 9" fits in 255 bytes, "a.xxx Disk 10" does not.
         LongNameCase{"TenthPiece", QStringLiteral("a.") + QString(246, u'x'), 12, 1},
-        // One piece: "a.xxx Disk 1" fits, "a.xxx.splitting" does not.
-        LongNameCase{"Marker", QStringLiteral("a.") + QString(244, u'x'), 5, 5}),
+        // One piece: "a.xxx Disk 1" fits, ".a.xxx.staged" does not.
+        LongNameCase{"StagingFolder", QStringLiteral("a.") + QString(246, u'x'), 5, 5},
+        // "a.xxx Disk 1" and ".a.xxx.staged" fit, "a.xxx.vol0+1.par2" does not.
+        LongNameCase{"RecoveryVolume", QStringLiteral("a.") + QString(242, u'x'), 5, 5, 1}),
     [](const ::testing::TestParamInfo<LongNameCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -103,18 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& w, auto& held) { held.emplace_back(OpenPieceMode(w.Windows("data.bin"))); },
                  std::nullopt, "False", kPlaceholder, {},
                  "data.bin: File is in use by another program. Close the program that uses it and try again.",
-                 "data.bin: No such file or directory."},
-        // An earlier split into eight pieces; this one stops at piece 4,
-        // held by another program. Its own pieces and the earlier ones it
-        // had not reached go, and the placeholder it made; the held one stays.
-        StopCase{"EarlierPiecesAfterTheStop", "data.bin", 500, 100,
-                 [](auto& w, auto& held) {
-                   w.MakeFolder(kFolder);
-                   for (int k = 1; k <= 8; ++k) w.Write(Piece(k), "earlier");
-                   held.emplace_back(OpenPieceMode(w.Windows(Piece(4))));
-                 },
-                 std::nullopt, "", kPlaceholder, {kFolder, Piece(4)},
-                 "data.bin Disk 4: File is in use by another program. Close the program that uses it and try again.",
                  "data.bin: No such file or directory."}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/FailureText.h"
+#include "engine/split/SwapJournal.h"
+#include "platform/files/UniqueHandle.h"
+
+namespace velto {
+
+class StagingFolder;
+
+// Puts a staged set in the place of the earlier one:
+//   Prepare   what moves and what goes; every earlier file must be ours to
+//             replace, and the placeholder is held so no join reads meanwhile
+//   Commit    the journal on the disk: from here the new set is the set
+//   Finish    the names moved, the earlier files removed, the journal gone
+// A stop before Commit leaves the earlier set untouched; one after it is
+// finished by the next job that opens the set (FinishSetSwap).
+class SetSwap {
+ public:
+  explicit SetSwap(QString placeholderPath) : placeholder_(std::move(placeholderPath)) {}
+
+  Failure Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery);
+  Failure Commit();
+  Failure Finish(const SwapStep& step = {});
+
+ private:
+  Failure ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery);
+  Failure ListRemovals();
+  Failure CheckReplaceable() const;
+  Failure HoldPlaceholder();
+
+  const QString placeholder_;
+  int pieceCount_ = 0;
+  SwapJournal journal_;
+  UniqueHandle placeholderHeld_;
+  UniqueHandle journalHeld_;
+};
+
+}  // namespace velto

@@ -1,0 +1,27 @@
+#include "engine/split/SplitPlan.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/Verify.h"
+
+namespace velto {
+
+std::int64_t SplitPlan::LengthOf(int piece) const {
+  return std::min(pieceSize, length - (static_cast<std::int64_t>(piece) - 1) * pieceSize);
+}
+
+SplitPlan MakeSplitPlan(const QString& source, std::int64_t length, std::int64_t pieceSize, int recoveryCount) {
+  VELTO_VERIFY(pieceSize > 0 && length >= pieceSize);
+  SplitPlan plan;
+  plan.source = source;
+  plan.layout = PieceLayoutOf(source);
+  plan.length = length;
+  plan.pieceSize = pieceSize;
+  const std::int64_t pieces = length / pieceSize + (length % pieceSize != 0 ? 1 : 0);
+  plan.pieceCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
+  plan.recoveryCount = recoveryCount;
+  return plan;
+}
+
+}  // namespace velto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "engine/PieceLayout.h"
+
+namespace velto {
+
+// What a split will make, worked out once before anything is written.
+struct SplitPlan {
+  QString source;  // the Windows form
+  PieceLayout layout;
+  std::int64_t length = 0;
+  std::int64_t pieceSize = 0;
+  int pieceCount = 0;
+  int recoveryCount = 0;
+  // With too little room for the new set beside the earlier one, delete
+  // the earlier one first instead of refusing.
+  bool replaceEarlierSet = false;
+  // Said under the refusal when there is too little room: what the user can do.
+  QString noRoomAdvice;
+
+  // Piece k's length, from 1.
+  std::int64_t LengthOf(int piece) const;
+};
+
+// `pieceSize` above 0 and `length` at least one piece.
+SplitPlan MakeSplitPlan(const QString& source, std::int64_t length, std::int64_t pieceSize, int recoveryCount);
+
+}  // namespace velto

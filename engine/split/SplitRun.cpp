@@ -1,0 +1,321 @@
+#include "engine/split/SplitRun.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "engine/FailureText.h"
+#include "engine/PathRoutines.h"
+#include "engine/PieceFiles.h"
+#include "engine/PieceWriter.h"
+#include "engine/SourceWatch.h"
+#include "engine/checksums/CopyBufferSize.h"
+#include "engine/checksums/SplitChecksums.h"
+#include "engine/recovery/SplitRecovery.h"
+#include "engine/split/PieceSink.h"
+#include "engine/split/SetFiles.h"
+#include "engine/split/SetSwap.h"
+#include "engine/split/SplitRoom.h"
+#include "engine/split/StagingFolder.h"
+#include "engine/split/SwapJournal.h"
+#include "engine/split/UndoJournal.h"
+#include "platform/dialogs/MsgBox.h"
+#include "platform/files/BulkWrites.h"
+#include "platform/files/FolderListing.h"
+#include "platform/files/NamedFiles.h"
+#include "platform/files/UniqueHandle.h"
+
+namespace velto {
+
+namespace {
+
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+Failure SplitFailure(const QString& path) { return FailureOf(path, FailedJob::Split); }
+
+StageOutcome Failed(const Failure& failure, const QString& result = kFalse) {
+  return StageOutcome::Failed(failure, result);
+}
+
+// The split's pieces flushed and hashed behind the copy loop.
+class FlushedPieces final : public PieceConsumer {
+ public:
+  FlushedPieces(PieceWriter& pieces, JobObserver& observer) : pieces_(pieces), observer_(observer) {}
+  StageOutcome PieceWritten(int) override {
+    if (!pieces_.Complete([this] { return observer_.CancelRequested(); })) return StageOutcome::Cancelled();
+    if (pieces_.Failed()) return Failed(FlushFailure(pieces_));
+    return StageOutcome::Done();
+  }
+  static Failure FlushFailure(const PieceWriter& pieces) {
+    const PieceWriter::FirstFailure failed = pieces.FailedFile();
+    return FailureOf(failed.path, failed.error, FailedJob::Split);
+  }
+
+ private:
+  PieceWriter& pieces_;
+  JobObserver& observer_;
+};
+
+// The recovery data reads each piece while the next is written.
+class RecoveryReading final : public PieceConsumer {
+ public:
+  explicit RecoveryReading(SplitRecovery& recovery) : recovery_(recovery) {}
+  StageOutcome PieceWritten(int number) override {
+    recovery_.Written(number);
+    return StageOutcome::Done();
+  }
+
+ private:
+  SplitRecovery& recovery_;
+};
+
+StageOutcome FromRecovery(SplitRecovery::Outcome outcome, const SplitRecovery& recovery, const QString& result) {
+  switch (outcome) {
+    case SplitRecovery::Outcome::Written: return StageOutcome::Done();
+    case SplitRecovery::Outcome::Failed: return Failed(recovery.failure(), result);
+    case SplitRecovery::Outcome::Cancelled: return StageOutcome::Cancelled();
+    case SplitRecovery::Outcome::SourceChanged: return StageOutcome::SourceChanged();
+  }
+  return StageOutcome::Cancelled();
+}
+
+class SplitRun {
+ public:
+  SplitRun(const SplitPlan& plan, JobObserver& observer);
+  QString Run();
+
+ private:
+  // The stages, in order; each leaves what it made in the undo journal.
+  StageOutcome Prepare();
+  StageOutcome ClaimFolder();
+  StageOutcome OpenSource();
+  StageOutcome WritePieces();
+  StageOutcome Seal();
+  StageOutcome Commit();
+  StageOutcome Swap();
+
+  enum class Copy { Done, WriteFailed, ReadFailed, Cancelled, SourceEnded };
+  // Moves one piece's bytes chunk by chunk, polling Cancel and reporting
+  // progress at every chunk; SourceEnded when the source ran out early.
+  Copy CopyPiece();
+  StageOutcome WritePiece(int number);
+  QString Report(const StageOutcome& outcome);
+
+  const SplitPlan plan_;
+  JobObserver& observer_;
+  JobProgress progress_;
+  std::int64_t chunk_ = 0;
+  UndoJournal undo_;
+  StagingFolder staging_;
+  SplitChecksums checksums_;
+  SplitRecovery recovery_;
+  UniqueHandle sourceFile_;
+  SourceWatch watch_;
+  PieceWriter pieces_;
+  FlushedPieces flushed_{pieces_, observer_};
+  RecoveryReading recoveryReading_{recovery_};
+  PieceSink sink_;
+  SetSwap swap_;
+};
+
+SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
+    : plan_(plan),
+      observer_(observer),
+      recovery_(StagingFolderPath(plan.layout.placeholder) + u'\\' + FileNameOf(plan.layout.placeholder),
+                plan.recoveryCount, plan.pieceSize, plan.length),
+      pieces_(plan.pieceSize, recovery_.active() ? WrittenPieceHashes::Digests::WholeOnly
+                                                 : WrittenPieceHashes::Digests::PiecesAndWhole),
+      swap_(plan.layout.placeholder) {
+  progress_.kind = JobProgress::Kind::Split;
+  progress_.fileName = FileNameOf(plan.source);
+  progress_.diskCount = plan.pieceCount;
+  progress_.bytesTotal = recovery_.ProgressTotal();
+  chunk_ = std::min<std::int64_t>(plan.pieceSize, kCopyBufferBytes);
+  sink_.Add(flushed_);
+  if (recovery_.active()) sink_.Add(recoveryReading_);
+}
+
+QString SplitRun::Run() {
+  using Stage = StageOutcome (SplitRun::*)();
+  for (const Stage stage : {&SplitRun::Prepare, &SplitRun::ClaimFolder, &SplitRun::OpenSource,
+                            &SplitRun::WritePieces, &SplitRun::Seal, &SplitRun::Commit, &SplitRun::Swap}) {
+    const StageOutcome outcome = (this->*stage)();
+    if (!outcome.done()) return Report(outcome);
+  }
+  return Report(StageOutcome::Done());
+}
+
+StageOutcome SplitRun::Prepare() {
+  // A swap an earlier split left half done is finished first: its set is the set.
+  if (const Failure failure = FinishSetSwap(plan_.layout.placeholder); !failure.empty()) return Failed(failure, {});
+  const std::optional<SplitRoom> room = MeasureSplitRoom(plan_);
+  if (!room || room->Fits()) return StageOutcome::Done();
+  if (!plan_.replaceEarlierSet || !room->FitsWithoutEarlier()) return StageOutcome::Refused(NoRoomText(plan_, *room));
+  if (const Failure failure = DeleteEarlierSet(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
+  observer_.Note(QStringLiteral("The earlier pieces of %1 were deleted to make room.").arg(progress_.fileName));
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::ClaimFolder() {
+  // The folder may be there already.
+  if (CreateFolder(plan_.layout.folder)) {
+    undo_.MadeFolder(plan_.layout.folder);
+  } else if (GetLastError() != ERROR_ALREADY_EXISTS) {
+    return Failed(SplitFailure(plan_.layout.folder));
+  } else if (!FolderExists(plan_.layout.folder)) {
+    return Failed(FailureSaying(DisplayName(plan_.layout.folder) + QStringLiteral(" is a file, not a folder.")));
+  }
+  // Created empty; one already there (perhaps a file a join rebuilt) is not
+  // touched, nor anything a link there points to. Failing to open it changes
+  // nothing: the swap names it.
+  bool made = false;
+  UniqueHandle(OpenPlaceholder(plan_.layout.placeholder, made)).Close();
+  if (made) undo_.MadeFile(plan_.layout.placeholder);
+  undo_.Staged(staging_);
+  if (const Failure failure = staging_.Claim(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
+  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::OpenSource() {
+  // Only read: a read-only source splits. One held by another program ends
+  // here, and so does one that is gone.
+  sourceFile_ = UniqueHandle(OpenSourceForReading(plan_.source));
+  if (!sourceFile_.valid()) return Failed(SplitFailure(plan_.source));
+  if (!watch_.Begin(sourceFile_.get(), plan_.length)) return StageOutcome::SourceChanged();
+  // A source that cannot be read stops the split before any piece.
+  char first = 0;
+  DWORD got = 0;
+  if (!ReadFileAt(sourceFile_.get(), 0, &first, 1, &got)) return Failed(SplitFailure(plan_.source), {});
+  return FromRecovery(recovery_.Start(sourceFile_.get(), plan_.source, observer_), recovery_, {});
+}
+
+StageOutcome SplitRun::WritePieces() {
+  pieces_.Begin(staging_.Path());
+  for (int number = 1; progress_.bytesDone < plan_.length; ++number) {
+    if (StageOutcome outcome = WritePiece(number); !outcome.done()) return outcome;
+    // The counter is 16-bit: a source of 32767 pieces or more fails even
+    // when that piece was its last.
+    if (number == std::numeric_limits<std::int16_t>::max()) {
+      return Failed(FailureSaying(QStringLiteral("A file can be cut into at most %1 pieces. Choose a larger piece size.")
+                                      .arg(kMostPieces)),
+                    {});
+    }
+  }
+  // Pieces cut from a file that was written meanwhile match no version of it.
+  if (!watch_.Unchanged(sourceFile_.get(), plan_.source)) return StageOutcome::SourceChanged();
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::WritePiece(int number) {
+  const QString piecePath = PiecePath(staging_.Placeholder(), number);
+  switch (pieces_.Create(piecePath)) {
+    case PieceWriter::Made::Yes: break;
+    case PieceWriter::Made::NotRemoved: return Failed(SplitFailure(piecePath), {});
+    case PieceWriter::Made::NotMade: return Failed(SplitFailure(piecePath));
+  }
+  progress_.disk = number;
+  switch (CopyPiece()) {
+    case Copy::Done: break;
+    case Copy::WriteFailed: return Failed(SplitFailure(piecePath));
+    case Copy::ReadFailed: return Failed(SplitFailure(plan_.source), {});
+    case Copy::Cancelled: return StageOutcome::Cancelled();
+    case Copy::SourceEnded: return StageOutcome::SourceChanged();
+  }
+  // The disk writes this piece while the next is copied.
+  return sink_.PieceWritten(number);
+}
+
+SplitRun::Copy SplitRun::CopyPiece() {
+  std::int64_t left = std::min<std::int64_t>(plan_.pieceSize, plan_.length - progress_.bytesDone);
+  while (left > 0) {
+    if (observer_.CancelRequested()) return Copy::Cancelled;
+    const auto count = static_cast<DWORD>(std::min(left, chunk_));
+    DWORD moved = 0;
+    switch (pieces_.CopyFrom(sourceFile_.get(), count, moved)) {
+      case PieceWriter::Copied::Yes: break;
+      case PieceWriter::Copied::ReadFailed: return Copy::ReadFailed;
+      case PieceWriter::Copied::WriteFailed: return Copy::WriteFailed;
+    }
+    left -= moved;
+    progress_.bytesDone += moved;
+    observer_.Progress(progress_);
+    if (moved < count) return Copy::SourceEnded;
+  }
+  return Copy::Done;
+}
+
+StageOutcome SplitRun::Seal() {
+  // Every piece is on the disk before the set is described.
+  sourceFile_.Close();
+  const std::optional<bool> flushed = pieces_.Finish([this] { return observer_.CancelRequested(); });
+  if (!flushed) return StageOutcome::Cancelled();
+  if (!*flushed) return Failed(FlushedPieces::FlushFailure(pieces_));
+  std::vector<OtherListedFile> recoveryLines;
+  if (StageOutcome outcome = FromRecovery(recovery_.Write(recoveryLines, observer_, progress_), recovery_, kFalse);
+      !outcome.done()) {
+    return outcome;
+  }
+  for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
+  for (const QString& digest : recovery_.active() ? recovery_.PieceDigests() : pieces_.PieceDigests()) {
+    checksums_.AddPiece(digest);
+  }
+  if (const Failure failure = checksums_.WriteList(staging_.Placeholder(), pieces_.WholeDigest()); !failure.empty()) {
+    return Failed(failure);
+  }
+  pieces_.Abandon();  // every piece is closed: the staging folder is let go of
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::Commit() {
+  if (observer_.CancelRequested()) return StageOutcome::Cancelled();
+  // An earlier file that cannot go stops the split, as it always has.
+  if (const Failure failure = swap_.Prepare(staging_, plan_.pieceCount, recovery_.active()); !failure.empty()) {
+    return Failed(failure, {});
+  }
+  if (const Failure failure = swap_.Commit(); !failure.empty()) return Failed(failure);
+  // From here the new set is the set, whatever stops this run.
+  undo_.Commit();
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::Swap() {
+  if (const Failure failure = swap_.Finish(); !failure.empty()) return Failed(failure);
+  return StageOutcome::Done();
+}
+
+QString SplitRun::Report(const StageOutcome& outcome) {
+  // Nothing of the job is held while its box is up.
+  sourceFile_.Close();
+  pieces_.Abandon();
+  recovery_.TakeBack();
+  undo_.Undo();
+  switch (outcome.kind) {
+    case StageOutcome::Kind::Done:
+      MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
+      return kTrue;
+    case StageOutcome::Kind::Failed:
+      MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
+                             QStringLiteral(" You did not choose a file"),
+                         outcome.failure),
+             vbExclamation);
+      return outcome.result;
+    case StageOutcome::Kind::Cancelled:
+      MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
+      return kFalse;
+    case StageOutcome::Kind::SourceChanged:
+      MsgBox(SourceChangedText(plan_.source), vbExclamation);
+      return kFalse;
+    case StageOutcome::Kind::Refused:
+      MsgBox(outcome.refusal, vbExclamation);
+      return {};
+  }
+  return kFalse;
+}
+
+}  // namespace
+
+QString RunSplit(const SplitPlan& plan, JobObserver& observer) { return SplitRun(plan, observer).Run(); }
+
+}  // namespace velto

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/FailureText.h"
+
+namespace velto {
+
+// How one stage of a run ended. Only Done goes on to the next stage; the
+// others end the run, which then takes back what it made.
+struct StageOutcome {
+  enum class Kind { Done, Failed, Cancelled, SourceChanged, Refused };
+  Kind kind = Kind::Done;
+  Failure failure;  // Failed: what went wrong
+  QString refusal;  // Refused: the whole text to show
+  // What the split returns after a failure: "False" for a failed read or
+  // write, the empty text for the other stops.
+  QString result;
+
+  bool done() const { return kind == Kind::Done; }
+
+  static StageOutcome Done() { return {}; }
+  static StageOutcome Failed(Failure why, QString result) { return {Kind::Failed, std::move(why), {}, std::move(result)}; }
+  static StageOutcome Cancelled() { return {Kind::Cancelled, {}, {}, {}}; }
+  static StageOutcome SourceChanged() { return {Kind::SourceChanged, {}, {}, {}}; }
+  static StageOutcome Refused(QString text) { return {Kind::Refused, {}, std::move(text), {}}; }
+};
+
+}  // namespace velto

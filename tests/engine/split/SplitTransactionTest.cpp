@@ -1,0 +1,216 @@
+// A split over an earlier set is a transaction: stopped before its swap it
+// leaves the earlier set byte for byte; completed it leaves the new set only;
+// a swap cut short at any step is finished by the next job.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <functional>
+
+#include "engine/JobObserver.h"
+#include "engine/SplitModule.h"
+#include "engine/split/SetSwap.h"
+#include "engine/split/StagingFolder.h"
+#include "platform/files/UniqueHandle.h"
+#include "engine/PieceFiles.h"
+#include "tests/engine/EngineTestSupport.h"
+
+namespace velto {
+
+namespace {
+
+using namespace enginetest;
+
+const QByteArray kEarlier = Pattern(2000, 7);  // 7 pieces of 300 bytes
+const QByteArray kNewer = Pattern(1000, 8);    // 4 pieces
+
+// The names in the set's folder, hidden ones too.
+QStringList FolderNames(const Workspace& workspace) {
+  QStringList names = QDir(workspace.Native(kFolder))
+                          .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
+QStringList NewerSetNames() {
+  QStringList names = {"data.bin", "data.bin.sha256"};
+  for (int k = 1; k <= 4; ++k) names << QStringLiteral("data.bin Disk %1").arg(k);
+  names.sort();
+  return names;
+}
+
+class SplitTransactionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(workspace_.valid());
+    workspace_.Write("data.bin", kEarlier);
+    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "True");
+  }
+  QString Placeholder() const { return workspace_.Windows(kPlaceholder); }
+  // The set joins back to `bytes`.
+  void ExpectJoinsTo(const QByteArray& bytes) {
+    MessageRecorder messages;
+    ASSERT_TRUE(JoinFile(Placeholder()));
+    EXPECT_EQ(workspace_.Read(kPlaceholder), bytes);
+  }
+
+  MessageRecorder boxes_;
+  Workspace workspace_;
+};
+
+// Cancels at the n-th report of progress.
+class CancelAt final : public JobObserver {
+ public:
+  explicit CancelAt(int reports) : left_(reports) {}
+  void Progress(const JobProgress&) override { --left_; }
+  bool CancelRequested() const override { return left_ <= 0; }
+
+ private:
+  int left_;
+};
+
+TEST_F(SplitTransactionTest, CancelledAnywhereLeavesTheEarlierSetAsItWas) {
+  const auto before = workspace_.Snapshot();
+  workspace_.Write("data.bin", kNewer);
+  for (const int reports : {0, 1, 2, 3, 4}) {
+    MessageRecorder messages;
+    CancelAt cancel(reports);
+    EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, cancel), "False") << reports;
+    EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation)) << reports;
+    auto after = workspace_.Snapshot();
+    // Only the source changed.
+    std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
+    auto expected = before;
+    std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
+    EXPECT_EQ(after, expected) << reports;
+  }
+  ExpectJoinsTo(kEarlier);
+}
+
+TEST_F(SplitTransactionTest, AFailedResplitLeavesTheEarlierSetAsItWas) {
+  const auto before = workspace_.Snapshot();
+  // The disk fills part way through the first new piece.
+  workspace_.Write("data.bin", kNewer);
+  const std::optional<Recorded> recorded =
+      RunRecordedInChild(FileSizeLimit(250), [&] { return SplitFile(workspace_.Windows("data.bin"), 300); });
+  ASSERT_TRUE(recorded);
+  EXPECT_EQ(recorded->result, "False");
+  auto after = workspace_.Snapshot();
+  std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
+  auto expected = before;
+  std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
+  EXPECT_EQ(after, expected);
+  ExpectJoinsTo(kEarlier);
+}
+
+// A read-only piece, or one another program holds, would stop the swap half
+// done: the split fails while nothing has moved.
+TEST_F(SplitTransactionTest, AnEarlierPieceThatCannotBeReplacedStopsTheSplitBeforeTheSwap) {
+  struct Row {
+    const char* name;
+    std::function<void(std::vector<UniqueHandle>&)> arrange;
+    QString reason;
+  };
+  const Row rows[] = {
+      {"ReadOnly", [&](auto&) { workspace_.MakeReadOnly(Piece(6)); },
+       "data.bin Disk 6: File is read-only."},
+      {"Held",
+       [&](auto& held) {
+         QFile(workspace_.Native(Piece(6))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+         held.emplace_back(OpenPieceMode(workspace_.Windows(Piece(4)))); },
+       "data.bin Disk 4: File is in use by another program. Close the program that uses it and try again."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<UniqueHandle> held;
+    workspace_.Write("data.bin", kEarlier);
+    row.arrange(held);
+    const auto before = workspace_.Snapshot();
+    workspace_.Write("data.bin", kNewer);
+    MessageRecorder messages;
+    EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "");
+    EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(row.reason), vbExclamation));
+    auto after = workspace_.Snapshot();
+    std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
+    auto expected = before;
+    std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
+    EXPECT_EQ(after, expected);
+  }
+}
+
+TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
+  workspace_.Write("data.bin", kNewer);
+  {
+    MessageRecorder messages;
+    JobObserver nobody;
+    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2), "True");
+  }
+  workspace_.Write("data.bin", kNewer);
+  ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "True");
+  EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
+  ExpectJoinsTo(kNewer);
+}
+
+// A swap stopped before step k, as by a kill; the join that comes next
+// finishes it and joins the new set.
+TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
+  Workspace newer;
+  newer.Write("data.bin", kNewer);
+  ASSERT_EQ(SplitFile(newer.Windows("data.bin"), 300), "True");
+  const auto earlier = workspace_.Snapshot();
+  int steps = 0;
+  for (int stop = 0; stop == 0 || stop <= steps; ++stop) {
+    SCOPED_TRACE(stop);
+    {
+      StagingFolder staging;
+      ASSERT_TRUE(staging.Claim(Placeholder()).empty());
+      for (const QString& name : NewerSetNames()) {
+        if (name != "data.bin") {
+          ASSERT_TRUE(QFile::copy(newer.Native(kFolder + "/" + name),
+                                  workspace_.Native(kFolder + "/.data.bin.staged/" + name)));
+        }
+      }
+      SetSwap swap(Placeholder());
+      ASSERT_TRUE(swap.Prepare(staging, 4, false).empty());
+      ASSERT_TRUE(swap.Commit().empty());
+      EXPECT_TRUE(swap.Finish([&](int step) {
+                        steps = std::max(steps, step + 1);
+                        return step < stop;
+                      })
+                      .empty());
+    }
+    ExpectJoinsTo(kNewer);
+    EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
+    // Back to the earlier set for the next stop.
+    for (const QString& name : FolderNames(workspace_)) QFile::remove(workspace_.Native(kFolder + "/" + name));
+    for (const auto& [name, bytes] : earlier) {
+      if (name.startsWith(kFolder + "/")) workspace_.Write(name, bytes);
+    }
+  }
+  EXPECT_GE(steps, 10);  // 5 moves, 3 removals, the staging folder, the journal
+}
+
+TEST_F(SplitTransactionTest, AStagingFolderAStoppedSplitLeftIsClearedByTheNextJoin) {
+  workspace_.MakeFolder(kFolder + "/.data.bin.staged");
+  workspace_.Write(kFolder + "/.data.bin.staged/data.bin Disk 1", "half");
+  ExpectJoinsTo(kEarlier);
+  EXPECT_FALSE(workspace_.Exists(kFolder + "/.data.bin.staged"));
+}
+
+TEST_F(SplitTransactionTest, AStagingFolderASplitHoldsIsNotTaken) {
+  StagingFolder running;
+  ASSERT_TRUE(running.Claim(Placeholder()).empty());
+  workspace_.Write("data.bin", kNewer);
+  MessageRecorder messages;
+  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "False");
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].prompt.contains(".data.bin.staged: File is in use by another program"))
+      << messages.boxes[0].prompt.toStdString();
+  ExpectJoinsTo(kEarlier);
+}
+
+}  // namespace
+
+}  // namespace velto
