@@ -80,20 +80,21 @@ TEST_F(SplitRoomTest, WithoutRoomForBothTheResplitIsRefusedAndWritesNothing) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_TRUE(refused.err.contains("There is not enough room for the new pieces of movie.mkv beside the earlier "
                                    "ones, which stay until the new ones are whole: 4.0 MiB is needed and "))
-      << refused.err;
+      << refused.err.toStdString();
   EXPECT_TRUE(refused.err.contains("is free. Nothing was written. Free some space, or split again with --replace "
                                    "to delete the earlier pieces first."))
-      << refused.err;
+      << refused.err.toStdString();
   EXPECT_EQ(SetFolder(), before);
   EXPECT_EQ(Run({"verify", "movie Splitted Files/movie.mkv"}).status, 0);
 
   const test::ProgramOutcome replaced = Run({"split", "movie.mkv", "--size", "1M", "--replace"});
-  EXPECT_EQ(replaced.status, 0) << replaced.err;
-  EXPECT_TRUE(replaced.err.contains("The earlier pieces of movie.mkv were deleted to make room.")) << replaced.err;
-  ASSERT_EQ(Run({"join", "movie Splitted Files/movie.mkv"}).status, 0);
-  QFile joined(disk_ + QStringLiteral("/movie Splitted Files/movie.mkv"));
-  ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(joined.readAll() == newer);
+  EXPECT_EQ(replaced.status, 0) << replaced.err.toStdString();
+  EXPECT_TRUE(replaced.err.contains("The earlier pieces of movie.mkv were deleted to make room.")) << replaced.err.toStdString();
+  // No room to join here; the pieces are the new file's, and its list fits them.
+  EXPECT_EQ(Run({"verify", "movie Splitted Files/movie.mkv"}).status, 0);
+  QFile first(disk_ + QStringLiteral("/movie Splitted Files/movie.mkv Disk 1"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(first.readAll() == newer.left(1024 * 1024));
 }
 
 TEST_F(SplitRoomTest, WithRoomForBothReplaceDeletesNothingEarly) {
@@ -102,7 +103,7 @@ TEST_F(SplitRoomTest, WithRoomForBothReplaceDeletesNothingEarly) {
   WriteSource(Bytes(1024 * 1024, 2));
   const test::ProgramOutcome split = Run({"split", "movie.mkv", "--size", "256K", "--replace"});
   EXPECT_EQ(split.status, 0);
-  EXPECT_FALSE(split.err.contains("deleted")) << split.err;
+  EXPECT_FALSE(split.err.contains("deleted")) << split.err.toStdString();
 }
 
 TEST(SplitRoomOptionTest, ReplaceIsOnlyForSplit) {
@@ -110,7 +111,7 @@ TEST(SplitRoomOptionTest, ReplaceIsOnlyForSplit) {
   const test::ProgramOutcome join = test::RunProgram(QStringLiteral(VELTO_PROGRAM), {"join", "x", "--replace"},
                                                      dir.path());
   EXPECT_EQ(join.status, 2);
-  EXPECT_TRUE(join.err.contains("join: --replace is only for split")) << join.err;
+  EXPECT_TRUE(join.err.contains("join: --replace is only for split")) << join.err.toStdString();
 }
 
 }  // namespace

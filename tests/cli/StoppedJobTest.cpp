@@ -172,7 +172,9 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
       EXPECT_EQ(verify, 0) << "the earlier set was lost";
       EXPECT_TRUE(sumsPass) << "the earlier set was lost";
       EXPECT_EQ(join, 0) << "the earlier set was lost";
-      if (recovery) EXPECT_TRUE(Par2Verifies()) << "the recovery data no longer fits the pieces";
+      if (recovery) {
+        EXPECT_TRUE(Par2Verifies()) << "the recovery data no longer fits the pieces";
+      }
     }
   }
 
