@@ -29,8 +29,9 @@ Failure Incomplete(const QString& staging) {
 
 }  // namespace
 
-Failure SetSwap::Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery) {
-  if (Failure failure = ListMoves(staging, pieceCount, withRecovery); !failure.empty()) return failure;
+Failure SetSwap::Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery,
+                         const PieceLengths& pieceLengths) {
+  if (Failure failure = ListMoves(staging, pieceCount, withRecovery, pieceLengths); !failure.empty()) return failure;
   if (Failure failure = ListRemovals(); !failure.empty()) return failure;
   if (Failure failure = CheckReplaceable(); !failure.empty()) return failure;
   // The staged names are on the disk before the journal points at them.
@@ -38,7 +39,8 @@ Failure SetSwap::Prepare(const StagingFolder& staging, int pieceCount, bool with
   return HoldPlaceholder();
 }
 
-Failure SetSwap::ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery) {
+Failure SetSwap::ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery,
+                           const PieceLengths& pieceLengths) {
   pieceCount_ = pieceCount;
   const QString name = FileNameOf(placeholder_);
   const std::optional<QStringList> staged = SetFilesIn(staging.Path(), name);
@@ -55,8 +57,12 @@ Failure SetSwap::ListMoves(const StagingFolder& staging, int pieceCount, bool wi
   // Pieces first, the list last: until it moves, the earlier list refuses
   // the pieces already moved instead of vouching for them.
   if (staged->size() != others.size() || (withRecovery && recovery.isEmpty())) return Incomplete(staging.Path());
+  // The pieces' lengths are the plan's: each was flushed whole. The other
+  // files are measured.
   for (qsizetype i = 0; i < others.size(); ++i) {
-    const std::optional<std::int64_t> size = FileLength(staging.Path() + u'\\' + others[i]);
+    const std::optional<std::int64_t> size =
+        i < pieceCount ? std::optional<std::int64_t>(pieceLengths(static_cast<int>(i) + 1))
+                       : FileLength(staging.Path() + u'\\' + others[i]);
     if (!size) return Incomplete(staging.Path());
     journal_.moves.push_back({others[i], *size});
   }
@@ -75,6 +81,7 @@ Failure SetSwap::ListRemovals() {
   const int listed = list.state == LoadedChecksumList::State::Present ? static_cast<int>(list.list.pieceHashes.size()) : 0;
   int lastPiece = std::max(listed, pieceCount_);
   while (lastPiece < kMostPieces && earlier->contains(FileNameOf(PiecePath(name, lastPiece + 1)))) ++lastPiece;
+  earlier_ = QSet<QString>(earlier->begin(), earlier->end());
   QSet<QString> moved;
   for (const SwapJournal::Move& move : journal_.moves) moved.insert(move.name);
   for (const QString& entry : *earlier) {
@@ -101,6 +108,7 @@ Failure SetSwap::CheckReplaceable() const {
     return {};
   };
   for (const SwapJournal::Move& move : journal_.moves) {
+    if (!earlier_.contains(move.name)) continue;  // nothing of that name there
     if (Failure failure = check(move.name); !failure.empty()) return failure;
   }
   for (const QString& name : journal_.removals) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
+#include <cstdint>
+#include <functional>
 
 #include "engine/FailureText.h"
 #include "engine/split/SwapJournal.h"
@@ -21,12 +24,14 @@ class SetSwap {
  public:
   explicit SetSwap(QString placeholderPath) : placeholder_(std::move(placeholderPath)) {}
 
-  Failure Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery);
+  // Piece k's length, from 1.
+  using PieceLengths = std::function<std::int64_t(int piece)>;
+  Failure Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery, const PieceLengths& pieceLengths);
   Failure Commit();
   Failure Finish(const SwapStep& step = {});
 
  private:
-  Failure ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery);
+  Failure ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery, const PieceLengths& pieceLengths);
   Failure ListRemovals();
   Failure CheckReplaceable() const;
   Failure HoldPlaceholder();
@@ -34,6 +39,7 @@ class SetSwap {
   const QString placeholder_;
   int pieceCount_ = 0;
   SwapJournal journal_;
+  QSet<QString> earlier_;  // the earlier set's names in the folder
   UniqueHandle placeholderHeld_;
   UniqueHandle journalHeld_;
 };

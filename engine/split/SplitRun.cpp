@@ -271,7 +271,9 @@ StageOutcome SplitRun::Seal() {
 StageOutcome SplitRun::Commit() {
   if (observer_.CancelRequested()) return StageOutcome::Cancelled();
   // An earlier file that cannot go stops the split, as it always has.
-  if (const Failure failure = swap_.Prepare(staging_, plan_.pieceCount, recovery_.active()); !failure.empty()) {
+  const auto lengthOf = [this](int piece) { return plan_.LengthOf(piece); };
+  if (const Failure failure = swap_.Prepare(staging_, plan_.pieceCount, recovery_.active(), lengthOf);
+      !failure.empty()) {
     return Failed(failure, {});
   }
   if (const Failure failure = swap_.Commit(); !failure.empty()) return Failed(failure);

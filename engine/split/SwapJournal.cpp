@@ -86,23 +86,20 @@ bool Proceed(const SwapStep& step, int& number) { return !step || step(number++)
 Failure MoveStaged(const QString& placeholderPath, const SwapJournal& journal, const SwapStep& step, int& number,
                    bool& stopped) {
   const QString folder = FolderOf(placeholderPath);
-  const QString staging = StagingFolderPath(placeholderPath);
   UniqueHandle to(OpenFolder(ToAnsi(folder).constData()));
   if (!to.valid()) return FailureOf(folder, FailedJob::Split);
-  UniqueHandle from(OpenFolder(ToAnsi(staging).constData()));
+  UniqueHandle from(OpenFolder(ToAnsi(StagingFolderPath(placeholderPath)).constData()));
   for (const SwapJournal::Move& move : journal.moves) {
     if (!Proceed(step, number)) {
       stopped = true;
       return {};
     }
-    const QString staged = staging + u'\\' + move.name;
-    if (from.valid() && EntryExists(staged)) {
-      if (FileLength(staged) != move.size) return Unreadable(SwapJournalPath(placeholderPath));
-      if (!MoveBetweenFolders(from.get(), to.get(), ToAnsi(move.name).constData())) {
-        return FailureOf(folder + u'\\' + move.name, FailedJob::Split);
-      }
-      continue;
+    if (from.valid() && MoveBetweenFolders(from.get(), to.get(), ToAnsi(move.name).constData())) continue;
+    const DWORD why = GetLastError();
+    if (from.valid() && why != ERROR_FILE_NOT_FOUND && why != ERROR_PATH_NOT_FOUND) {
+      return FailureOf(folder + u'\\' + move.name, FailedJob::Split);
     }
+    // Moved before the stop: the file in its place must be the one staged.
     if (FileLength(folder + u'\\' + move.name) != move.size) return Unreadable(SwapJournalPath(placeholderPath));
   }
   if (!FlushFileBuffers(to.get())) return FailureOf(folder, FailedJob::Split);

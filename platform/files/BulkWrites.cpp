@@ -72,10 +72,7 @@ BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name) {
   const int fromFd = DescriptorOrFail(from);
   const int toFd = DescriptorOrFail(to);
   if (fromFd < 0 || toFd < 0) return 0;
-  struct stat there {};
-  if (::fstatat(toFd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode)) {
-    return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr});
-  }
+  // A folder in the way fails the rename itself (EISDIR).
   if (::renameat(fromFd, name, toFd, name) != 0) return FailWithErrno(errno);
   return 1;
 }

@@ -131,6 +131,15 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : missing;
   }
 
+  bool SumsPass() const {
+    QProcess sums;
+    sums.setWorkingDirectory(Folder());
+    sums.start(QStringLiteral("sha256sum"), {QStringLiteral("-c"), QStringLiteral("--quiet"),
+                                             QStringLiteral("report.doc.sha256")});
+    sums.waitForFinished(120000);
+    return sums.exitStatus() == QProcess::NormalExit && sums.exitCode() == 0;
+  }
+
   bool Par2Verifies() const {
     QProcess par2;
     par2.setWorkingDirectory(Folder());
@@ -149,12 +158,7 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     const QByteArray missing("<missing>");
     const QByteArray before = ReadOr(Placeholder(), missing);
     const int verify = Run({QStringLiteral("verify"), QStringLiteral("report Splitted Files/report.doc")});
-    QProcess sums;
-    sums.setWorkingDirectory(Folder());
-    sums.start(QStringLiteral("sha256sum"), {QStringLiteral("-c"), QStringLiteral("--quiet"),
-                                             QStringLiteral("report.doc.sha256")});
-    sums.waitForFinished(120000);
-    const bool sumsPass = sums.exitStatus() == QProcess::NormalExit && sums.exitCode() == 0;
+    const bool sumsPass = SumsPass();
     const int join = Run({QStringLiteral("join"), QStringLiteral("report Splitted Files/report.doc")});
     const QByteArray after = ReadOr(Placeholder(), missing);
     if (join == 0) {
@@ -170,7 +174,8 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
     }
     if (kept == Earlier::Whole) {
       EXPECT_EQ(verify, 0) << "the earlier set was lost";
-      EXPECT_TRUE(sumsPass) << "the earlier set was lost";
+      // The list also names the whole file, which is there once joined.
+      EXPECT_TRUE(SumsPass()) << "the earlier set was lost";
       EXPECT_EQ(join, 0) << "the earlier set was lost";
       if (recovery) {
         EXPECT_TRUE(Par2Verifies()) << "the recovery data no longer fits the pieces";

@@ -173,7 +173,7 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
         }
       }
       SetSwap swap(Placeholder());
-      ASSERT_TRUE(swap.Prepare(staging, 4, false).empty());
+      ASSERT_TRUE(swap.Prepare(staging, 4, false, [](int piece) { return piece < 4 ? 300 : 100; }).empty());
       ASSERT_TRUE(swap.Commit().empty());
       EXPECT_TRUE(swap.Finish([&](int step) {
                         steps = std::max(steps, step + 1);
