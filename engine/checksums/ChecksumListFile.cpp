@@ -7,6 +7,7 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/SystemReason.h"
 #include "platform/files/TemporaryFiles.h"
+#include "platform/files/WholeFile.h"
 
 namespace velto {
 
@@ -14,26 +15,8 @@ namespace {
 
 // Far more than any real list (32766 lines of a few hundred bytes).
 constexpr qsizetype kLongestList = 64 * 1024 * 1024;
-constexpr DWORD kReadSlice = 1024 * 1024;
 
 const QString kTemporaryListStem = QStringLiteral(".sha256-new");
-
-// The whole of an open file, or nothing when it cannot be read or is longer
-// than any list.
-std::optional<QByteArray> ReadWhole(HANDLE file) {
-  QByteArray text;
-  for (;;) {
-    const qsizetype had = text.size();
-    if (had > kLongestList) return std::nullopt;
-    text.resize(had + kReadSlice);
-    DWORD got = 0;
-    if (!ReadFile(file, text.data() + had, kReadSlice, &got, nullptr)) return std::nullopt;
-    text.resize(had + static_cast<qsizetype>(got));
-    if (got < kReadSlice) break;
-  }
-  if (text.size() > kLongestList) return std::nullopt;
-  return text;
-}
 
 }  // namespace
 
@@ -53,7 +36,7 @@ LoadedChecksumList LoadChecksumList(const QString& placeholderPath) {
     return loaded;
   }
   loaded.state = LoadedChecksumList::State::Malformed;
-  const std::optional<QByteArray> text = ReadWhole(file.get());
+  const std::optional<QByteArray> text = ReadWholeFile(file.get(), kLongestList);
   if (!text) return loaded;
   if (auto list = ParseChecksumList(*text, FileNameOf(placeholderPath))) {
     loaded.state = LoadedChecksumList::State::Present;

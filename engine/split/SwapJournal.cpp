@@ -15,6 +15,7 @@
 #include "platform/files/NamedFiles.h"
 #include "platform/files/SystemReason.h"
 #include "platform/files/TemporaryFiles.h"
+#include "platform/files/WholeFile.h"
 
 namespace velto {
 
@@ -24,7 +25,6 @@ const QByteArray kHeader = QByteArrayLiteral("velto set swap 1");
 // A set has at most 32766 pieces, 256 recovery files and its list.
 constexpr qsizetype kMostLines = 70000;
 constexpr qsizetype kLongestJournal = 64 * 1024 * 1024;
-constexpr DWORD kReadSlice = 1024 * 1024;
 // A swap under way in another process is short: 32766 renames.
 constexpr auto kWaitForOtherSwap = std::chrono::seconds(20);
 
@@ -46,19 +46,6 @@ std::optional<QString> ParseName(QByteArrayView hex, const QString& placeholderN
   const QString name = FromAnsi(bytes.constData());
   if (ToAnsi(name) != bytes || !IsSetFileName(name, placeholderName)) return std::nullopt;
   return name;
-}
-
-std::optional<QByteArray> ReadWhole(HANDLE file) {
-  QByteArray text;
-  for (;;) {
-    const qsizetype had = text.size();
-    if (had > kLongestJournal) return std::nullopt;
-    text.resize(had + kReadSlice);
-    DWORD got = 0;
-    if (!ReadFile(file, text.data() + had, kReadSlice, &got, nullptr)) return std::nullopt;
-    text.resize(had + static_cast<qsizetype>(got));
-    if (got < kReadSlice) return text;
-  }
 }
 
 // The journal held without sharing, waiting while the split that writes it
@@ -206,7 +193,7 @@ Failure FinishSetSwap(const QString& placeholderPath) {
     if (!EntryExists(path)) return {};  // the swap ended while we waited
     return FailureOf(path, FailedJob::Split);
   }
-  const std::optional<QByteArray> text = ReadWhole(held.get());
+  const std::optional<QByteArray> text = ReadWholeFile(held.get(), kLongestJournal);
   const std::optional<SwapJournal> journal =
       text ? ParseSwapJournal(*text, FileNameOf(placeholderPath)) : std::nullopt;
   // Gone while we waited for it: the swap is over, and this is its last name.

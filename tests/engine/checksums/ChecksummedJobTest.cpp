@@ -231,30 +231,32 @@ TEST(ChecksummedJob, ListFormsThatSha256sumTakesAreFollowed) {
   }
 }
 
-// A split that does not complete removes the earlier split's list and
-// leaves none of its own.
+// A split that does not complete leaves the earlier split's list as it was,
+// beside its pieces, and none of its own.
 TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
   {
     SCOPED_TRACE("the disk fills up");
     Workspace space;
     SplitReport(space);
+    const std::optional<QByteArray> earlier = space.Read(kList);
     const QString source = space.Windows(QStringLiteral("report.doc"));
     const std::optional<Recorded> outcome =
         RunRecordedInChild(FileSizeLimit(S::kPieceSize - 1), [&] { return SplitFile(source, S::kPieceSize); });
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->boxes,
               Boxes(SplitFailedWith("report.doc Disk 1: File too large. Choose a smaller piece size."), vbExclamation));
-    EXPECT_FALSE(space.Exists(kList));
+    EXPECT_EQ(space.Read(kList), earlier);
   }
   {
     SCOPED_TRACE("cancelled");
     Workspace space;
     SplitReport(space);
+    const std::optional<QByteArray> earlier = space.Read(kList);
     CancelAt observer(3);
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize / 2, observer), "False");
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
-    EXPECT_FALSE(space.Exists(kList));
+    EXPECT_EQ(space.Read(kList), earlier);
   }
   {
     SCOPED_TRACE("an earlier list that cannot be removed");
@@ -262,7 +264,8 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     space.Write(QStringLiteral("report.doc"), S::Source());
     space.MakeFolder(kList);
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize), "False");
+    // Found when the new set would take its place: nothing is written over.
+    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize), "");
     EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith("report.doc.sha256 is a folder, not a file."), vbExclamation));
     EXPECT_FALSE(space.Exists(S::Piece(1)));
   }
