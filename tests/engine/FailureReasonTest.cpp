@@ -221,4 +221,34 @@ TEST(FailureReasonRecoveryTest, AnUnreadableDiskIsRebuiltFromTheRecoveryData) {
   EXPECT_EQ(joined.readAll(), Pattern(384 * 1024));
 }
 
+// A re-split whose source fails part way, over a set with recovery data:
+// the earlier set stays as it was, and joins.
+TEST(FailureReasonResplitTest, ASourceThatFailsPartWayCostsNothingOfTheEarlierSet) {
+  Scene scene;
+  MakeSet(scene, 2);
+  const auto setFiles = [&] {
+    std::vector<std::pair<QString, QByteArray>> files;
+    QDir folder(scene.Path("real/report Splitted Files"));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile file(folder.filePath(name));
+      files.emplace_back(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<folder>"));
+    }
+    return files;
+  };
+  const auto before = setFiles();
+  scene.Write(QStringLiteral("real/report.doc"), 400 * 1024);
+  scene.MountFailing("real", "disk", "report.doc@200000");
+  if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
+  MessageRecorder messages;
+  JobObserver nobody;
+  EXPECT_EQ(SplitFile(scene.Path("disk/report.doc"), 128 * 1024, nobody, 2), "");
+  EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith("report.doc: Input/output error."), vbExclamation));
+  EXPECT_EQ(setFiles(), before);
+  messages.boxes.clear();
+  EXPECT_TRUE(JoinFile(scene.Path("real/report Splitted Files/report.doc")));
+  QFile joined(scene.Path("real/report Splitted Files/report.doc"));
+  ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
+  EXPECT_EQ(joined.readAll(), Pattern(384 * 1024));
+}
+
 }  // namespace
