@@ -38,7 +38,7 @@ QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int
   const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount);
   const std::optional<SplitRoom> room = MeasureSplitRoom(plan);
   if (!room || room->Fits() || !room->FitsWithoutEarlier()) return {};
-  return NoRoomText(plan, *room) + QStringLiteral(" Delete the earlier pieces first?");
+  return RoomShortText(plan, *room) + QStringLiteral(" Delete the earlier pieces first?");
 }
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize) {

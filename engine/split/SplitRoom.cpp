@@ -55,10 +55,14 @@ std::optional<SplitRoom> MeasureSplitRoom(const SplitPlan& plan) {
   return SplitRoom{NewSetBytes(plan, space->block), space->bytes, *earlier};
 }
 
+QString RoomShortText(const SplitPlan& plan, const SplitRoom& room) {
+  return QStringLiteral("There is not enough room for the new pieces of %1 beside the earlier ones, which stay "
+                        "until the new ones are whole: %2 is needed and %3 is free.")
+      .arg(FileNameOf(plan.source), ReadableSize(room.needed), ReadableSize(room.free));
+}
+
 QString NoRoomText(const SplitPlan& plan, const SplitRoom& room) {
-  QString text = QStringLiteral("There is not enough room for the new pieces of %1 beside the earlier ones, which "
-                                "stay until the new ones are whole: %2 is needed and %3 is free. Nothing was written.")
-                     .arg(FileNameOf(plan.source), ReadableSize(room.needed), ReadableSize(room.free));
+  QString text = RoomShortText(plan, room) + QStringLiteral(" Nothing was written.");
   if (!plan.noRoomAdvice.isEmpty()) text += u' ' + plan.noRoomAdvice;
   return text;
 }

@@ -25,7 +25,9 @@ struct SplitRoom {
 std::optional<SplitRoom> MeasureSplitRoom(const SplitPlan& plan);
 
 // "There is not enough room for the new pieces of report.doc beside the
-// earlier ones: 1.0 GiB is needed and 600 MiB is free. ..."
+// earlier ones, ...: 1.0 GiB is needed and 600 MiB is free."
+QString RoomShortText(const SplitPlan& plan, const SplitRoom& room);
+// The refusal: the same, that nothing was written, and the plan's advice.
 QString NoRoomText(const SplitPlan& plan, const SplitRoom& room);
 
 // Deletes the earlier set: its list first, so that what a stop leaves is

@@ -90,7 +90,7 @@ TEST_F(EarlierSetQuestionTest, EnterKeepsTheEarlierSetAndWritesNothing) {
   const QString asked = SplitAnswering([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
   EXPECT_TRUE(asked.startsWith("There is not enough room for the new pieces of movie.mkv beside the earlier ones"))
       << asked.toStdString();
-  EXPECT_TRUE(asked.endsWith(" is free. Nothing was written. Delete the earlier pieces first?")) << asked.toStdString();
+  EXPECT_TRUE(asked.endsWith(" is free. Delete the earlier pieces first?")) << asked.toStdString();
   EXPECT_TRUE(boxes_.messages.empty());
   EXPECT_EQ(FirstPiece(), "a");
 }
