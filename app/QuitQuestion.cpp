@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/JobWorker.h"
 #include "common/ApplicationTitle.h"
 
 namespace velto {
@@ -21,9 +22,12 @@ QString QuestionText(JobProgress::Kind kind) {
   return {};
 }
 
+// A result no button gives: the box was closed because the job ended.
+constexpr int kWithdrawn = 0x7fff0001;
+
 }  // namespace
 
-bool AskStopAndQuit(QWidget* owner, JobProgress::Kind kind) {
+QuitAnswer AskStopAndQuit(QWidget* owner, JobProgress::Kind kind, JobWorker& jobs) {
   QMessageBox box(QMessageBox::Question, ApplicationTitle(), QuestionText(kind), QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("QuitQuestion"));
   box.setTextFormat(Qt::PlainText);
@@ -33,8 +37,12 @@ bool AskStopAndQuit(QWidget* owner, JobProgress::Kind kind) {
   keep->setObjectName(QStringLiteral("cmdKeepWorking"));
   box.setDefaultButton(keep);
   box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == stop;
+  // Ended comes before the job's boxes, so its outcome never opens over the
+  // question. The connection goes with the box.
+  QObject::connect(&jobs, &JobWorker::Ended, &box, [&box] { box.done(kWithdrawn); });
+  if (!jobs.Busy()) return QuitAnswer::JobEnded;
+  if (box.exec() == kWithdrawn) return QuitAnswer::JobEnded;
+  return box.clickedButton() == stop ? QuitAnswer::StopAndQuit : QuitAnswer::KeepWorking;
 }
 
 }  // namespace velto

@@ -17,12 +17,14 @@
 #include "app/AppIcons.h"
 #include "app/FileDrop.h"
 #include "app/JobWorker.h"
+#include "app/desktop/DesktopSession.h"
 #include "app/ProgressWindow.h"
 #include "app/QuitQuestion.h"
 #include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
+#include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/toolkit/StoredForm.h"
@@ -60,6 +62,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   new FileDrop(this, {txtFileName, txtFileLength}, {Command1, Command4, cmdSplit, cmdUnsplit, ButtonEx1, Command5},
                [this](const QString& path) { txtFileName->setText(path); });
   jobs = new JobWorker(this);
+  desktop = new DesktopSession(this);
   connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
   connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
   calculatorLink = new CalculatorLink(this, Frame1, Command4, txtFileLength);
@@ -158,19 +161,25 @@ void frmMain::cmdSplit_Click() {
            vbExclamation);
     return;
   }
-  StartJob(JobProgress::Kind::Split, [source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
+  StartJob(JobProgress::Kind::Split, source, [source, pieceSize = static_cast<int32_t>(*size)](JobObserver& observer) {
     SplitFile(source, pieceSize, observer);
   });
 }
 
 void frmMain::cmdUnsplit_Click() {
-  StartJob(JobProgress::Kind::Join,
-           [target = txtFileName->text()](JobObserver& observer) { JoinFile(target, observer); });
+  const QString target = txtFileName->text();
+  StartJob(JobProgress::Kind::Join, target, [target](JobObserver& observer) { JoinFile(target, observer); });
 }
 
-void frmMain::StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job) {
+void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job) {
   if (!jobs->Start(std::move(job))) return;
   jobKind_ = kind;
+  jobPath_ = path;
+  desktop->JobStarted(kind, path, [relay = jobs->Relay()] {
+    const JobProgress progress = relay->Latest();
+    return progress.bytesTotal > 0 ? static_cast<double>(progress.bytesDone) / static_cast<double>(progress.bytesTotal)
+                                   : 0.0;
+  });
   focusBeforeJob_ = focusWidget();
   // Disabling the focused Split would pass the focus on along the tab
   // order, to Exit, where the Enter meant for the next split would quit.
@@ -184,6 +193,10 @@ void frmMain::StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)>
 // The job's boxes follow, modal, over buttons that look ready again.
 void frmMain::JobEnded() {
   delete progressWindow;
+  const QString folder = jobKind_ == JobProgress::Kind::Split
+                             ? PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\')).folder
+                             : QString();
+  desktop->JobEnded(jobs->OutcomeText(), jobs->OutcomeWarns(), folder);
   cmdSplit->SetEnabled(true);
   cmdUnsplit->SetEnabled(true);
 }
@@ -211,9 +224,21 @@ void frmMain::RestoreFocusAfterJob() {
 bool frmMain::StaysForJob() {
   if (!jobs->Busy()) return false;
   if (quitAfterJob_) return true;
-  if (!AskStopAndQuit(this, jobKind_)) return true;
-  // The job may have ended while the question was open.
-  if (!jobs->Busy()) return false;
+  // Only the job's last boxes are left: nothing to stop, so quit after them.
+  if (!jobs->Copying()) {
+    quitAfterJob_ = true;
+    return true;
+  }
+  switch (AskStopAndQuit(this, jobKind_, *jobs)) {
+    case QuitAnswer::KeepWorking:
+      return true;
+    case QuitAnswer::JobEnded:
+      // Withdrawn unanswered: the job's outcome shows and the window stays,
+      // as the person chose nothing; Exit now quits without asking.
+      return true;
+    case QuitAnswer::StopAndQuit:
+      break;
+  }
   quitAfterJob_ = true;
   if (progressWindow) {
     progressWindow->cmdCancel_Click();

@@ -95,11 +95,11 @@ void Calculator::CreateControls() {
     at.button = Place(CreateCalculatorButton(client, &host_), at.left, at.top, at.width, at.height);
   }
   LoadButtonSettings();
-  NameKeys();
 
   Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFocusPolicy(Qt::StrongFocus);
+  NameKeys();
 }
 
 void Calculator::NameKeys() {
@@ -116,6 +116,8 @@ void Calculator::NameKeys() {
   Cancel->setAccessibleName(QStringLiteral("Clear"));
   ButtonEx1->setAccessibleName(QStringLiteral("Backspace"));
   Readout->setAccessibleDescription(QStringLiteral("Readout"));
+  Picture1->setAccessibleName(Readout->text());
+  Picture1->setAccessibleDescription(QStringLiteral("Result"));
   // The window's caption stays empty; only screen readers hear this.
   setAccessibleName(QStringLiteral("Calculator"));
 }
@@ -197,7 +199,12 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString Calculator::ReadoutCaption() const { return Readout->text(); }
-void Calculator::SetReadoutCaption(const QString& text) { Readout->setText(text); }
+void Calculator::SetReadoutCaption(const QString& text) {
+  Readout->setText(text);
+  // The strip holds the focus; named after the readout, it makes a screen
+  // reader speak each new result as the name of what has the focus.
+  Picture1->setAccessibleName(text);
+}
 QString Calculator::NumberCaption(std::int16_t index) const { return ButtonCaption(Number.at(index)); }
 QString Calculator::OperatorCaption(std::int16_t index) const { return ButtonCaption(Operator.at(index)); }
 

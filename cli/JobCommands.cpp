@@ -10,6 +10,7 @@
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/recovery/RepairPieces.h"
+#include "platform/files/NamedFiles.h"
 
 namespace velto {
 
@@ -20,8 +21,12 @@ namespace velto {
 
 int RunSplit(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
-  CliObserver observer(output, interrupt.Interrupted());
-  const QString result = SplitFile(command.path, command.pieceSize, observer, command.recoveryCount);
+  QString result;
+  {
+    // The length tells the split's two readings apart, if it reads twice.
+    CliObserver observer(output, interrupt.Interrupted(), FileLength(command.path).value_or(0));
+    result = SplitFile(command.path, command.pieceSize, observer, command.recoveryCount);
+  }
   output.EndProgress();
   interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;
@@ -29,8 +34,11 @@ int RunSplit(const Command& command, StatusOutput& output) {
 
 int RunJoin(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
-  CliObserver observer(output, interrupt.Interrupted());
-  const bool joined = JoinFile(command.path, observer);
+  bool joined = false;
+  {
+    CliObserver observer(output, interrupt.Interrupted());
+    joined = JoinFile(command.path, observer);
+  }
   output.EndProgress();
   interrupt.EndAsSignalled();
   return joined ? 0 : 1;
@@ -64,8 +72,8 @@ int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::
   {
     CliObserver observer(output, interrupt.Interrupted());
     result = VerifyPieces(*placeholder, &observer);
-    output.EndProgress();
   }
+  output.EndProgress();
   // What was checked before the stop is still reported.
   const int status = ReportVerify(*placeholder, result, output, out);
   ReportRecovery(*placeholder, result, output);

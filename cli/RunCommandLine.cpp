@@ -6,6 +6,7 @@
 #include "cli/CommandLine.h"
 #include "cli/HelpText.h"
 #include "cli/JobCommands.h"
+#include "cli/ShellMessage.h"
 #include "cli/StatusOutput.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
@@ -50,8 +51,9 @@ int RunCommandLine(int argc, char** argv) {
     return kUsageError;
   }
 
-  // Every box the engine would show becomes one line on standard error.
-  SetMsgBoxHandler([&errors](const QString& prompt, int, const QString&) { errors.Message(prompt); });
+  // Every box the engine would show becomes a line on standard error, a
+  // failure's own detail rather than the window's heading.
+  SetMsgBoxHandler([&errors](const QString& prompt, int, const QString&) { errors.Message(ShellMessage(prompt)); });
 
   const Command& command = *parsed.command;
   int status = 0;

@@ -8,6 +8,15 @@
 
 namespace velto {
 
+QString NotOkText(int bad, int disks) {
+  // "1 of 1 disk is not OK", "1 of 10 disks is not OK", "2 of 10 disks are not OK".
+  return QStringLiteral("%1 of %2 %3 %4 not OK")
+      .arg(bad)
+      .arg(disks)
+      .arg(disks == 1 ? QStringLiteral("disk") : QStringLiteral("disks"))
+      .arg(bad == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
 int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,
                  const StatusOutput::Sink& out) {
   const QString listName = FileNameOf(ChecksumListPath(placeholder));
@@ -43,7 +52,7 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
     return 1;
   }
   if (bad > 0) {
-    errors.Message(QStringLiteral("%1 of %2 disks are not OK").arg(bad).arg(result.disks.size()));
+    errors.Message(NotOkText(bad, static_cast<int>(result.disks.size())));
     return 1;
   }
   // Every disk OK, yet the whole was not found to match (a list edited by
