@@ -1,5 +1,6 @@
 #include "app/QuitQuestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,11 +14,11 @@ namespace {
 QString QuestionText(JobProgress::Kind kind) {
   switch (kind) {
     case JobProgress::Kind::Split:
-      return QStringLiteral("A split is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A split is running. Stop it and quit?");
     case JobProgress::Kind::Join:
-      return QStringLiteral("A join is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A join is running. Stop it and quit?");
     case JobProgress::Kind::Verify:
-      return QStringLiteral("A verify is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A verify is running. Stop it and quit?");
   }
   return {};
 }
@@ -31,8 +32,8 @@ QuitAnswer AskStopAndQuit(QWidget* owner, JobProgress::Kind kind, JobWorker& job
   QMessageBox box(QMessageBox::Question, ApplicationTitle(), QuestionText(kind), QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("QuitQuestion"));
   box.setTextFormat(Qt::PlainText);
-  QPushButton* stop = box.addButton(QStringLiteral("&Stop and Quit"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QStringLiteral("&Keep Working"), QMessageBox::RejectRole);
+  QPushButton* stop = box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QMessageBox::DestructiveRole);
+  QPushButton* keep = box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QMessageBox::RejectRole);
   stop->setObjectName(QStringLiteral("cmdStopAndQuit"));
   keep->setObjectName(QStringLiteral("cmdKeepWorking"));
   box.setDefaultButton(keep);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -75,33 +76,36 @@ void frmMain::CreateControls() {
     button->SetAmbient(&host_);
     return button;
   };
-  Frame1 = Place(new QGroupBox(QStringLiteral("Split Module")), this, 120, 113, 5415, 1575);
+  Frame1 = Place(new QGroupBox(tr("Split Module")), this, 120, 113, 5415, 1575);
 
-  Label1[0] = Place(new QLabel(QStringLiteral("File Name:")), Frame1, 120, 270, 750, 195);
+  Label1[0] = Place(new QLabel(tr("File Name:")), Frame1, 120, 270, 750, 195);
   txtFileName = Place(new QLineEdit, Frame1, 960, 240, 3975, 285,
-                      QStringLiteral("Filename For Splitting And Joining"));
+                      tr("Filename For Splitting And Joining"));
   Command1 = Place(NewButton(), Frame1, 4920, 240, 375, 285,
-                   QStringLiteral("Browse For File To Locate"));
+                   tr("Browse For File To Locate"));
 
-  Label1[1] = Place(new QLabel(QStringLiteral("Split Size:")), Frame1, 120, 630, 735, 255);
+  Label1[1] = Place(new QLabel(tr("Split Size:")), Frame1, 120, 630, 735, 255);
   txtFileLength = Place(new QLineEdit(QString::number(kDefaultPieceSize)), Frame1, 960, 600, 1215, 285,
-                        QStringLiteral("The Amount Bytes For Each Splitted File"));
+                        tr("The Amount Bytes For Each Splitted File"));
   Command4 = Place(NewButton(), Frame1, 2160, 600, 375, 285,
-                   QStringLiteral("Let You To Use A Built-In Calcuator, For User Easy Interface"));
-  Label2 = Place(new QLabel(QStringLiteral("bytes")), Frame1, 2640, 630, 405, 195);
+                   tr("Let You To Use A Built-In Calcuator, For User Easy Interface"));
+  Label2 = Place(new QLabel(tr("bytes")), Frame1, 2640, 630, 405, 195);
 
   cmdSplit = Place(NewButton(), Frame1, 120, 1080, 1215, 375,
-                   QStringLiteral("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
+                   tr("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
   cmdUnsplit = Place(NewButton(), Frame1, 1440, 1080, 1215, 375,
-                     QStringLiteral("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
+                     tr("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
   ButtonEx1 = Place(NewButton(), Frame1, 2760, 1080, 1215, 375,
-                    QStringLiteral("About The Programmers And Technical Informations"));
+                    tr("About The Programmers And Technical Informations"));
   Command5 = Place(NewButton(), Frame1, 4080, 1080, 1215, 375,
-                   QStringLiteral("Close This Program"));
+                   tr("Close This Program"));
 
   txtFileName->setObjectName(QStringLiteral("txtFileName"));
   txtFileLength->setObjectName(QStringLiteral("txtFileLength"));
   for (QLabel* label : {Label1[0], Label1[1], Label2}) label->setFocusPolicy(Qt::NoFocus);
+  // The unit's word may be longer in the user's language ("octets"); there
+  // is room to its right.
+  Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
   LoadButtonSettings();
 }
 
@@ -112,6 +116,14 @@ void frmMain::LoadButtonSettings() {
       {QStringLiteral("ButtonEx1"), ButtonEx1}, {QStringLiteral("Command5"), Command5}};
   LoadStoredControls(ReadStoredSettings(QStringLiteral(":/settings/frmMain.json")), byName.keys(),
                      [&byName](const QString& name) -> UserControl* { return byName.value(name); });
+  // The stored captions are the English ones; the user's language replaces them.
+  static const char* const kCaptions[] = {QT_TR_NOOP("Split"), QT_TR_NOOP("Join"), QT_TR_NOOP("About"),
+                                          QT_TR_NOOP("Exit")};
+  for (CommandButton* button : {cmdSplit, cmdUnsplit, ButtonEx1, Command5}) {
+    for (const char* caption : kCaptions) {
+      if (button->Caption() == QLatin1String(caption)) button->SetCaption(tr(caption));
+    }
+  }
 }
 
 void frmMain::SetTabOrder() {
@@ -144,10 +156,10 @@ void frmMain::NameForScreenReaders() {
   // The boxes are named after their labels, which also label them.
   Label1[0]->setBuddy(txtFileName);
   Label1[1]->setBuddy(txtFileLength);
-  txtFileName->setAccessibleName(QStringLiteral("File Name"));
-  txtFileLength->setAccessibleName(QStringLiteral("Split Size"));
+  txtFileName->setAccessibleName(tr("File Name"));
+  txtFileLength->setAccessibleName(tr("Split Size"));
   // It shows only its picture.
-  Command4->setAccessibleName(QStringLiteral("Calculator"));
+  Command4->setAccessibleName(tr("Calculator"));
 }
 
 void frmMain::cmdSplit_Click() {
@@ -157,7 +169,7 @@ void frmMain::cmdSplit_Click() {
   const std::optional<double> size = TextToNumber(txtFileLength->text());
   if (!size || *size != std::trunc(*size) || *size < std::numeric_limits<int32_t>::min() ||
       *size > std::numeric_limits<int32_t>::max()) {
-    MsgBox(QStringLiteral("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
+    MsgBox(tr("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
            vbExclamation);
     return;
   }
@@ -250,15 +262,15 @@ bool frmMain::StaysForJob() {
 
 void frmMain::Command1_Click() {
   const QChar nul(u'\0');
-  const QString filter = QStringLiteral("All Files") + nul + QStringLiteral("*.*") + nul;
-  const QString chosen = PromptForFile(this, QStringLiteral("Open File For Splitting And Joinning"),
+  const QString filter = tr("All Files") + nul + QStringLiteral("*.*") + nul;
+  const QString chosen = PromptForFile(this, tr("Open File For Splitting And Joinning"),
                                        QString(), filter, std::nullopt, QStringLiteral("*.*"));
   if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }
 
 void frmMain::Command4_Click() { calculatorLink->Command4_Click(); }
 
-void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
+void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, tr("About")); }
 
 void frmMain::Command5_Click() {
   if (!StaysForJob()) QCoreApplication::quit();
@@ -268,7 +280,7 @@ void frmMain::txtFileLength_Change() {
   const QString text = txtFileLength->text();
   const std::optional<double> number = TextToNumber(text);
   if (!number) {
-    MsgBox(QStringLiteral("It must have to be integer."), vbInformation);
+    MsgBox(tr("It must have to be integer."), vbInformation);
     return;
   }
   const QString whole = NumberToText(std::trunc(*number));

@@ -8,6 +8,7 @@
 #include "cli/JobCommands.h"
 #include "cli/ShellMessage.h"
 #include "cli/StatusOutput.h"
+#include "common/Translations.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
 
@@ -38,6 +39,7 @@ int RunCommandLine(int argc, char** argv) {
   // Core only: the engine's threads and events need an application object,
   // the command line needs no display.
   QCoreApplication application(argc, argv);
+  InstallTranslations();
   StatusOutput& errors = StatusOutput::StandardError();
 
   // Decoded as paths are, so a file name that is not valid UTF-8 reaches the

@@ -1,5 +1,6 @@
 #include "cli/ShellMessage.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/StatusOutput.h"
@@ -10,9 +11,12 @@ namespace {
 
 // The window's headings of a failed split and a failed join, on one line.
 bool IsGeneralHeading(const QString& paragraph) {
-  static const QStringList headings = {
-      OneLine(QStringLiteral("Split Files Failed  or \r\n You did not choose a file")),
-      OneLine(QStringLiteral("The file could not be located or, \r\nYou did not choose a file")),
+  // Made as the engine makes them, in the user's language.
+  const QStringList headings = {
+      OneLine(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
+              QCoreApplication::translate("velto::SplitFile", " You did not choose a file")),
+      OneLine(QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") +
+              QStringLiteral("\r\n") + QCoreApplication::translate("velto::JoinFile", "You did not choose a file")),
   };
   return headings.contains(paragraph);
 }

@@ -1,5 +1,7 @@
 #include "cli/VerifyReport.h"
 
+#include <QCoreApplication>
+
 #include "cli/ShaSumName.h"
 
 #include "engine/checksums/ChecksumListFile.h"
@@ -10,11 +12,12 @@ namespace velto {
 
 QString NotOkText(int bad, int disks) {
   // "1 of 1 disk is not OK", "1 of 10 disks is not OK", "2 of 10 disks are not OK".
-  return QStringLiteral("%1 of %2 %3 %4 not OK")
-      .arg(bad)
-      .arg(disks)
-      .arg(disks == 1 ? QStringLiteral("disk") : QStringLiteral("disks"))
-      .arg(bad == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+  // Said whole, so that a language can agree its words with both numbers.
+  if (bad == 1) {
+    return disks == 1 ? QCoreApplication::translate("velto::VerifyReport", "1 of 1 disk is not OK")
+                      : QCoreApplication::translate("velto::VerifyReport", "1 of %1 disks is not OK").arg(disks);
+  }
+  return QCoreApplication::translate("velto::VerifyReport", "%1 of %2 disks are not OK").arg(bad).arg(disks);
 }
 
 int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,

@@ -37,8 +37,8 @@ namespace {
 constexpr std::int64_t kFlushEvery = 64 * 1024 * 1024;
 
 void ShowFailureWarning(const Failure& failure = {}) {
-  MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-                         QStringLiteral("You did not choose a file"),
+  MsgBox(WithFailure(QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("velto::JoinFile", "You did not choose a file"),
                      failure),
          vbExclamation);
 }
@@ -192,7 +192,7 @@ bool JoinRun::Run() {
   }
   target_.Close();
   if (!ReplaceTarget(targetPath_, workPath_)) return Stop(JoinFailure(targetPath_));
-  MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::JoinFile", "The Files have been successfully joined."), vbInformation);
   return true;
 }
 
@@ -335,7 +335,7 @@ bool JoinRun::Answered(JoinRebuild::Outcome outcome) {
 
 bool JoinRun::Cancel() {
   TakeBack();
-  MsgBox(QStringLiteral("The join was cancelled; nothing was kept."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::JoinFile", "The join was cancelled; nothing was kept."), vbInformation);
   return false;
 }
 

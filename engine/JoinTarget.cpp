@@ -16,8 +16,11 @@ namespace velto {
 
 namespace {
 
-const QString kJoinFailed = QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-                            QStringLiteral("You did not choose a file");
+// Made when asked, so that it is said in the user's language.
+QString JoinFailedText() {
+  return QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") + QStringLiteral("\r\n") +
+         QCoreApplication::translate("velto::JoinFile", "You did not choose a file");
+}
 
 // "folder" + "\" + name, keeping the separator the user wrote.
 QString InFolder(const QString& folder, const QString& name) {
@@ -76,7 +79,7 @@ JoinTarget ResolveJoinTarget(const QString& path) {
 bool JoinFile(const QString& targetPath, JobObserver& observer) {
   const JoinTarget target = ResolveJoinTarget(targetPath);
   if (!target.refusal.empty()) {
-    MsgBox(WithFailure(kJoinFailed, target.refusal), vbExclamation);
+    MsgBox(WithFailure(JoinFailedText(), target.refusal), vbExclamation);
     return false;
   }
   if (!target.missing) return JoinPlaceholder(target.placeholder, observer);
@@ -85,7 +88,7 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // file, and a join that fails takes it back, leaving things as they were.
   UniqueHandle made(CreateOwnFile(target.placeholder));
   if (!made.valid()) {
-    MsgBox(WithFailure(kJoinFailed, FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
+    MsgBox(WithFailure(JoinFailedText(), FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
     return false;
   }
   made.Close();

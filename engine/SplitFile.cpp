@@ -36,8 +36,8 @@ const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 
 void ShowFailureWarning(const Failure& failure = {}) {
-  MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
-                         QStringLiteral(" You did not choose a file"),
+  MsgBox(WithFailure(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("velto::SplitFile", " You did not choose a file"),
                      failure),
          vbExclamation);
 }
@@ -248,7 +248,7 @@ QString SplitRun::Run() {
     markerRaised_ = true;
     return Stop(kFalse, failure);
   }
-  MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::SplitFile", "The File have been successfully splitted."), vbInformation);
   return kTrue;
 }
 
@@ -306,7 +306,7 @@ Failure SplitRun::FlushFailure() const {
 
 QString SplitRun::Cancel() {
   TakeBack();
-  MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::SplitFile", "The split was cancelled; nothing was kept."), vbInformation);
   return kFalse;
 }
 
@@ -369,7 +369,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
     return {};
   }
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {
-    MsgBox(QStringLiteral("The file you specfied is less than the size you specifed, aborting."),
+    MsgBox(QCoreApplication::translate("velto::SplitFile", "The file you specfied is less than the size you specifed, aborting."),
            vbInformation);
     return {};
   }

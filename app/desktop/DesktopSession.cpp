@@ -1,6 +1,7 @@
 #include "app/desktop/DesktopSession.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFileInfo>
@@ -21,14 +22,17 @@ QDBusConnection SessionBus() { return QDBusConnection::sessionBus(); }
 // The engine's "\home\ann\a.bin" as the desktop writes it.
 QString ShownPath(const QString& path) { return QString(path).replace(u'\\', u'/'); }
 
-QString JobName(JobProgress::Kind kind) {
+QString Tr(const char* text) { return QCoreApplication::translate("velto::DesktopSession", text); }
+
+// "Split finished: big.iso", "Join failed: e.bin".
+QString Summary(JobProgress::Kind kind, bool failed, const QString& name) {
   switch (kind) {
     case JobProgress::Kind::Split:
-      return QStringLiteral("Split");
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split finished: %1"))).arg(name);
     case JobProgress::Kind::Join:
-      return QStringLiteral("Join");
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join finished: %1"))).arg(name);
     case JobProgress::Kind::Verify:
-      return QStringLiteral("Verify");
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify finished: %1"))).arg(name);
   }
   return {};
 }
@@ -48,8 +52,8 @@ void DesktopSession::JobStarted(JobProgress::Kind kind, const QString& path, std
   published_ = -1;
   running_.start();
   if (!SessionBus().isConnected()) return;
-  const QString verb = kind == JobProgress::Kind::Join ? QStringLiteral("Joining") : QStringLiteral("Splitting");
-  inhibitor_.Inhibit(verb + u' ' + QFileInfo(ShownPath(path)).fileName());
+  const QString name = QFileInfo(ShownPath(path)).fileName();
+  inhibitor_.Inhibit((kind == JobProgress::Kind::Join ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Joining %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Splitting %1"))).arg(name));
   PublishLauncher(0, true);
   progressTimer_.start();
 }
@@ -80,11 +84,9 @@ void DesktopSession::JobEnded(const QString& outcome, bool failed, const QString
   PublishLauncher(0, false);
   const bool seen = QApplication::activeWindow() != nullptr;
   if (!running_.isValid() || running_.elapsed() < noticeAfterMs_ || seen) return;
-  const QString summary = JobName(kind_) + (failed ? QStringLiteral(" failed: ") : QStringLiteral(" finished: ")) +
-                          QFileInfo(ShownPath(path_)).fileName();
   QStringList body{outcome.trimmed(), ShownPath(path_)};
-  if (!folder.isEmpty()) body << QStringLiteral("Pieces in: ") + ShownPath(folder);
-  Notify(summary, body.join(u'\n'));
+  if (!folder.isEmpty()) body << Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Pieces in: %1")).arg(ShownPath(folder));
+  Notify(Summary(kind_, failed, QFileInfo(ShownPath(path_)).fileName()), body.join(u'\n'));
 }
 
 void DesktopSession::Notify(const QString& summary, const QString& body) {
