@@ -206,7 +206,8 @@ void Calculator::SetReadoutCaption(const QString& text) {
   Readout->setText(text);
   // The strip holds the focus; named after the readout, it makes a screen
   // reader speak each new result as the name of what has the focus.
-  Picture1->setAccessibleName(text);
+  // Only a new result is announced: the engine may write the same one twice.
+  if (Picture1->accessibleName() != text) Picture1->setAccessibleName(text);
 }
 QString Calculator::NumberCaption(std::int16_t index) const { return ButtonCaption(Number.at(index)); }
 QString Calculator::OperatorCaption(std::int16_t index) const { return ButtonCaption(Operator.at(index)); }

@@ -32,13 +32,15 @@ class DesktopSession : public QObject {
   // `outcome` is the job's last box, `failed` whether it warned;
   // `folder` where a split put its pieces (empty for a join).
   void JobEnded(const QString& outcome, bool failed, const QString& folder);
+  // How long a job must have run for its end to be announced.
+  void SetNoticeAfter(int ms) { noticeAfterMs_ = ms; }
 
  private:
   void PublishProgress();
   void PublishLauncher(double fraction, bool visible);
   void Notify(const QString& summary, const QString& body);
 
-  const int noticeAfterMs_;
+  int noticeAfterMs_;
   SleepInhibitor inhibitor_;
   QTimer progressTimer_;
   QElapsedTimer running_;

@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <vector>
 
 #include "app/desktop/DesktopSession.h"
+#include "app/frmMain.h"
+#include "buttonex/ButtonEx.h"
+#include "tests/support/RecordedMessages.h"
 
 using namespace velto;
 
@@ -128,6 +133,30 @@ TEST_F(DesktopSessionTest, NoNoticeForAShortJobOrOneEndingInAnActiveWindow) {
     QTest::qWait(300);
     EXPECT_TRUE(record.Named("Notify").empty());
   }
+}
+
+// The main window tells the desktop of its jobs: a split that ends while no
+// window of the program is active is announced with its folder.
+TEST_F(DesktopSessionTest, TheMainWindowsSplitIsAnnounced) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile source(dir.filePath("data.bin"));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write(QByteArray(5000, 'x'));
+  source.close();
+  RecordedMessages boxes;
+  frmMain window;
+  window.desktop->SetNoticeAfter(0);
+  window.txtFileName->setText(source.fileName());
+  window.txtFileLength->setText("1000");
+  QTest::mouseClick(window.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(record_.WaitFor("Notify"));
+  EXPECT_EQ(record_.Named("Inhibit").size(), 1u);
+  EXPECT_EQ(record_.Named("Close").size(), 1u);
+  const QJsonObject notice = record_.Named("Notify").front();
+  EXPECT_EQ(notice.value("summary").toString(), "Split finished: data.bin");
+  EXPECT_EQ(notice.value("body").toString(), "The File have been successfully splitted.\n" + source.fileName() +
+                                                 "\nPieces in: " + dir.filePath("data Splitted Files"));
 }
 
 // Run with no session bus: nothing is asked, nothing fails.
