@@ -1,5 +1,7 @@
 #include "cli/CliObserver.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 #include <algorithm>
 
@@ -84,7 +86,7 @@ ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLen
   const ProgressWording own = WordProgress(reading, inReading);
   words.amount = own.amount;
   words.speed = own.speed;
-  if (second) words.disk = QStringLiteral("recovery data");
+  if (second) words.disk = QCoreApplication::translate("velto::CliObserver", "recovery");
   return words;
 }
 

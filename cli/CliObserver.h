@@ -59,7 +59,7 @@ class CliObserver final : public JobObserver {
 // of the pieces: the engine counts both readings as one job of twice the
 // file's length ("1.8 GiB of 2.0 GiB" for a 1 GiB file). Each reading is
 // told by its own bytes of the file, "Disk 4 of 4, 45%, 940 MiB of 1.0 GiB"
-// and then "recovery data, 75%, 512 MiB of 1.0 GiB", with the speed of that
+// and then "recovery, 75%, 512 MiB of 1.0 GiB", with the speed of that
 // reading; the percentage and the time left are of the whole job.
 // `inReading` is the time since the current reading began.
 ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength,

@@ -1,5 +1,7 @@
 #include "cli/Launch.h"
 
+#include <QCoreApplication>
+
 #include <QtGlobal>
 
 #include "cli/CommandLine.h"
@@ -42,7 +44,7 @@ Launch ChooseLaunch(int argc, char** argv) {
 
 int RefuseWithoutDisplay() {
   StatusOutput::StandardError().Message(
-      QStringLiteral("cannot open a window: no display. Use split, join or verify from a shell; see --help."));
+      QCoreApplication::translate("velto::Launch", "cannot open a window: no display. Use split, join or verify from a shell; see --help."));
   return 2;
 }
 

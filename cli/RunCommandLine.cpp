@@ -27,7 +27,7 @@ void WriteStandardOutput(const QByteArray& bytes) {
 // failure to write is the user's to know.
 int FlushStandardOutput(StatusOutput& errors, int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    errors.Message(QStringLiteral("write error on standard output"));
+    errors.Message(QCoreApplication::translate("velto::RunCommandLine", "write error on standard output"));
     return kJobFailed;
   }
   return status;
@@ -49,7 +49,7 @@ int RunCommandLine(int argc, char** argv) {
   const ParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.command) {
     errors.Message(parsed.usageError);
-    errors.Plain(QStringLiteral("Try 'velto-splitter --help' for more information."));
+    errors.Plain(QCoreApplication::translate("velto::RunCommandLine", "Try 'velto-splitter --help' for more information."));
     return kUsageError;
   }
 

@@ -25,11 +25,10 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
   const QString listName = FileNameOf(ChecksumListPath(placeholder));
   switch (result.list) {
     case LoadedChecksumList::State::Absent:
-      errors.Message(QStringLiteral("cannot check: there is no checksum list ") + listName);
+      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: there is no checksum list %1").arg(listName));
       return 1;
     case LoadedChecksumList::State::Malformed:
-      errors.Message(QStringLiteral("cannot check: the checksum list ") + listName +
-                     QStringLiteral(" cannot be read"));
+      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: the checksum list %1 cannot be read").arg(listName));
       return 1;
     case LoadedChecksumList::State::Present: break;
   }
@@ -47,11 +46,11 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
     if (!reason.isEmpty()) errors.Message(reason);
   }
   if (result.disks.empty()) {
-    errors.Message(QStringLiteral("no disks to check"));
+    errors.Message(QCoreApplication::translate("velto::VerifyReport", "no disks to check"));
     return 1;
   }
   if (result.cancelled) {
-    errors.Message(QStringLiteral("The check was cancelled."));
+    errors.Message(QCoreApplication::translate("velto::VerifyReport", "The check was cancelled."));
     return 1;
   }
   if (bad > 0) {
@@ -61,7 +60,7 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
   // Every disk OK, yet the whole was not found to match (a list edited by
   // hand, say).
   if (result.whole != VerifyResult::Whole::Matches) {
-    errors.Message(QStringLiteral("the disks together differ from the file that was split"));
+    errors.Message(QCoreApplication::translate("velto::VerifyReport", "the disks together differ from the file that was split"));
     return 1;
   }
   return 0;

@@ -266,7 +266,7 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
   if (!rebuilt && observer_.CancelRequested()) return Copy::Cancelled;
   if (!rebuilt) return Failed(rebuild_->failure());
   if (done != length) {
-    return Failed(FailureSaying(QStringLiteral("Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
+    return Failed(FailureSaying(QCoreApplication::translate("velto::JoinFile", "Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
   }
   return Copy::Done;
 }
@@ -403,7 +403,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   std::int16_t counter = 1;
   do {
     if (counter == std::numeric_limits<std::int16_t>::max()) {
-      ShowFailureWarning(FailureSaying(QStringLiteral("A join takes at most %1 pieces.").arg(kMostPieces)));
+      ShowFailureWarning(FailureSaying(QCoreApplication::translate("velto::JoinFile", "A join takes at most %1 pieces.").arg(kMostPieces)));
       return false;
     }
     ++counter;

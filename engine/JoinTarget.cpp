@@ -2,6 +2,8 @@
 
 #include "engine/JoinTarget.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "engine/PieceFiles.h"
@@ -50,13 +52,13 @@ JoinTarget InFolderTarget(const QString& folder) {
   std::sort(sets.begin(), sets.end());
   const QString folderName = DisplayName(folder);
   if (sets.isEmpty()) {
-    target.refusal = FailureSaying(folderName + QStringLiteral(" holds no pieces to join."));
+    target.refusal = FailureSaying(QCoreApplication::translate("velto::JoinTarget", "%1 holds no pieces to join.").arg(folderName));
     return target;
   }
   if (sets.size() > 1) {
-    target.refusal = FailureSaying(folderName + QStringLiteral(" holds the pieces of more than one file: ") +
-                                   sets.join(QStringLiteral(", ")) +
-                                   QStringLiteral(". Choose a piece of the one to join."));
+    target.refusal = FailureSaying(
+        QCoreApplication::translate("velto::JoinTarget", "%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.")
+            .arg(folderName, sets.join(QStringLiteral(", "))));
     return target;
   }
   target.placeholder = InFolder(folder, sets.first());

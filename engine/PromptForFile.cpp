@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <QCoreApplication>
+
 #include <QByteArray>
 #include <algorithm>
 
@@ -57,7 +59,7 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
     // 4. Cancelled, or failed. A path too long even for this buffer could
     // not be opened anyway; the user hears why nothing happened.
     if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
-      MsgBox(QStringLiteral("The path of the chosen file is too long."), vbExclamation);
+      MsgBox(QCoreApplication::translate("velto::PromptForFile", "The path of the chosen file is too long."), vbExclamation);
     }
     return {};
   }

@@ -44,10 +44,10 @@ void ShowFailureWarning(const Failure& failure = {}) {
 
 Failure SplitFailure(const QString& path) { return FailureOf(path, FailedJob::Split); }
 
-Failure PieceSizeZero() { return FailureSaying(QStringLiteral("The piece size must be at least 1 byte.")); }
+Failure PieceSizeZero() { return FailureSaying(QCoreApplication::translate("velto::SplitFile", "The piece size must be at least 1 byte.")); }
 
 Failure TooManyPieces() {
-  return FailureSaying(QStringLiteral("A file can be cut into at most %1 pieces. Choose a larger piece size.").arg(kMostPieces));
+  return FailureSaying(QCoreApplication::translate("velto::SplitFile", "A file can be cut into at most %1 pieces. Choose a larger piece size.").arg(kMostPieces));
 }
 
 // One split, from the moment its first file may be written: what it has made,

@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>Option „%1“ braucht ein Argument</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>überzähliger Operand „%1“</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: die Teilgröße gilt nur für split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: Wiederherstellungsbände gibt es nur bei split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>ungültige Anzahl Wiederherstellungsbände „%1“: 0 bis %2 angeben</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Teile in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Geben Sie Speicherplatz frei und teilen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Geben Sie Speicherplatz frei und fügen Sie erneut zusammen.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Wählen Sie eine kleinere Teilgröße.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Kopieren Sie die Datei auf einen beschreibbaren Datenträger und teilen Sie sie dort auf.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Kopieren Sie die Teile auf einen beschreibbaren Datenträger und fügen Sie sie dort zusammen.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Geben Sie der Datei einen kürzeren Namen und teilen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Schließen Sie einige Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Für das Kopieren reicht der Speicher nicht. Schließen Sie einige Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
     </message>
 </context>
 <context>
@@ -261,6 +346,29 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Disk %1 von %2 fehlt. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Disk %1 von %2 hat die falsche Größe. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Disk %1 von %2 ist beschädigt: Sein Inhalt weicht vom Stand beim Aufteilen ab. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Die zusammengefügte Datei weicht von der aufgeteilten ab. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Die Prüfsummenliste %1 ist nicht lesbar. Es wurde nichts zusammengefügt. Löschen Sie sie, um die Teile ohne Prüfung zusammenzufügen.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -277,6 +385,50 @@ Rückgabewert:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>Das Zusammenfügen wurde abgebrochen; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Disk %1 ließ sich aus den Wiederherstellungsdaten nicht vollständig neu erstellen.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Ein Zusammenfügen nimmt höchstens %1 Teile.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Disk %1 von %2 fehlte und wurde aus den Wiederherstellungsdaten neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Disk %1 von %2 war beschädigt und wurde aus den Wiederherstellungsdaten neu erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 enthält keine Teile zum Zusammenfügen.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 enthält Teile mehrerer Dateien: %2. Wählen Sie ein Teil der Datei, die zusammengefügt werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Disk %1 fehlt, spätere Disks sind aber vorhanden. Es wurde nichts zusammengefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>Fenster kann nicht geöffnet werden: keine Anzeige. Verwenden Sie split, join oder verify in einer Shell; siehe --help.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +502,13 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Der Pfad der gewählten Datei ist zu lang.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -370,6 +529,75 @@ Rückgabewert:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Weiterarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>die Wiederherstellungsdaten können %1 Disk neu erstellen</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>die Wiederherstellungsdaten können %1 Disks neu erstellen</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: genug für die %1 fehlerhafte Disk</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: genug für die %1 fehlerhaften Disks</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: zu wenig für die %1 fehlerhafte Disk</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: zu wenig für die %1 fehlerhaften Disks</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Die beschädigte Disk %1 wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Disk %1 von %2 ist nicht lesbar (%3); entfernen Sie sie und reparieren Sie erneut, damit sie neu erstellt wird.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Disk %1 von %2 ist beschädigt; entfernen Sie sie und reparieren Sie erneut, damit sie neu erstellt wird.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Neben den Teilen liegen keine Wiederherstellungsdaten %1, oder sie sind nicht lesbar. Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Die Wiederherstellungsdaten %1.par2 gehören nicht zu den Teilen von %1. Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Alle Disks sind in Ordnung; es wurde nichts neu erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>Schreibfehler auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>„velto-splitter --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +622,14 @@ Rückgabewert:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>Die angegebene Datei ist kleiner als die angegebene Teilgröße; abgebrochen.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Die Teilgröße muss mindestens 1 Byte betragen.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Eine Datei lässt sich in höchstens %1 Teile zerlegen. Wählen Sie eine größere Teilgröße.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -408,6 +644,26 @@ Rückgabewert:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>%1 von %2 Disks sind nicht in Ordnung</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>Prüfung nicht möglich: es gibt keine Prüfsummenliste %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>Prüfung nicht möglich: die Prüfsummenliste %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>keine Disks zu prüfen</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>die Disks zusammen weichen von der aufgeteilten Datei ab</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>la opción «%1» necesita un argumento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opción «%1» no reconocida</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>falta la orden</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>orden «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando «%1» de más</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: el tamaño de parte solo sirve para split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: los volúmenes de recuperación solo sirven para split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>número de volúmenes de recuperación «%1» no válido: indique de 0 a %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Partes en: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libere espacio y vuelva a dividir.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libere espacio y vuelva a unir.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Elija un tamaño de parte menor.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copie el archivo a un disco en el que pueda escribir y divídalo allí.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copie las partes a un disco en el que pueda escribir y únalas allí.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dé al archivo un nombre más corto y vuelva a dividir.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Cierre el programa que lo usa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Cierre algunos programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>No hay memoria suficiente para la copia. Cierre algunos programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +343,29 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Falta el disco %1 de %2. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>El disco %1 de %2 tiene un tamaño incorrecto. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>El disco %1 de %2 está dañado: su contenido difiere del que tenía al dividir el archivo. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>El archivo unido difiere del que se dividió. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>No se puede leer la lista de sumas de control %1. No se unió nada. Bórrela para unir las partes sin comprobarlas.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -274,6 +382,50 @@ Estado de salida:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>Se canceló la unión; no se conservó nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>No se pudo reconstruir entero el disco %1 con los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Una unión admite como máximo %1 partes.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Faltaba el disco %1 de %2 y se reconstruyó con los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>El disco %1 de %2 estaba dañado y se reconstruyó con los datos de recuperación.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 no contiene partes que unir.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contiene partes de más de un archivo: %2. Elija una parte del que quiere unir.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Falta el disco %1, pero hay discos posteriores. No se unió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>no se puede abrir una ventana: no hay pantalla. Use split, join o verify desde una terminal; vea --help.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +499,13 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>La ruta del archivo elegido es demasiado larga.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -367,6 +526,75 @@ Estado de salida:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Seguir trabajando</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>los datos de recuperación pueden reconstruir %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>los datos de recuperación pueden reconstruir %1 discos</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: suficientes para el %1 disco que no está bien</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: suficientes para los %1 discos que no están bien</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insuficientes para el %1 disco que no está bien</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insuficientes para los %1 discos que no están bien</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>El disco %1 dañado se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>No se puede leer el disco %1 de %2 (%3); quítelo y vuelva a reparar para reconstruirlo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>El disco %1 de %2 está dañado; quítelo y vuelva a reparar para reconstruirlo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>No hay datos de recuperación %1 junto a las partes, o no se pueden leer. No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Los datos de recuperación %1.par2 no son de las partes de %1. No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Todos los discos están bien; no se reconstruyó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>error de escritura en la salida estándar</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Pruebe «velto-splitter --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +619,14 @@ Estado de salida:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>El archivo indicado es menor que el tamaño de parte indicado; se cancela.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>El tamaño de las partes debe ser de al menos 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un archivo puede dividirse en %1 partes como máximo. Elija un tamaño de parte mayor.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -405,6 +641,26 @@ Estado de salida:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>%1 de %2 discos no están bien</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>no se puede comprobar: no hay lista de sumas de control %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>no se puede comprobar: no se puede leer la lista de sumas de control %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>no hay discos que comprobar</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Se canceló la comprobación.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>los discos juntos difieren del archivo que se dividió</translation>
     </message>
 </context>
 <context>

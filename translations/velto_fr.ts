@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>récupération</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>l’option « %1 » nécessite un argument</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>option « %1 » non reconnue</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>commande manquante</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>commande « %1 » inconnue</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>opérande « %1 » en trop</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1 : la taille des morceaux ne vaut que pour split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1 : les volumes de récupération ne valent que pour split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>nombre de volumes de récupération « %1 » non valide : indiquez de 0 à %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Morceaux dans : %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libérez de la place et recommencez le découpage.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libérez de la place et recommencez l’assemblage.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Choisissez une taille de morceau plus petite.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copiez le fichier sur un disque accessible en écriture et découpez-le là.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copiez les morceaux sur un disque accessible en écriture et assemblez-les là.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Donnez au fichier un nom plus court et recommencez le découpage.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Fermez le programme qui l’utilise et réessayez.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Fermez quelques programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>La mémoire ne suffit pas pour la copie. Fermez quelques programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +343,29 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 manque. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 n’a pas la bonne taille. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 est abîmé : son contenu diffère de celui du découpage. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Le fichier assemblé diffère du fichier découpé. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>La liste de sommes de contrôle %1 est illisible. Rien n’a été assemblé. Supprimez-la pour assembler les morceaux sans vérification.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -274,6 +382,50 @@ Code de sortie :
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>L’assemblage a été annulé ; rien n’a été conservé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Le disque %1 n’a pas pu être entièrement reconstruit à partir des données de récupération.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Un assemblage prend au plus %1 morceaux.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Le disque %1 sur %2 manquait et a été reconstruit à partir des données de récupération.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Le disque %1 sur %2 était abîmé et a été reconstruit à partir des données de récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 ne contient aucun morceau à assembler.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contient les morceaux de plusieurs fichiers : %2. Choisissez un morceau de celui à assembler.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Le disque %1 manque, mais des disques suivants sont présents. Rien n’a été assemblé.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>impossible d’ouvrir une fenêtre : aucun affichage. Utilisez split, join ou verify depuis un shell ; voir --help.</translation>
     </message>
 </context>
 <context>
@@ -347,6 +499,13 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Le chemin du fichier choisi est trop long.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -367,6 +526,75 @@ Code de sortie :
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>les données de récupération peuvent reconstruire %1 disque</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>les données de récupération peuvent reconstruire %1 disques</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation> : assez pour le %1 disque incorrect</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation> : assez pour les %1 disques incorrects</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation> : trop peu pour le %1 disque incorrect</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation> : trop peu pour les %1 disques incorrects</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Le disque %1 abîmé a été conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Le disque %1 sur %2 est illisible (%3) ; retirez-le et relancez la réparation pour qu’il soit reconstruit.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Le disque %1 sur %2 est abîmé ; retirez-le et relancez la réparation pour qu’il soit reconstruit.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Il n’y a pas de données de récupération %1 à côté des morceaux, ou elles sont illisibles. Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Les données de récupération %1.par2 ne correspondent pas aux morceaux de %1. Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Tous les disques sont intacts ; rien n’a été reconstruit.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>erreur d’écriture sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Essayez « velto-splitter --help » pour plus d’informations.</translation>
     </message>
 </context>
 <context>
@@ -391,6 +619,14 @@ Code de sortie :
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>Le fichier indiqué est plus petit que la taille de morceau indiquée ; abandon.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>La taille des morceaux doit être d’au moins 1 octet.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un fichier peut être découpé en %1 morceaux au plus. Choisissez une taille de morceau plus grande.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -405,6 +641,26 @@ Code de sortie :
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>%1 disques sur %2 ne sont pas corrects</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>vérification impossible : il n’y a pas de liste de sommes de contrôle %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>vérification impossible : la liste de sommes de contrôle %1 est illisible</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>aucun disque à vérifier</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>La vérification a été annulée.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>l’ensemble des disques diffère du fichier découpé</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recupero</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>l’opzione «%1» richiede un argomento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opzione «%1» non riconosciuta</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>comando mancante</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>comando «%1» sconosciuto</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando «%1» in più</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: la dimensione delle parti vale solo per split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: i volumi di recupero valgono solo per split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>numero di volumi di recupero «%1» non valido: indicare da 0 a %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Parti in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Liberare spazio e ripetere la divisione.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Liberare spazio e ripetere l’unione.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Scegliere una dimensione delle parti più piccola.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copiare il file su un disco scrivibile e dividerlo lì.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copiare le parti su un disco scrivibile e unirle lì.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dare al file un nome più corto e ripetere la divisione.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Chiudere il programma che lo usa e riprovare.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Chiudere alcuni programmi e riprovare.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Memoria insufficiente per la copia. Chiudere alcuni programmi e riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 è una cartella, non un file.</translation>
     </message>
 </context>
 <context>
@@ -256,6 +341,29 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Manca il disco %1 di %2. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Il disco %1 di %2 ha una dimensione errata. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Il disco %1 di %2 è danneggiato: il contenuto differisce da quello al momento della divisione. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Il file unito differisce da quello diviso. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Impossibile leggere l’elenco dei codici di controllo %1. Non è stato unito nulla. Eliminarlo per unire le parti senza controllarle.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -272,6 +380,50 @@ Stato di uscita:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>L’unione è stata annullata; non è stato conservato nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Non è stato possibile ricostruire per intero il disco %1 dai dati di recupero.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Un’unione accetta al massimo %1 parti.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Il disco %1 di %2 mancava ed è stato ricostruito dai dati di recupero.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Il disco %1 di %2 era danneggiato ed è stato ricostruito dai dati di recupero.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 non contiene parti da unire.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contiene parti di più file: %2. Scegliere una parte di quello da unire.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Manca il disco %1, ma ci sono dischi successivi. Non è stato unito nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>impossibile aprire una finestra: nessun display. Usare split, join o verify da una shell; vedere --help.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +497,13 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Il percorso del file scelto è troppo lungo.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -365,6 +524,75 @@ Stato di uscita:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continua</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>i dati di recupero possono ricostruire %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>i dati di recupero possono ricostruire %1 dischi</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: sufficienti per il %1 disco non integro</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: sufficienti per i %1 dischi non integri</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insufficienti per il %1 disco non integro</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insufficienti per i %1 dischi non integri</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Il disco %1 danneggiato è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Impossibile leggere il disco %1 di %2 (%3); rimuoverlo e ripetere la riparazione per ricostruirlo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Il disco %1 di %2 è danneggiato; rimuoverlo e ripetere la riparazione per ricostruirlo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Accanto alle parti non ci sono dati di recupero %1, oppure non sono leggibili. Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>I dati di recupero %1.par2 non appartengono alle parti di %1. Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Tutti i dischi sono integri; non è stato ricostruito nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>errore di scrittura sullo standard output</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Provare «velto-splitter --help» per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -389,6 +617,14 @@ Stato di uscita:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>Il file indicato è più piccolo della dimensione indicata; operazione annullata.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>La dimensione delle parti deve essere di almeno 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un file può essere diviso al massimo in %1 parti. Scegliere una dimensione delle parti più grande.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -403,6 +639,26 @@ Stato di uscita:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>%1 dischi su %2 non sono integri</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>impossibile controllare: non c’è l’elenco dei codici di controllo %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>impossibile controllare: l’elenco dei codici di controllo %1 non è leggibile</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>nessun disco da controllare</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Il controllo è stato annullato.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>i dischi insieme differiscono dal file diviso</translation>
     </message>
 </context>
 <context>

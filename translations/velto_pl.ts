@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>odzyskiwanie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>opcja „%1” wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>brak polecenia</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>nadmiarowy argument „%1”</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: rozmiar części dotyczy tylko split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: woluminy odzyskiwania dotyczą tylko split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>nieprawidłowa liczba woluminów odzyskiwania „%1”: podaj od 0 do %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Części w: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Zwolnij miejsce i podziel ponownie.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Zwolnij miejsce i scal ponownie.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Wybierz mniejszy rozmiar części.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Skopiuj plik na dysk z prawem zapisu i podziel go tam.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Skopiuj części na dysk z prawem zapisu i scal je tam.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Nadaj plikowi krótszą nazwę i podziel ponownie.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Zamknij program, który go używa, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Zamknij kilka programów i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Za mało pamięci do kopiowania. Zamknij kilka programów i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 to folder, a nie plik.</translation>
     </message>
 </context>
 <context>
@@ -255,6 +340,29 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Brak dysku %1 z %2. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Dysk %1 z %2 ma nieprawidłowy rozmiar. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Dysk %1 z %2 jest uszkodzony: jego zawartość różni się od tej z chwili podziału. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Scalony plik różni się od podzielonego. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Nie można odczytać listy sum kontrolnych %1. Nic nie scalono. Usuń ją, aby scalić części bez sprawdzania.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -271,6 +379,50 @@ Kod wyjścia:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>Scalanie anulowano; nic nie zostało zachowane.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Nie udało się w całości odtworzyć dysku %1 z danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Scalanie obejmuje najwyżej %1 części.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Brakowało dysku %1 z %2; odtworzono go z danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Dysk %1 z %2 był uszkodzony; odtworzono go z danych odzyskiwania.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 nie zawiera części do scalenia.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 zawiera części więcej niż jednego pliku: %2. Wybierz część tego, który chcesz scalić.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Brak dysku %1, choć są dalsze dyski. Nic nie scalono.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>nie można otworzyć okna: brak ekranu. Użyj split, join lub verify w powłoce; zobacz --help.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +496,13 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Ścieżka wybranego pliku jest za długa.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -364,6 +523,75 @@ Kod wyjścia:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Kontynuuj</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>dane odzyskiwania pozwalają odtworzyć dysków: %1</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>dane odzyskiwania pozwalają odtworzyć dysków: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: wystarczy dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: wystarczy dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: za mało dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: za mało dla nieprawidłowych dysków: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Uszkodzony dysk %1 zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Nie można odczytać dysku %1 z %2 (%3); usuń go i napraw ponownie, aby go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Dysk %1 z %2 jest uszkodzony; usuń go i napraw ponownie, aby go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Obok części nie ma danych odzyskiwania %1 lub nie da się ich odczytać. Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Dane odzyskiwania %1.par2 nie należą do części pliku %1. Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Wszystkie dyski są sprawne; niczego nie odtworzono.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>błąd zapisu na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Więcej informacji: „velto-splitter --help”.</translation>
     </message>
 </context>
 <context>
@@ -388,6 +616,14 @@ Kod wyjścia:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>Wskazany plik jest mniejszy niż podany rozmiar części; przerwano.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Rozmiar części musi wynosić co najmniej 1 bajt.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Plik można podzielić najwyżej na %1 części. Wybierz większy rozmiar części.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -402,6 +638,26 @@ Kod wyjścia:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>Nieprawidłowe dyski: %1 z %2</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>nie można sprawdzić: brak listy sum kontrolnych %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>nie można sprawdzić: nie da się odczytać listy sum kontrolnych %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>brak dysków do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Sprawdzanie anulowano.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>dyski razem różnią się od podzielonego pliku</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recuperação</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>a opção '%1' requer um argumento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opção '%1' não reconhecida</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>comando ausente</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>comando '%1' desconhecido</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando '%1' a mais</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: o tamanho das partes só vale para split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: volumes de recuperação só valem para split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>número de volumes de recuperação '%1' inválido: informe de 0 a %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Partes em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libere espaço e divida de novo.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libere espaço e junte de novo.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Escolha um tamanho de parte menor.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copie o arquivo para um disco gravável e divida-o lá.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copie as partes para um disco gravável e junte-as lá.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dê ao arquivo um nome mais curto e divida de novo.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Feche o programa que o usa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Feche alguns programas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Não há memória suficiente para a cópia. Feche alguns programas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
     </message>
 </context>
 <context>
@@ -255,6 +340,29 @@ Status de saída:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>O disco %1 de %2 está ausente. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>O disco %1 de %2 tem o tamanho errado. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>O disco %1 de %2 está danificado: o conteúdo difere do que tinha quando o arquivo foi dividido. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>O arquivo juntado difere do arquivo que foi dividido. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Não é possível ler a lista de somas de verificação %1. Nada foi juntado. Apague-a para juntar as partes sem verificá-las.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -271,6 +379,50 @@ Status de saída:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>A junção foi cancelada; nada foi mantido.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Não foi possível reconstruir o disco %1 inteiro a partir dos dados de recuperação.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Uma junção aceita no máximo %1 partes.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>O disco %1 de %2 estava ausente e foi reconstruído a partir dos dados de recuperação.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>O disco %1 de %2 estava danificado e foi reconstruído a partir dos dados de recuperação.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 não contém partes para juntar.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contém partes de mais de um arquivo: %2. Escolha uma parte daquele que quer juntar.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>O disco %1 está ausente, mas há discos posteriores. Nada foi juntado.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>não é possível abrir uma janela: sem tela. Use split, join ou verify num shell; veja --help.</translation>
     </message>
 </context>
 <context>
@@ -344,6 +496,13 @@ Status de saída:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>O caminho do arquivo escolhido é longo demais.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -364,6 +523,75 @@ Status de saída:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>os dados de recuperação podem reconstruir %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>os dados de recuperação podem reconstruir %1 discos</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: suficientes para o %1 disco com problema</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: suficientes para os %1 discos com problema</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insuficientes para o %1 disco com problema</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insuficientes para os %1 discos com problema</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>O disco %1 danificado foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Não é possível ler o disco %1 de %2 (%3); remova-o e repare de novo para reconstruí-lo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>O disco %1 de %2 está danificado; remova-o e repare de novo para reconstruí-lo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Não há dados de recuperação %1 ao lado das partes, ou eles não podem ser lidos. Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Os dados de recuperação %1.par2 não são das partes de %1. Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Todos os discos estão em ordem; nada foi reconstruído.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>erro de escrita na saída padrão</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Experimente 'velto-splitter --help' para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -388,6 +616,14 @@ Status de saída:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>O arquivo indicado é menor que o tamanho de parte indicado; operação cancelada.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>O tamanho das partes deve ser de pelo menos 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Um arquivo pode ser dividido em no máximo %1 partes. Escolha um tamanho de parte maior.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -402,6 +638,26 @@ Status de saída:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>%1 de %2 discos não estão corretos</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>não é possível verificar: não há lista de somas de verificação %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>não é possível verificar: a lista de somas de verificação %1 não pode ser lida</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>nenhum disco para verificar</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>A verificação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>os discos juntos diferem do arquivo que foi dividido</translation>
     </message>
 </context>
 <context>

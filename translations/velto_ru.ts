@@ -88,6 +88,48 @@
     </message>
 </context>
 <context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>восстановление</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>параметру «%1» нужен аргумент</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>не указана команда</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>лишний операнд «%1»</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: размер части указывается только для split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: тома восстановления указываются только для split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>неверное число томов восстановления «%1»: укажите от 0 до %2</translation>
+    </message>
+</context>
+<context>
     <name>velto::DesktopSession</name>
     <message>
         <source>Split failed: %1</source>
@@ -124,6 +166,49 @@
     <message>
         <source>Pieces in: %1</source>
         <translation>Части в папке: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Освободите место и повторите разделение.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Освободите место и повторите объединение.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Выберите меньший размер части.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Скопируйте файл на диск, доступный для записи, и разделите его там.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Скопируйте части на диск, доступный для записи, и объедините их там.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Дайте файлу более короткое имя и повторите разделение.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Закройте программу, которая его использует, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Закройте несколько программ и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Недостаточно памяти для копирования. Закройте несколько программ и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — это папка, а не файл.</translation>
     </message>
 </context>
 <context>
@@ -256,6 +341,29 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Диск %1 из %2 отсутствует. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Диск %1 из %2 имеет неверный размер. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Диск %1 из %2 повреждён: его содержимое отличается от записанного при разделении. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Объединённый файл отличается от разделённого. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Не удаётся прочитать список контрольных сумм %1. Ничего не объединено. Удалите его, чтобы объединить части без проверки.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinFile</name>
     <message>
         <source>The file could not be located or, </source>
@@ -272,6 +380,50 @@ Exit status:
     <message>
         <source>The join was cancelled; nothing was kept.</source>
         <translation>Объединение отменено; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Не удалось полностью восстановить диск %1 из данных восстановления.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Объединить можно не более %1 частей.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Диск %1 из %2 отсутствовал и восстановлен из данных восстановления.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Диск %1 из %2 был повреждён и восстановлен из данных восстановления.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>В %1 нет частей для объединения.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>В %1 лежат части нескольких файлов: %2. Выберите часть того файла, который нужно объединить.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Диск %1 отсутствует, хотя следующие диски есть. Ничего не объединено.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>невозможно открыть окно: нет дисплея. Используйте split, join или verify из командной оболочки; см. --help.</translation>
     </message>
 </context>
 <context>
@@ -345,6 +497,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Путь к выбранному файлу слишком длинный.</translation>
+    </message>
+</context>
+<context>
     <name>velto::QuitQuestion</name>
     <message>
         <source>A split is running. Stop it and quit?</source>
@@ -365,6 +524,75 @@ Exit status:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>данные восстановления позволяют восстановить дисков: %1</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>данные восстановления позволяют восстановить дисков: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: этого хватит для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: этого хватит для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: этого мало для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: этого мало для повреждённых дисков: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Повреждённый диск %1 сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Диск %1 из %2 не читается (%3); удалите его и повторите восстановление, чтобы создать его заново.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Диск %1 из %2 повреждён; удалите его и повторите восстановление, чтобы создать его заново.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Рядом с частями нет данных восстановления %1, или их не удаётся прочитать. Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Данные восстановления %1.par2 относятся не к частям %1. Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Все диски в порядке; ничего не восстановлено.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>ошибка записи в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Подробнее: «velto-splitter --help».</translation>
     </message>
 </context>
 <context>
@@ -389,6 +617,14 @@ Exit status:
         <source>The file you specfied is less than the size you specifed, aborting.</source>
         <translation>Указанный файл меньше указанного размера части; операция прервана.</translation>
     </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Размер части должен быть не меньше 1 байта.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Файл можно разделить не более чем на %1 частей. Выберите больший размер части.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -403,6 +639,26 @@ Exit status:
     <message>
         <source>%1 of %2 disks are not OK</source>
         <translation>Повреждённых дисков: %1 из %2</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>проверка невозможна: нет списка контрольных сумм %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>проверка невозможна: не удаётся прочитать список контрольных сумм %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>нет дисков для проверки</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Проверка отменена.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>диски вместе отличаются от разделённого файла</translation>
     </message>
 </context>
 <context>

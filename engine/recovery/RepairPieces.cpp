@@ -1,5 +1,7 @@
 #include "engine/recovery/RepairPieces.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -24,11 +26,11 @@ namespace velto {
 
 namespace {
 
-const QString kNothingRebuilt = QStringLiteral("Nothing was rebuilt.");
+QString NothingRebuilt() { return QCoreApplication::translate("velto::RepairPieces", "Nothing was rebuilt."); }
 
 // "report.doc Disk 3: Permission denied. Nothing was rebuilt."
 QString RepairFailedText(const RecoveryError& error) {
-  return FailureParagraph(RecoveryFailure(error, FailedJob::Verify)) + u' ' + kNothingRebuilt;
+  return FailureParagraph(RecoveryFailure(error, FailedJob::Verify)) + u' ' + NothingRebuilt();
 }
 
 // A damaged piece is someone's file: never destroyed, but moved aside under
@@ -64,7 +66,7 @@ struct SetAsidePieces {
   QStringList Report() const {
     QStringList lines;
     for (const Moved& m : moved) {
-      lines.append(QStringLiteral("The damaged Disk %1 was kept as %2.")
+      lines.append(QCoreApplication::translate("velto::RepairPieces", "The damaged Disk %1 was kept as %2.")
                        .arg(m.disk)
                        .arg(QString::fromStdString(m.aside.substr(m.aside.rfind('/') + 1))));
     }
@@ -98,23 +100,21 @@ struct RepairPlan {
 
   void Name(int k, int diskCount, RecoverySet::Condition condition, const std::string& reason) {
     if (condition == RecoverySet::Condition::Unreadable) {
-      named.append(QStringLiteral("Disk %1 of %2 cannot be read (%3); ")
+      named.append(QCoreApplication::translate("velto::RepairPieces", "Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.")
                        .arg(k)
                        .arg(diskCount)
                        .arg(QString::fromStdString(reason)));
     } else {
-      named.append(QStringLiteral("Disk %1 of %2 is damaged; ").arg(k).arg(diskCount));
+      named.append(QCoreApplication::translate("velto::RepairPieces", "Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.").arg(k).arg(diskCount));
     }
     bad.push_back({k, JoinRebuild::BadDisk::Damaged});
-    named.back() += QStringLiteral("remove it and repair again to have it rebuilt.");
   }
 };
 
 }  // namespace
 
 QString NoRecoveryDataText(const QString& indexName) {
-  return QStringLiteral("There is no recovery data ") + indexName +
-         QStringLiteral(" beside the pieces, or it cannot be read. ") + kNothingRebuilt;
+  return QCoreApplication::translate("velto::RepairPieces", "There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.").arg(indexName);
 }
 
 bool RepairPieces(const QString& placeholderPath) {
@@ -132,8 +132,7 @@ bool RepairPieces(const QString& placeholderPath) {
              vbExclamation);
       return false;
     case PieceSet::Loaded::OtherPieces:
-      MsgBox(QStringLiteral("The recovery data ") + name + QStringLiteral(".par2 is not of the pieces of ") + name +
-                 QStringLiteral(". ") + kNothingRebuilt,
+      MsgBox(QCoreApplication::translate("velto::RepairPieces", "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.").arg(name),
              vbExclamation);
       return false;
   }
@@ -156,11 +155,11 @@ bool RepairPieces(const QString& placeholderPath) {
   const std::vector<JoinRebuild::Marked>& missing = plan.missing;
   const std::vector<RecoverySet::Target>& targets = plan.targets;
   if (bad.empty()) {
-    MsgBox(QStringLiteral("Every disk is sound; nothing was rebuilt."), vbInformation);
+    MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."), vbInformation);
     return true;
   }
   if (!assessment.CanRebuild()) {
-    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, kNothingRebuilt), vbExclamation);
+    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, NothingRebuilt()), vbExclamation);
     return false;
   }
   if (!targets.empty()) {

@@ -86,9 +86,9 @@ TEST(CliObserverTest, TheTwoReadingsOfASplitWithRecoveryData) {
   const Row rows[] = {
       {940 * kMiB, "Splitting big.iso: Disk 4 of 4, 45%, 940 MiB of 1.0 GiB, 94.0 MiB/s, 12 s left"},
       // The first reading is over: what follows is the recovery data's.
-      {kGiB, "Splitting big.iso: recovery data, 50%, 0 bytes of 1.0 GiB, 0 bytes/s, 10 s left"},
+      {kGiB, "Splitting big.iso: recovery, 50%, 0 bytes of 1.0 GiB, 0 bytes/s, 10 s left"},
       // (51.2 MiB/s, rounded down.)
-      {kGiB + 512 * kMiB, "Splitting big.iso: recovery data, 75%, 512 MiB of 1.0 GiB, 51.1 MiB/s, 4 s left"},
+      {kGiB + 512 * kMiB, "Splitting big.iso: recovery, 75%, 512 MiB of 1.0 GiB, 51.1 MiB/s, 4 s left"},
   };
   for (const Row& row : rows) {
     const JobProgress progress{JobProgress::Kind::Split, "big.iso", 4, 4, row.done, 2 * kGiB};
