@@ -204,11 +204,13 @@ void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::functio
 
 // The job's boxes follow, modal, over buttons that look ready again.
 void frmMain::JobEnded() {
+  // Asked before the progress window goes, taking the activation with it.
+  const bool seen = QApplication::activeWindow() != nullptr;
   delete progressWindow;
   const QString folder = jobKind_ == JobProgress::Kind::Split
                              ? PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\')).folder
                              : QString();
-  desktop->JobEnded(jobs->OutcomeText(), jobs->OutcomeWarns(), folder);
+  desktop->JobEnded(jobs->OutcomeText(), jobs->OutcomeWarns(), folder, seen);
   cmdSplit->SetEnabled(true);
   cmdUnsplit->SetEnabled(true);
 }

@@ -1,6 +1,5 @@
 #include "app/desktop/DesktopSession.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -76,13 +75,12 @@ void DesktopSession::PublishLauncher(double fraction, bool visible) {
   published_ = fraction;
 }
 
-void DesktopSession::JobEnded(const QString& outcome, bool failed, const QString& folder) {
+void DesktopSession::JobEnded(const QString& outcome, bool failed, const QString& folder, bool seen) {
   progressTimer_.stop();
   progress_ = nullptr;
   if (!SessionBus().isConnected()) return;
   inhibitor_.Release();
   PublishLauncher(0, false);
-  const bool seen = QApplication::activeWindow() != nullptr;
   if (!running_.isValid() || running_.elapsed() < noticeAfterMs_ || seen) return;
   QStringList body{outcome.trimmed(), ShownPath(path_)};
   if (!folder.isEmpty()) body << Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Pieces in: %1")).arg(ShownPath(folder));

@@ -18,6 +18,8 @@ namespace velto {
 // - when a job that ran longer than `noticeAfter` ends while none of the
 //   program's windows is active, a desktop notification says how it ended,
 //   of which file and, for a split, in which folder.
+// The caller says whether the end was seen: the progress window that was
+// active is gone by then, and the activation may not yet have come back.
 // Without a session bus all of it is skipped without a word.
 class DesktopSession : public QObject {
   Q_OBJECT
@@ -30,8 +32,9 @@ class DesktopSession : public QObject {
 
   void JobStarted(JobProgress::Kind kind, const QString& path, std::function<double()> progress);
   // `outcome` is the job's last box, `failed` whether it warned;
-  // `folder` where a split put its pieces (empty for a join).
-  void JobEnded(const QString& outcome, bool failed, const QString& folder);
+  // `folder` where a split put its pieces (empty for a join); `seen` whether
+  // a window of the program was active as the job ended.
+  void JobEnded(const QString& outcome, bool failed, const QString& folder, bool seen);
   // How long a job must have run for its end to be announced.
   void SetNoticeAfter(int ms) { noticeAfterMs_ = ms; }
 

@@ -75,7 +75,7 @@ TEST_F(DesktopSessionTest, ALongSplitThatEndsUnseenKeepsTheSessionAwakeShowsProg
   done = 0.5;
   QTest::qWait(1200);
   session.JobEnded(QStringLiteral("The File have been successfully splitted."), false,
-                   QStringLiteral("\\data\\big Splitted Files"));
+                   QStringLiteral("\\data\\big Splitted Files"), false);
   ASSERT_TRUE(record_.WaitFor("Notify"));
 
   const std::vector<QJsonObject> closed = record_.Named("Close");
@@ -106,7 +106,7 @@ TEST_F(DesktopSessionTest, AFailedJoinSaysSoAndNamesNoFolder) {
   session.JobStarted(JobProgress::Kind::Join, QStringLiteral("/data/e.bin"), [] { return 0.0; });
   ASSERT_TRUE(record_.WaitFor("Inhibit"));
   EXPECT_EQ(record_.Named("Inhibit").front().value("options").toObject().value("reason").toString(), "Joining e.bin");
-  session.JobEnded(QStringLiteral("e.bin Disk 3: Input/output error."), true, QString());
+  session.JobEnded(QStringLiteral("e.bin Disk 3: Input/output error."), true, QString(), false);
   ASSERT_TRUE(record_.WaitFor("Notify"));
   const QJsonObject notice = record_.Named("Notify").front();
   EXPECT_EQ(notice.value("summary").toString(), "Join failed: e.bin");
@@ -116,19 +116,14 @@ TEST_F(DesktopSessionTest, AFailedJoinSaysSoAndNamesNoFolder) {
 // A short job, or one whose end the person sees in our window, is not
 // announced; the session may sleep again either way.
 TEST_F(DesktopSessionTest, NoNoticeForAShortJobOrOneEndingInAnActiveWindow) {
-  QWidget window;
-  for (const bool active : {false, true}) {
-    SCOPED_TRACE(active ? "active window" : "short job");
+  for (const bool seen : {false, true}) {
+    SCOPED_TRACE(seen ? "seen" : "short job");
     DesktopRecord record;
-    DesktopSession session(nullptr, active ? 0 : DesktopSession::kNoticeAfterMs);
-    if (active) {
-      window.show();
-      window.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    DesktopSession session(nullptr, seen ? 0 : DesktopSession::kNoticeAfterMs);
     session.JobStarted(JobProgress::Kind::Split, QStringLiteral("/data/a.bin"), [] { return 0.0; });
     ASSERT_TRUE(record.WaitFor("Inhibit"));
-    session.JobEnded(QStringLiteral("The File have been successfully splitted."), false, QStringLiteral("\\data\\a"));
+    session.JobEnded(QStringLiteral("The File have been successfully splitted."), false, QStringLiteral("\\data\\a"),
+                     seen);
     ASSERT_TRUE(record.WaitFor("Close"));
     QTest::qWait(300);
     EXPECT_TRUE(record.Named("Notify").empty());
@@ -157,6 +152,17 @@ TEST_F(DesktopSessionTest, TheMainWindowsSplitIsAnnounced) {
   EXPECT_EQ(notice.value("summary").toString(), "Split finished: data.bin");
   EXPECT_EQ(notice.value("body").toString(), "The File have been successfully splitted.\n" + source.fileName() +
                                                  "\nPieces in: " + dir.filePath("data Splitted Files"));
+
+  // Split again with the window active: the person sees the end, and the
+  // desktop hears only that the session may sleep again.
+  DesktopRecord again;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::mouseClick(window.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(again.WaitFor("Close"));
+  QTest::qWait(300);
+  EXPECT_TRUE(again.Named("Notify").empty());
 }
 
 // Run with no session bus: nothing is asked, nothing fails.
@@ -164,7 +170,8 @@ TEST(DesktopSessionWithoutASessionBus, SkipsEverythingQuietly) {
   DesktopSession session(nullptr, 0);
   session.JobStarted(JobProgress::Kind::Split, QStringLiteral("/data/big.iso"), [] { return 0.5; });
   QTest::qWait(700);
-  session.JobEnded(QStringLiteral("The File have been successfully splitted."), false, QStringLiteral("\\data\\big"));
+  session.JobEnded(QStringLiteral("The File have been successfully splitted."), false, QStringLiteral("\\data\\big"),
+                   false);
   QTest::qWait(100);
   SUCCEED();
 }
