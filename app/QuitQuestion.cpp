@@ -32,8 +32,10 @@ QuitAnswer AskStopAndQuit(QWidget* owner, JobProgress::Kind kind, JobWorker& job
   QMessageBox box(QMessageBox::Question, ApplicationTitle(), QuestionText(kind), QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("QuitQuestion"));
   box.setTextFormat(Qt::PlainText);
-  QPushButton* stop = box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QMessageBox::RejectRole);
+  QPushButton* stop =
+      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QMessageBox::DestructiveRole);
+  QPushButton* keep =
+      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QMessageBox::RejectRole);
   stop->setObjectName(QStringLiteral("cmdStopAndQuit"));
   keep->setObjectName(QStringLiteral("cmdKeepWorking"));
   box.setDefaultButton(keep);

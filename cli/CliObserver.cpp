@@ -1,7 +1,6 @@
 #include "cli/CliObserver.h"
 
 #include <QCoreApplication>
-
 #include <QStringList>
 #include <algorithm>
 
@@ -76,8 +75,8 @@ void CliObserver::DrawLocked(Clock::time_point now) {
   undrawn_ = false;
 }
 
-ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength,
-                             std::chrono::milliseconds elapsed, std::chrono::milliseconds inReading) {
+ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength, std::chrono::milliseconds elapsed,
+                             std::chrono::milliseconds inReading) {
   ProgressWording words = WordProgress(progress, elapsed);
   const bool second = progress.bytesDone >= sourceLength;
   JobProgress reading = progress;

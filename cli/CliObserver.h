@@ -62,8 +62,8 @@ class CliObserver final : public JobObserver {
 // and then "recovery, 75%, 512 MiB of 1.0 GiB", with the speed of that
 // reading; the percentage and the time left are of the whole job.
 // `inReading` is the time since the current reading began.
-ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength,
-                             std::chrono::milliseconds elapsed, std::chrono::milliseconds inReading);
+ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength, std::chrono::milliseconds elapsed,
+                             std::chrono::milliseconds inReading);
 
 // The progress window's words on one line:
 // "Splitting report.doc: Disk 12 of 737, 45%, 180 MiB of 400 MiB, 45.0 MiB/s, 5 s left".

@@ -67,7 +67,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       sizeText = argument.mid(2);  // "-s700K", as getopt takes it
     } else if (argument == u"--size" || argument == u"-s") {
       if (i + 1 == arguments.size()) {
-        return UsageError(QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
+        return UsageError(
+            QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
       }
       sizeText = arguments.at(++i);
     } else if (argument.startsWith(u"--recovery=")) {
@@ -76,7 +77,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       recoveryText = argument.mid(2);
     } else if (argument == u"--recovery" || argument == u"-r") {
       if (i + 1 == arguments.size()) {
-        return UsageError(QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
+        return UsageError(
+            QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
       }
       recoveryText = arguments.at(++i);
     } else {
@@ -86,19 +88,22 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
 
   if (operands.isEmpty()) return UsageError(QCoreApplication::translate("velto::CommandLine", "missing command"));
   const std::optional<CommandKind> kind = JobKindNamed(operands.first());
-  if (!kind) return UsageError(QCoreApplication::translate("velto::CommandLine", "unknown command '%1'").arg(operands.first()));
+  if (!kind)
+    return UsageError(QCoreApplication::translate("velto::CommandLine", "unknown command '%1'").arg(operands.first()));
   if (operands.size() < 2) {
     return UsageError(
         QStringLiteral("%1: missing %2").arg(operands.first(), OperandName(*kind)));
   }
-  if (operands.size() > 2) return UsageError(QCoreApplication::translate("velto::CommandLine", "extra operand '%1'").arg(operands.at(2)));
+  if (operands.size() > 2)
+    return UsageError(QCoreApplication::translate("velto::CommandLine", "extra operand '%1'").arg(operands.at(2)));
 
   Command command;
   command.kind = *kind;
   command.path = operands.at(1);
   if (sizeText) {
     if (*kind != CommandKind::Split) {
-      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: the piece size is only for split").arg(operands.first()));
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: the piece size is only for split")
+                            .arg(operands.first()));
     }
     const std::optional<std::int32_t> size = PieceSizeFromText(*sizeText);
     if (!size) {
@@ -110,7 +115,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
   }
   if (recoveryText) {
     if (*kind != CommandKind::Split) {
-      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: recovery volumes are only for split").arg(operands.first()));
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: recovery volumes are only for split")
+                            .arg(operands.first()));
     }
     const std::optional<int> count = RecoveryCountFromText(*recoveryText);
     if (!count) {

@@ -1,7 +1,6 @@
 #include "cli/RecoveryReport.h"
 
 #include <QCoreApplication>
-
 #include <vector>
 
 #include "engine/recovery/JoinRebuild.h"

@@ -49,7 +49,8 @@ int RunCommandLine(int argc, char** argv) {
   const ParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.command) {
     errors.Message(parsed.usageError);
-    errors.Plain(QCoreApplication::translate("velto::RunCommandLine", "Try 'velto-splitter --help' for more information."));
+    errors.Plain(
+        QCoreApplication::translate("velto::RunCommandLine", "Try 'velto-splitter --help' for more information."));
     return kUsageError;
   }
 

@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 
 #include "cli/ShaSumName.h"
-
-#include "engine/checksums/ChecksumListFile.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/ChecksumListFile.h"
 
 namespace velto {
 
@@ -25,10 +24,13 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
   const QString listName = FileNameOf(ChecksumListPath(placeholder));
   switch (result.list) {
     case LoadedChecksumList::State::Absent:
-      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: there is no checksum list %1").arg(listName));
+      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: there is no checksum list %1")
+                         .arg(listName));
       return 1;
     case LoadedChecksumList::State::Malformed:
-      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: the checksum list %1 cannot be read").arg(listName));
+      errors.Message(
+          QCoreApplication::translate("velto::VerifyReport", "cannot check: the checksum list %1 cannot be read")
+              .arg(listName));
       return 1;
     case LoadedChecksumList::State::Present: break;
   }
@@ -60,7 +62,8 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
   // Every disk OK, yet the whole was not found to match (a list edited by
   // hand, say).
   if (result.whole != VerifyResult::Whole::Matches) {
-    errors.Message(QCoreApplication::translate("velto::VerifyReport", "the disks together differ from the file that was split"));
+    errors.Message(
+        QCoreApplication::translate("velto::VerifyReport", "the disks together differ from the file that was split"));
     return 1;
   }
   return 0;

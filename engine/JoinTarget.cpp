@@ -3,7 +3,6 @@
 #include "engine/JoinTarget.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 #include "engine/PieceFiles.h"
@@ -52,12 +51,14 @@ JoinTarget InFolderTarget(const QString& folder) {
   std::sort(sets.begin(), sets.end());
   const QString folderName = DisplayName(folder);
   if (sets.isEmpty()) {
-    target.refusal = FailureSaying(QCoreApplication::translate("velto::JoinTarget", "%1 holds no pieces to join.").arg(folderName));
+    target.refusal =
+        FailureSaying(QCoreApplication::translate("velto::JoinTarget", "%1 holds no pieces to join.").arg(folderName));
     return target;
   }
   if (sets.size() > 1) {
     target.refusal = FailureSaying(
-        QCoreApplication::translate("velto::JoinTarget", "%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.")
+        QCoreApplication::translate("velto::JoinTarget",
+                                    "%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.")
             .arg(folderName, sets.join(QStringLiteral(", "))));
     return target;
   }

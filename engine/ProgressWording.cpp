@@ -40,7 +40,9 @@ constexpr double kLongestEstimate = 1e9;
 
 QString ReadableSize(std::int64_t bytes) {
   if (bytes < 0) bytes = 0;
-  if (bytes < 1024) return QString::number(bytes) + (bytes == 1 ? QCoreApplication::translate("velto::ProgressWording", " byte") : QCoreApplication::translate("velto::ProgressWording", " bytes"));
+  if (bytes < 1024)
+    return QString::number(bytes) + (bytes == 1 ? QCoreApplication::translate("velto::ProgressWording", " byte")
+                                                : QCoreApplication::translate("velto::ProgressWording", " bytes"));
   static const std::array<const char*, 6> kUnits = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
   std::size_t index = 0;
   std::uint64_t unit = 1024;
@@ -59,7 +61,8 @@ QString ReadableSize(std::int64_t bytes) {
 QString ReadableDuration(std::chrono::seconds duration) {
   const std::int64_t total = std::max<std::int64_t>(duration.count(), 0);
   if (total < 60) return QCoreApplication::translate("velto::ProgressWording", "%1 s").arg(total);
-  if (total < 3600) return QCoreApplication::translate("velto::ProgressWording", "%1 min %2 s").arg(total / 60).arg(total % 60);
+  if (total < 3600)
+    return QCoreApplication::translate("velto::ProgressWording", "%1 min %2 s").arg(total / 60).arg(total % 60);
   return QCoreApplication::translate("velto::ProgressWording", "%1 h %2 min").arg(total / 3600).arg(total % 3600 / 60);
 }
 
@@ -68,7 +71,8 @@ ProgressWording WordProgress(const JobProgress& progress, std::chrono::milliseco
   words.verb = VerbOf(progress.kind);
   words.fileName = progress.fileName;
   words.disk = QCoreApplication::translate("velto::ProgressWording", "Disk %1").arg(progress.disk);
-  if (progress.diskCount > 0) words.disk += QCoreApplication::translate("velto::ProgressWording", " of %1").arg(progress.diskCount);
+  if (progress.diskCount > 0)
+    words.disk += QCoreApplication::translate("velto::ProgressWording", " of %1").arg(progress.diskCount);
   const std::int64_t done = std::max<std::int64_t>(progress.bytesDone, 0);
   const bool hasTotal = progress.bytesTotal > 0;
   words.amount = ReadableSize(done);
@@ -79,11 +83,13 @@ ProgressWording WordProgress(const JobProgress& progress, std::chrono::milliseco
   if (elapsed < ProgressWording::kSpeedAfter) return words;
   const double seconds = std::chrono::duration<double>(elapsed).count();
   const double bytesPerSecond = static_cast<double>(done) / seconds;
-  words.speed = ReadableSize(static_cast<std::int64_t>(std::min(bytesPerSecond, 1e18))) + QCoreApplication::translate("velto::ProgressWording", "/s");
+  words.speed = ReadableSize(static_cast<std::int64_t>(std::min(bytesPerSecond, 1e18))) +
+                QCoreApplication::translate("velto::ProgressWording", "/s");
   if (!hasTotal || done == 0 || elapsed < ProgressWording::kTimeLeftAfter) return words;
   const double remaining = static_cast<double>(std::max<std::int64_t>(progress.bytesTotal - done, 0));
   const double left = std::min(std::ceil(remaining / bytesPerSecond), kLongestEstimate);
-  words.timeLeft = ReadableDuration(std::chrono::seconds(static_cast<std::int64_t>(left))) + QCoreApplication::translate("velto::ProgressWording", " left");
+  words.timeLeft = ReadableDuration(std::chrono::seconds(static_cast<std::int64_t>(left))) +
+                   QCoreApplication::translate("velto::ProgressWording", " left");
   return words;
 }
 

@@ -96,13 +96,13 @@ QString AccessibleTextBox::text(int startOffset, int endOffset) const {
   return start < end ? Box()->text().mid(start, end - start) : QString();
 }
 
-QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
+QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const {
   return Give(SpanBefore(Box()->text(), Resolve(offset), boundaryType), startOffset, endOffset);
 }
 
-QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                           int* startOffset, int* endOffset) const {
+QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                           int* endOffset) const {
   return Give(SpanAfter(Box()->text(), Resolve(offset), boundaryType), startOffset, endOffset);
 }
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace velto {
 
 namespace {
@@ -27,11 +26,17 @@ QString Tr(const char* text) { return QCoreApplication::translate("velto::Deskto
 QString Summary(JobProgress::Kind kind, bool failed, const QString& name) {
   switch (kind) {
     case JobProgress::Kind::Split:
-      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split finished: %1"))).arg(name);
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split failed: %1"))
+                     : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Split finished: %1")))
+          .arg(name);
     case JobProgress::Kind::Join:
-      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join finished: %1"))).arg(name);
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join failed: %1"))
+                     : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Join finished: %1")))
+          .arg(name);
     case JobProgress::Kind::Verify:
-      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify failed: %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify finished: %1"))).arg(name);
+      return (failed ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify failed: %1"))
+                     : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Verify finished: %1")))
+          .arg(name);
   }
   return {};
 }
@@ -52,7 +57,9 @@ void DesktopSession::JobStarted(JobProgress::Kind kind, const QString& path, std
   running_.start();
   if (!SessionBus().isConnected()) return;
   const QString name = QFileInfo(ShownPath(path)).fileName();
-  inhibitor_.Inhibit((kind == JobProgress::Kind::Join ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Joining %1")) : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Splitting %1"))).arg(name));
+  inhibitor_.Inhibit((kind == JobProgress::Kind::Join ? Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Joining %1"))
+                                                      : Tr(QT_TRANSLATE_NOOP("velto::DesktopSession", "Splitting %1")))
+                         .arg(name));
   PublishLauncher(0, true);
   progressTimer_.start();
 }
@@ -66,9 +73,9 @@ void DesktopSession::PublishProgress() {
 }
 
 void DesktopSession::PublishLauncher(double fraction, bool visible) {
-  QDBusMessage update = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/velto_splitter"),
-                                                   QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                                   QStringLiteral("Update"));
+  QDBusMessage update =
+      QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/velto_splitter"),
+                                 QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"));
   update << QStringLiteral("application://%1.desktop").arg(kDesktopEntry)
          << QVariantMap{{QStringLiteral("progress"), fraction}, {QStringLiteral("progress-visible"), visible}};
   SessionBus().send(update);

@@ -14,18 +14,18 @@ constexpr unsigned kInhibitSuspend = 4;  // the portal's flag for sleep
 
 void WhenAnswered(const QDBusPendingCall& call, QObject* context, std::function<void(QDBusPendingCallWatcher&)> then) {
   auto* watcher = new QDBusPendingCallWatcher(call, context);
-  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [then = std::move(then)](QDBusPendingCallWatcher* w) {
-    then(*w);
-    w->deleteLater();
-  });
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                   [then = std::move(then)](QDBusPendingCallWatcher* w) {
+                     then(*w);
+                     w->deleteLater();
+                   });
 }
 
 // Ends the portal's inhibition that `request` stands for.
 void ClosePortalRequest(const QDBusObjectPath& request) {
-  QDBusConnection::sessionBus().send(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
-                                                                    request.path(),
-                                                                    QStringLiteral("org.freedesktop.portal.Request"),
-                                                                    QStringLiteral("Close")));
+  QDBusConnection::sessionBus().send(
+      QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"), request.path(),
+                                     QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Close")));
 }
 
 }  // namespace

@@ -8,28 +8,34 @@
 namespace velto {
 
 QString MissingDiskText(int disk, int diskCount) {
-  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 is missing. Nothing was joined.").arg(disk).arg(diskCount);
+  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 is missing. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount);
 }
 
 QString WrongSizeDiskText(int disk, int diskCount) {
-  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 has the wrong size. Nothing was joined.").arg(disk).arg(diskCount);
+  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 has the wrong size. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount);
 }
 
 QString DamagedDiskText(int disk, int diskCount) {
   return QCoreApplication::translate(
-             "velto::JoinChecks", "Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.")
+             "velto::JoinChecks",
+             "Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.")
       .arg(disk)
       .arg(diskCount);
 }
 
 QString WholeDiffersText() {
-  return QCoreApplication::translate("velto::JoinChecks", "The joined file differs from the file that was split. Nothing was joined.");
+  return QCoreApplication::translate("velto::JoinChecks",
+                                     "The joined file differs from the file that was split. Nothing was joined.");
 }
 
 QString MalformedListText(const QString& listName) {
-  return QCoreApplication::translate(
-             "velto::JoinChecks",
-             "The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.")
+  return QCoreApplication::translate("velto::JoinChecks",
+                                     "The checksum list %1 cannot be read. Nothing was joined. Delete it to join the "
+                                     "pieces without checking them.")
       .arg(listName);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/recovery/JoinRebuild.h"
 
 #include <QCoreApplication>
-
 #include <QStringList>
 #include <algorithm>
 

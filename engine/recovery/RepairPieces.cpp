@@ -1,11 +1,10 @@
 #include "engine/recovery/RepairPieces.h"
 
-#include <QCoreApplication>
-
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cerrno>
 #include <string>
@@ -93,19 +92,25 @@ struct RepairPlan {
       setAside.moved.push_back({k, path, aside});
     }
     bad.push_back({k, condition == RecoverySet::Condition::Missing ? JoinRebuild::BadDisk::Missing
-                                                                    : JoinRebuild::BadDisk::Damaged});
+                                                                   : JoinRebuild::BadDisk::Damaged});
     missing.push_back(bad.back());
     targets.push_back({file, path});
   }
 
   void Name(int k, int diskCount, RecoverySet::Condition condition, const std::string& reason) {
     if (condition == RecoverySet::Condition::Unreadable) {
-      named.append(QCoreApplication::translate("velto::RepairPieces", "Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.")
+      named.append(QCoreApplication::translate(
+                       "velto::RepairPieces",
+                       "Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.")
                        .arg(k)
                        .arg(diskCount)
                        .arg(QString::fromStdString(reason)));
     } else {
-      named.append(QCoreApplication::translate("velto::RepairPieces", "Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.").arg(k).arg(diskCount));
+      named.append(
+          QCoreApplication::translate("velto::RepairPieces",
+                                      "Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.")
+              .arg(k)
+              .arg(diskCount));
     }
     bad.push_back({k, JoinRebuild::BadDisk::Damaged});
   }
@@ -114,7 +119,10 @@ struct RepairPlan {
 }  // namespace
 
 QString NoRecoveryDataText(const QString& indexName) {
-  return QCoreApplication::translate("velto::RepairPieces", "There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.").arg(indexName);
+  return QCoreApplication::translate(
+             "velto::RepairPieces",
+             "There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.")
+      .arg(indexName);
 }
 
 bool RepairPieces(const QString& placeholderPath) {
@@ -132,7 +140,9 @@ bool RepairPieces(const QString& placeholderPath) {
              vbExclamation);
       return false;
     case PieceSet::Loaded::OtherPieces:
-      MsgBox(QCoreApplication::translate("velto::RepairPieces", "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.").arg(name),
+      MsgBox(QCoreApplication::translate("velto::RepairPieces",
+                                         "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.")
+                 .arg(name),
              vbExclamation);
       return false;
   }
@@ -155,7 +165,8 @@ bool RepairPieces(const QString& placeholderPath) {
   const std::vector<JoinRebuild::Marked>& missing = plan.missing;
   const std::vector<RecoverySet::Target>& targets = plan.targets;
   if (bad.empty()) {
-    MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."), vbInformation);
+    MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."),
+           vbInformation);
     return true;
   }
   if (!assessment.CanRebuild()) {
