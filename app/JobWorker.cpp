@@ -18,6 +18,7 @@ JobWorker::~JobWorker() {
 bool JobWorker::Start(Job job) {
   if (busy_) return false;
   busy_ = true;
+  copying_ = true;
   relay_ = std::make_unique<JobRelay>();
   boxes_.clear();
   thread_ = std::thread([this, job = std::move(job)] {
@@ -36,8 +37,11 @@ void JobWorker::Cancel() {
   if (busy_) relay_->RequestCancel();
 }
 
+bool JobWorker::OutcomeWarns() const { return !boxes_.empty() && boxes_.back().style == vbExclamation; }
+
 void JobWorker::JobDone() {
   thread_.join();
+  copying_ = false;
   emit Ended();
   // Taken out first: a box runs an event loop, and nothing in it may see a
   // half-shown list.

@@ -28,12 +28,17 @@ class JobWorker : public QObject {
 
   // From Start until Finished.
   bool Busy() const { return busy_; }
+  // From Start until Ended: the job's work, without its boxes.
+  bool Copying() const { return copying_; }
   // Starts `job`; false, and nothing started, while another is going.
   bool Start(Job job);
   // What the running job reports; valid from Start until the next Start.
   JobRelay* Relay() const { return relay_.get(); }
   // Asks the running job to stop; it then keeps nothing.
   void Cancel();
+  // While Ended is emitted: what the job's last box says, and whether it warns.
+  QString OutcomeText() const { return boxes_.empty() ? QString() : boxes_.back().prompt; }
+  bool OutcomeWarns() const;
 
  signals:
   // The copying is over; the job's boxes follow.
@@ -53,6 +58,7 @@ class JobWorker : public QObject {
   std::vector<Box> boxes_;  // written by the job's thread until it ends
   std::thread thread_;
   bool busy_ = false;
+  bool copying_ = false;
 };
 
 }  // namespace velto

@@ -38,7 +38,7 @@ void SetElidedText(QLabel* label, const QString& text) {
 ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner), relay_(relay) {
   clock_.start();
   setObjectName(QStringLiteral("ProgressWindow"));
-  setWindowTitle(QStringLiteral("Progress"));
+  setWindowTitle(tr("Progress"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(TwipsToWholePixels(4800), TwipsToWholePixels(1875));
   // Modeless: the owner's close box and Exit stay alive to cancel and quit.
@@ -52,7 +52,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner)
   barBytes->setRange(0, kBarSteps);
   barBytes->setValue(0);
   barBytes->setTextVisible(false);
-  barBytes->setAccessibleName(QStringLiteral("Progress"));
+  barBytes->setAccessibleName(tr("Progress"));
   lblAmount = NewLabel(this, 120, 1080, 3120);
   lblSpeed = NewLabel(this, 3240, 1080, 1440, Qt::AlignRight);
   lblTimeLeft = NewLabel(this, 120, 1440, 3240);
@@ -61,7 +61,7 @@ ProgressWindow::ProgressWindow(QWidget* owner, JobRelay& relay) : QDialog(owner)
   auto* host = new AmbientProperties(this);
   cmdCancel->SetAmbient(host);
   cmdCancel->InitProperties();
-  cmdCancel->SetCaption(QStringLiteral("Cancel"));
+  cmdCancel->SetCaption(tr("Cancel"));
   cmdCancel->setGeometry(TwipsToPixelRect(3480, 1380, 1215, 375));
   connect(cmdCancel, &ButtonEx::Click, this, &ProgressWindow::cmdCancel_Click);
   // Esc cancels whichever control has the focus; the button takes the keys
@@ -83,7 +83,7 @@ void ProgressWindow::cmdCancel_Click() {
   cancelling_ = true;
   // The clean-up may take seconds (a flush under way); say so at once.
   Redraw();
-  lblAction->setText(QStringLiteral("Cancelling…"));
+  lblAction->setText(tr("Cancelling…"));
   cmdCancel->SetEnabled(false);
 }
 
@@ -117,7 +117,7 @@ void ProgressWindow::Redraw() {
     // Nothing more is being done: a speed or a time left would mislead.
     words.speed.clear();
     words.timeLeft.clear();
-    lblAction->setText(QStringLiteral("Cancelling…"));
+    lblAction->setText(tr("Cancelling…"));
   } else {
     SetElidedText(lblAction, words.Action());
   }

@@ -1,8 +1,10 @@
 #include "app/QuitQuestion.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/JobWorker.h"
 #include "common/ApplicationTitle.h"
 
 namespace velto {
@@ -12,29 +14,38 @@ namespace {
 QString QuestionText(JobProgress::Kind kind) {
   switch (kind) {
     case JobProgress::Kind::Split:
-      return QStringLiteral("A split is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A split is running. Stop it and quit?");
     case JobProgress::Kind::Join:
-      return QStringLiteral("A join is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A join is running. Stop it and quit?");
     case JobProgress::Kind::Verify:
-      return QStringLiteral("A verify is running. Stop it and quit?");
+      return QCoreApplication::translate("velto::QuitQuestion", "A verify is running. Stop it and quit?");
   }
   return {};
 }
 
+// A result no button gives: the box was closed because the job ended.
+constexpr int kWithdrawn = 0x7fff0001;
+
 }  // namespace
 
-bool AskStopAndQuit(QWidget* owner, JobProgress::Kind kind) {
+QuitAnswer AskStopAndQuit(QWidget* owner, JobProgress::Kind kind, JobWorker& jobs) {
   QMessageBox box(QMessageBox::Question, ApplicationTitle(), QuestionText(kind), QMessageBox::NoButton, owner);
   box.setObjectName(QStringLiteral("QuitQuestion"));
   box.setTextFormat(Qt::PlainText);
-  QPushButton* stop = box.addButton(QStringLiteral("&Stop and Quit"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QStringLiteral("&Keep Working"), QMessageBox::RejectRole);
+  QPushButton* stop =
+      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QMessageBox::DestructiveRole);
+  QPushButton* keep =
+      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QMessageBox::RejectRole);
   stop->setObjectName(QStringLiteral("cmdStopAndQuit"));
   keep->setObjectName(QStringLiteral("cmdKeepWorking"));
   box.setDefaultButton(keep);
   box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == stop;
+  // Ended comes before the job's boxes, so its outcome never opens over the
+  // question. The connection goes with the box.
+  QObject::connect(&jobs, &JobWorker::Ended, &box, [&box] { box.done(kWithdrawn); });
+  if (!jobs.Busy()) return QuitAnswer::JobEnded;
+  if (box.exec() == kWithdrawn) return QuitAnswer::JobEnded;
+  return box.clickedButton() == stop ? QuitAnswer::StopAndQuit : QuitAnswer::KeepWorking;
 }
 
 }  // namespace velto

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,12 +19,14 @@
 #include "app/FileDrop.h"
 #include "app/EarlierSetQuestion.h"
 #include "app/JobWorker.h"
+#include "app/desktop/DesktopSession.h"
 #include "app/ProgressWindow.h"
 #include "app/QuitQuestion.h"
 #include "buttonex/ButtonEx.h"
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
+#include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/toolkit/StoredForm.h"
@@ -61,6 +64,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   new FileDrop(this, {txtFileName, txtFileLength}, {Command1, Command4, cmdSplit, cmdUnsplit, ButtonEx1, Command5},
                [this](const QString& path) { txtFileName->setText(path); });
   jobs = new JobWorker(this);
+  desktop = new DesktopSession(this);
   connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
   connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
   calculatorLink = new CalculatorLink(this, Frame1, Command4, txtFileLength);
@@ -73,33 +77,36 @@ void frmMain::CreateControls() {
     button->SetAmbient(&host_);
     return button;
   };
-  Frame1 = Place(new QGroupBox(QStringLiteral("Split Module")), this, 120, 113, 5415, 1575);
+  Frame1 = Place(new QGroupBox(tr("Split Module")), this, 120, 113, 5415, 1575);
 
-  Label1[0] = Place(new QLabel(QStringLiteral("File Name:")), Frame1, 120, 270, 750, 195);
+  Label1[0] = Place(new QLabel(tr("File Name:")), Frame1, 120, 270, 750, 195);
   txtFileName = Place(new QLineEdit, Frame1, 960, 240, 3975, 285,
-                      QStringLiteral("Filename For Splitting And Joining"));
+                      tr("Filename For Splitting And Joining"));
   Command1 = Place(NewButton(), Frame1, 4920, 240, 375, 285,
-                   QStringLiteral("Browse For File To Locate"));
+                   tr("Browse For File To Locate"));
 
-  Label1[1] = Place(new QLabel(QStringLiteral("Split Size:")), Frame1, 120, 630, 735, 255);
+  Label1[1] = Place(new QLabel(tr("Split Size:")), Frame1, 120, 630, 735, 255);
   txtFileLength = Place(new QLineEdit(QString::number(kDefaultPieceSize)), Frame1, 960, 600, 1215, 285,
-                        QStringLiteral("The Amount Bytes For Each Splitted File"));
+                        tr("The Amount Bytes For Each Splitted File"));
   Command4 = Place(NewButton(), Frame1, 2160, 600, 375, 285,
-                   QStringLiteral("Let You To Use A Built-In Calcuator, For User Easy Interface"));
-  Label2 = Place(new QLabel(QStringLiteral("bytes")), Frame1, 2640, 630, 405, 195);
+                   tr("Let You To Use A Built-In Calcuator, For User Easy Interface"));
+  Label2 = Place(new QLabel(tr("bytes")), Frame1, 2640, 630, 405, 195);
 
   cmdSplit = Place(NewButton(), Frame1, 120, 1080, 1215, 375,
-                   QStringLiteral("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
+                   tr("Split The Specifed File. Please Read The ReadMe File Before Using This Option"));
   cmdUnsplit = Place(NewButton(), Frame1, 1440, 1080, 1215, 375,
-                     QStringLiteral("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
+                     tr("Joins The Specifed File. Please Read The ReadMe File Before Using This Option"));
   ButtonEx1 = Place(NewButton(), Frame1, 2760, 1080, 1215, 375,
-                    QStringLiteral("About The Programmers And Technical Informations"));
+                    tr("About The Programmers And Technical Informations"));
   Command5 = Place(NewButton(), Frame1, 4080, 1080, 1215, 375,
-                   QStringLiteral("Close This Program"));
+                   tr("Close This Program"));
 
   txtFileName->setObjectName(QStringLiteral("txtFileName"));
   txtFileLength->setObjectName(QStringLiteral("txtFileLength"));
   for (QLabel* label : {Label1[0], Label1[1], Label2}) label->setFocusPolicy(Qt::NoFocus);
+  // The unit's word may be longer in the user's language ("octets"); there
+  // is room to its right.
+  Label2->resize(std::max(Label2->width(), Label2->sizeHint().width()), Label2->height());
   LoadButtonSettings();
 }
 
@@ -110,6 +117,14 @@ void frmMain::LoadButtonSettings() {
       {QStringLiteral("ButtonEx1"), ButtonEx1}, {QStringLiteral("Command5"), Command5}};
   LoadStoredControls(ReadStoredSettings(QStringLiteral(":/settings/frmMain.json")), byName.keys(),
                      [&byName](const QString& name) -> UserControl* { return byName.value(name); });
+  // The stored captions are the English ones; the user's language replaces them.
+  static const char* const kCaptions[] = {QT_TR_NOOP("Split"), QT_TR_NOOP("Join"), QT_TR_NOOP("About"),
+                                          QT_TR_NOOP("Exit")};
+  for (CommandButton* button : {cmdSplit, cmdUnsplit, ButtonEx1, Command5}) {
+    for (const char* caption : kCaptions) {
+      if (button->Caption() == QLatin1String(caption)) button->SetCaption(tr(caption));
+    }
+  }
 }
 
 void frmMain::SetTabOrder() {
@@ -142,10 +157,10 @@ void frmMain::NameForScreenReaders() {
   // The boxes are named after their labels, which also label them.
   Label1[0]->setBuddy(txtFileName);
   Label1[1]->setBuddy(txtFileLength);
-  txtFileName->setAccessibleName(QStringLiteral("File Name"));
-  txtFileLength->setAccessibleName(QStringLiteral("Split Size"));
+  txtFileName->setAccessibleName(tr("File Name"));
+  txtFileLength->setAccessibleName(tr("Split Size"));
   // It shows only its picture.
-  Command4->setAccessibleName(QStringLiteral("Calculator"));
+  Command4->setAccessibleName(tr("Calculator"));
 }
 
 void frmMain::cmdSplit_Click() {
@@ -155,30 +170,36 @@ void frmMain::cmdSplit_Click() {
   const std::optional<double> size = TextToNumber(txtFileLength->text());
   if (!size || *size != std::trunc(*size) || *size < std::numeric_limits<int32_t>::min() ||
       *size > std::numeric_limits<int32_t>::max()) {
-    MsgBox(QStringLiteral("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
+    MsgBox(tr("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
            vbExclamation);
     return;
   }
   const auto pieceSize = static_cast<int32_t>(*size);
   SplitOptions options;
-  options.noRoomAdvice = QStringLiteral("Free some space, or split again and let the earlier pieces be deleted first.");
+  options.noRoomAdvice = tr("Free some space, or split again and let the earlier pieces be deleted first.");
   if (const QString question = EarlierSetRoomQuestion(source, pieceSize, 0); !question.isEmpty()) {
     if (!AskDeleteEarlierSet(this, question)) return;
     options.replaceEarlierSet = true;
   }
-  StartJob(JobProgress::Kind::Split, [source, pieceSize, options](JobObserver& observer) {
+  StartJob(JobProgress::Kind::Split, source, [source, pieceSize, options](JobObserver& observer) {
     SplitFile(source, pieceSize, observer, options);
   });
 }
 
 void frmMain::cmdUnsplit_Click() {
-  StartJob(JobProgress::Kind::Join,
-           [target = txtFileName->text()](JobObserver& observer) { JoinFile(target, observer); });
+  const QString target = txtFileName->text();
+  StartJob(JobProgress::Kind::Join, target, [target](JobObserver& observer) { JoinFile(target, observer); });
 }
 
-void frmMain::StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job) {
+void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job) {
   if (!jobs->Start(std::move(job))) return;
   jobKind_ = kind;
+  jobPath_ = path;
+  desktop->JobStarted(kind, path, [relay = jobs->Relay()] {
+    const JobProgress progress = relay->Latest();
+    return progress.bytesTotal > 0 ? static_cast<double>(progress.bytesDone) / static_cast<double>(progress.bytesTotal)
+                                   : 0.0;
+  });
   focusBeforeJob_ = focusWidget();
   // Disabling the focused Split would pass the focus on along the tab
   // order, to Exit, where the Enter meant for the next split would quit.
@@ -191,7 +212,13 @@ void frmMain::StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)>
 
 // The job's boxes follow, modal, over buttons that look ready again.
 void frmMain::JobEnded() {
+  // Asked before the progress window goes, taking the activation with it.
+  const bool seen = QApplication::activeWindow() != nullptr;
   delete progressWindow;
+  const QString folder = jobKind_ == JobProgress::Kind::Split
+                             ? PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\')).folder
+                             : QString();
+  desktop->JobEnded(jobs->OutcomeText(), jobs->OutcomeWarns(), folder, seen);
   cmdSplit->SetEnabled(true);
   cmdUnsplit->SetEnabled(true);
 }
@@ -219,9 +246,21 @@ void frmMain::RestoreFocusAfterJob() {
 bool frmMain::StaysForJob() {
   if (!jobs->Busy()) return false;
   if (quitAfterJob_) return true;
-  if (!AskStopAndQuit(this, jobKind_)) return true;
-  // The job may have ended while the question was open.
-  if (!jobs->Busy()) return false;
+  // Only the job's last boxes are left: nothing to stop, so quit after them.
+  if (!jobs->Copying()) {
+    quitAfterJob_ = true;
+    return true;
+  }
+  switch (AskStopAndQuit(this, jobKind_, *jobs)) {
+    case QuitAnswer::KeepWorking:
+      return true;
+    case QuitAnswer::JobEnded:
+      // Withdrawn unanswered: the job's outcome shows and the window stays,
+      // as the person chose nothing; Exit now quits without asking.
+      return true;
+    case QuitAnswer::StopAndQuit:
+      break;
+  }
   quitAfterJob_ = true;
   if (progressWindow) {
     progressWindow->cmdCancel_Click();
@@ -233,15 +272,15 @@ bool frmMain::StaysForJob() {
 
 void frmMain::Command1_Click() {
   const QChar nul(u'\0');
-  const QString filter = QStringLiteral("All Files") + nul + QStringLiteral("*.*") + nul;
-  const QString chosen = PromptForFile(this, QStringLiteral("Open File For Splitting And Joinning"),
+  const QString filter = tr("All Files") + nul + QStringLiteral("*.*") + nul;
+  const QString chosen = PromptForFile(this, tr("Open File For Splitting And Joinning"),
                                        QString(), filter, std::nullopt, QStringLiteral("*.*"));
   if (!chosen.isEmpty()) txtFileName->setText(chosen);
 }
 
 void frmMain::Command4_Click() { calculatorLink->Command4_Click(); }
 
-void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, QStringLiteral("About")); }
+void frmMain::ButtonEx1_Click() { MsgBox(AboutText(), vbInformation, tr("About")); }
 
 void frmMain::Command5_Click() {
   if (!StaysForJob()) QCoreApplication::quit();
@@ -251,7 +290,7 @@ void frmMain::txtFileLength_Change() {
   const QString text = txtFileLength->text();
   const std::optional<double> number = TextToNumber(text);
   if (!number) {
-    MsgBox(QStringLiteral("It must have to be integer."), vbInformation);
+    MsgBox(tr("It must have to be integer."), vbInformation);
     return;
   }
   const QString whole = NumberToText(std::trunc(*number));

@@ -15,6 +15,7 @@ class QLineEdit;
 namespace velto {
 
 class CalculatorLink;
+class DesktopSession;
 class ButtonEx;
 class JobObserver;
 class JobWorker;
@@ -56,6 +57,8 @@ class frmMain : public QWidget {
   JobWorker* jobs = nullptr;
   // The running job's progress window; null when none runs.
   QPointer<ProgressWindow> progressWindow;
+  // What the desktop hears of long jobs.
+  DesktopSession* desktop = nullptr;
 
   void cmdSplit_Click();
   void cmdUnsplit_Click();
@@ -76,7 +79,7 @@ class frmMain : public QWidget {
   void CentreOnScreen();
   // What a screen reader calls the controls that have no caption of their own.
   void NameForScreenReaders();
-  void StartJob(JobProgress::Kind kind, std::function<void(JobObserver&)> job);
+  void StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job);
   void JobEnded();
   void JobFinished();
   void RestoreFocusAfterJob();
@@ -86,6 +89,7 @@ class frmMain : public QWidget {
 
   AmbientProperties host_;  // what the buttons read of their host
   JobProgress::Kind jobKind_ = JobProgress::Kind::Split;
+  QString jobPath_;  // the file named for the running job
   QPointer<QWidget> focusBeforeJob_;
   bool quitAfterJob_ = false;
 };

@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "cli/Launch.h"
 #include "cli/RunCommandLine.h"
+#include "common/Translations.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/gdi/WindowFonts.h"
 #include "platform/toolkit/ToolkitError.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+  InstallTranslations();
   LoadWindowFonts();
   ApplyClassicLook(app);
   // The windows' stored settings are built in; if they cannot be read, say

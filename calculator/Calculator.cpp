@@ -48,7 +48,7 @@ QString TypedText(const QKeyEvent* event) {
 }  // namespace
 
 Calculator::Calculator(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("Calculator"));
+  setObjectName(tr("Calculator"));
   setWindowTitle(QString());
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(BorderWidth);
@@ -68,7 +68,7 @@ void Calculator::CreateControls() {
   QWidget* const client = ClientArea;
 
   Readout = Place(new QLabel(QStringLiteral("0."), client), 60, 45, 1515, 285);
-  Readout->setObjectName(QStringLiteral("Readout"));
+  Readout->setObjectName(tr("Readout"));
   Readout->setTextFormat(Qt::PlainText);  // a seeded size-box text is shown as typed
   Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
   Readout->setLineWidth(1);
@@ -95,29 +95,34 @@ void Calculator::CreateControls() {
     at.button = Place(CreateCalculatorButton(client, &host_), at.left, at.top, at.width, at.height);
   }
   LoadButtonSettings();
-  NameKeys();
 
   Picture1 = Place(new QWidget(client), 600, 2400, 855, 15);
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setFocusPolicy(Qt::StrongFocus);
+  NameKeys();
 }
 
 void Calculator::NameKeys() {
   // What a screen reader says for each key: its caption read aloud. The
   // backspace key's caption is a Symbol-font arrow, "C" clears.
-  static const char* const kNumbers[] = {"Zero", "One", "Two",   "Three", "Four",
-                                         "Five", "Six", "Seven", "Eight", "Nine"};
-  static const char* const kOperators[] = {"Plus", "Minus", "Times", "Divided by", "Equals"};
-  for (std::size_t i = 0; i < Number.size(); ++i) Number[i]->setAccessibleName(QString::fromLatin1(kNumbers[i]));
+  static const char* const kNumbers[] = {QT_TR_NOOP("Zero"), QT_TR_NOOP("One"),   QT_TR_NOOP("Two"),
+                                         QT_TR_NOOP("Three"), QT_TR_NOOP("Four"), QT_TR_NOOP("Five"),
+                                         QT_TR_NOOP("Six"),  QT_TR_NOOP("Seven"), QT_TR_NOOP("Eight"),
+                                         QT_TR_NOOP("Nine")};
+  static const char* const kOperators[] = {QT_TR_NOOP("Plus"), QT_TR_NOOP("Minus"), QT_TR_NOOP("Times"),
+                                           QT_TR_NOOP("Divided by"), QT_TR_NOOP("Equals")};
+  for (std::size_t i = 0; i < Number.size(); ++i) Number[i]->setAccessibleName(tr(kNumbers[i]));
   for (std::size_t i = 0; i < Operator.size(); ++i) {
-    Operator[i]->setAccessibleName(QString::fromLatin1(kOperators[i]));
+    Operator[i]->setAccessibleName(tr(kOperators[i]));
   }
-  Decimal->setAccessibleName(QStringLiteral("Decimal point"));
-  Cancel->setAccessibleName(QStringLiteral("Clear"));
-  ButtonEx1->setAccessibleName(QStringLiteral("Backspace"));
-  Readout->setAccessibleDescription(QStringLiteral("Readout"));
+  Decimal->setAccessibleName(tr("Decimal point"));
+  Cancel->setAccessibleName(tr("Clear"));
+  ButtonEx1->setAccessibleName(tr("Backspace"));
+  Readout->setAccessibleDescription(tr("Readout"));
+  Picture1->setAccessibleName(Readout->text());
+  Picture1->setAccessibleDescription(tr("Result"));
   // The window's caption stays empty; only screen readers hear this.
-  setAccessibleName(QStringLiteral("Calculator"));
+  setAccessibleName(tr("Calculator"));
 }
 
 void Calculator::LoadButtonSettings() {
@@ -197,7 +202,13 @@ bool Calculator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString Calculator::ReadoutCaption() const { return Readout->text(); }
-void Calculator::SetReadoutCaption(const QString& text) { Readout->setText(text); }
+void Calculator::SetReadoutCaption(const QString& text) {
+  Readout->setText(text);
+  // The strip holds the focus; named after the readout, it makes a screen
+  // reader speak each new result as the name of what has the focus.
+  // Only a new result is announced: the engine may write the same one twice.
+  if (Picture1->accessibleName() != text) Picture1->setAccessibleName(text);
+}
 QString Calculator::NumberCaption(std::int16_t index) const { return ButtonCaption(Number.at(index)); }
 QString Calculator::OperatorCaption(std::int16_t index) const { return ButtonCaption(Operator.at(index)); }
 

@@ -1,5 +1,6 @@
 #include "cli/CliObserver.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -28,18 +29,65 @@ QString Figures(const QStringList& parts) {
 
 }  // namespace
 
-CliObserver::CliObserver(StatusOutput& output, const std::atomic<bool>& interrupted)
-    : output_(output), interrupted_(interrupted) {}
+CliObserver::CliObserver(StatusOutput& output, const std::atomic<bool>& interrupted, std::int64_t sourceLength)
+    : output_(output), interrupted_(interrupted), sourceLength_(sourceLength), refresher_([this] { Refresh(); }) {}
+
+CliObserver::~CliObserver() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  refresher_.join();
+}
 
 void CliObserver::Progress(const JobProgress& progress) {
+  const std::lock_guard lock(mutex_);
+  latest_ = progress;
+  undrawn_ = true;
   const Clock::time_point now = Clock::now();
-  if (drawnOnce_ && now - drawn_ < kRedrawEvery) return;
-  drawnOnce_ = true;
-  drawn_ = now;
-  output_.Progress(ProgressLine(WordProgress(progress, std::chrono::duration_cast<std::chrono::milliseconds>(now - start_))));
+  if (now - drawn_ >= kRedrawEvery) DrawLocked(now);
 }
 
 bool CliObserver::CancelRequested() const { return interrupted_.load(); }
+
+void CliObserver::Refresh() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    wake_.wait_for(lock, kRedrawEvery);
+    if (stopping_ || !latest_) continue;
+    const Clock::time_point now = Clock::now();
+    if (undrawn_ || now - drawn_ >= kRefreshEvery) DrawLocked(now);
+  }
+}
+
+void CliObserver::DrawLocked(Clock::time_point now) {
+  using std::chrono::duration_cast;
+  using std::chrono::milliseconds;
+  const JobProgress& progress = *latest_;
+  const bool twoReadings = sourceLength_ > 0 && progress.bytesTotal > sourceLength_;
+  if (twoReadings && progress.bytesDone >= sourceLength_ && !secondReading_) secondReading_ = now;
+  const milliseconds elapsed = duration_cast<milliseconds>(now - start_);
+  const milliseconds inReading = duration_cast<milliseconds>(now - secondReading_.value_or(start_));
+  output_.Progress(ProgressLine(twoReadings ? WordReadings(progress, sourceLength_, elapsed, inReading)
+                                            : WordProgress(progress, elapsed)));
+  drawn_ = now;
+  undrawn_ = false;
+}
+
+ProgressWording WordReadings(const JobProgress& progress, std::int64_t sourceLength, std::chrono::milliseconds elapsed,
+                             std::chrono::milliseconds inReading) {
+  ProgressWording words = WordProgress(progress, elapsed);
+  const bool second = progress.bytesDone >= sourceLength;
+  JobProgress reading = progress;
+  reading.bytesTotal = sourceLength;
+  if (second) reading.bytesDone = progress.bytesDone - sourceLength;
+  const ProgressWording own = WordProgress(reading, inReading);
+  words.amount = own.amount;
+  words.speed = own.speed;
+  if (second) words.disk = QCoreApplication::translate("velto::CliObserver", "recovery");
+  return words;
+}
 
 QString ProgressLine(const ProgressWording& words) {
   // The order they give way in: the amount first, the disk last.

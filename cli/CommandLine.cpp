@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include "cli/PieceSizeText.h"
 
 namespace velto {
@@ -66,7 +68,8 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       sizeText = argument.mid(2);  // "-s700K", as getopt takes it
     } else if (argument == u"--size" || argument == u"-s") {
       if (i + 1 == arguments.size()) {
-        return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
+        return UsageError(
+            QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
       }
       sizeText = arguments.at(++i);
     } else if (argument == u"--replace") {
@@ -77,29 +80,33 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
       recoveryText = argument.mid(2);
     } else if (argument == u"--recovery" || argument == u"-r") {
       if (i + 1 == arguments.size()) {
-        return UsageError(QStringLiteral("option '%1' requires an argument").arg(argument));
+        return UsageError(
+            QCoreApplication::translate("velto::CommandLine", "option '%1' requires an argument").arg(argument));
       }
       recoveryText = arguments.at(++i);
     } else {
-      return UsageError(QStringLiteral("unrecognized option '%1'").arg(argument));
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "unrecognized option '%1'").arg(argument));
     }
   }
 
-  if (operands.isEmpty()) return UsageError(QStringLiteral("missing command"));
+  if (operands.isEmpty()) return UsageError(QCoreApplication::translate("velto::CommandLine", "missing command"));
   const std::optional<CommandKind> kind = JobKindNamed(operands.first());
-  if (!kind) return UsageError(QStringLiteral("unknown command '%1'").arg(operands.first()));
+  if (!kind)
+    return UsageError(QCoreApplication::translate("velto::CommandLine", "unknown command '%1'").arg(operands.first()));
   if (operands.size() < 2) {
     return UsageError(
         QStringLiteral("%1: missing %2").arg(operands.first(), OperandName(*kind)));
   }
-  if (operands.size() > 2) return UsageError(QStringLiteral("extra operand '%1'").arg(operands.at(2)));
+  if (operands.size() > 2)
+    return UsageError(QCoreApplication::translate("velto::CommandLine", "extra operand '%1'").arg(operands.at(2)));
 
   Command command;
   command.kind = *kind;
   command.path = operands.at(1);
   if (sizeText) {
     if (*kind != CommandKind::Split) {
-      return UsageError(QStringLiteral("%1: the piece size is only for split").arg(operands.first()));
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: the piece size is only for split")
+                            .arg(operands.first()));
     }
     const std::optional<std::int32_t> size = PieceSizeFromText(*sizeText);
     if (!size) {
@@ -111,11 +118,12 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
   }
   if (recoveryText) {
     if (*kind != CommandKind::Split) {
-      return UsageError(QStringLiteral("%1: recovery volumes are only for split").arg(operands.first()));
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "%1: recovery volumes are only for split")
+                            .arg(operands.first()));
     }
     const std::optional<int> count = RecoveryCountFromText(*recoveryText);
     if (!count) {
-      return UsageError(QStringLiteral("invalid recovery count '%1': give 0 to %2")
+      return UsageError(QCoreApplication::translate("velto::CommandLine", "invalid recovery count '%1': give 0 to %2")
                             .arg(*recoveryText)
                             .arg(kMostRecoveryVolumes));
     }

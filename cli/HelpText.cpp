@@ -1,12 +1,14 @@
 #include "cli/HelpText.h"
 
+#include <QCoreApplication>
+
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
 
 QString HelpText() {
-  return QStringLiteral(
+  return QCoreApplication::translate("velto::HelpText",
       "Usage: velto-splitter\n"
       "  or:  velto-splitter FILE\n"
       "  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]\n"
@@ -41,7 +43,8 @@ QString HelpText() {
       "                      recovery data, a last line on standard error says how\n"
       "                      many disks it can rebuild\n"
       "  repair PLACEHOLDER  make the missing pieces again from the recovery data,\n"
-      "                      as new files; a damaged piece is named, not replaced\n"
+      "                      as new files; a damaged piece is first kept aside as\n"
+      "                      'NAME Disk N.damaged', then made again in its place\n"
       "\n"
       "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);\n"
       "                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;\n"

@@ -11,6 +11,7 @@
 #include "engine/SplitModule.h"
 #include "engine/split/SwapJournal.h"
 #include "engine/recovery/RepairPieces.h"
+#include "platform/files/NamedFiles.h"
 
 namespace velto {
 
@@ -21,12 +22,17 @@ namespace velto {
 
 int RunSplit(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
-  CliObserver observer(output, interrupt.Interrupted());
   SplitOptions options;
   options.recoveryCount = command.recoveryCount;
   options.replaceEarlierSet = command.replaceEarlierSet;
-  options.noRoomAdvice = QStringLiteral("Free some space, or split again with --replace to delete the earlier pieces first.");
-  const QString result = SplitFile(command.path, command.pieceSize, observer, options);
+  options.noRoomAdvice = QCoreApplication::translate(
+      "velto::JobCommands", "Free some space, or split again with --replace to delete the earlier pieces first.");
+  QString result;
+  {
+    // The length tells the split's two readings apart, if it reads twice.
+    CliObserver observer(output, interrupt.Interrupted(), FileLength(command.path).value_or(0));
+    result = SplitFile(command.path, command.pieceSize, observer, options);
+  }
   output.EndProgress();
   interrupt.EndAsSignalled();
   return result == u"True" ? 0 : 1;
@@ -34,8 +40,11 @@ int RunSplit(const Command& command, StatusOutput& output) {
 
 int RunJoin(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
-  CliObserver observer(output, interrupt.Interrupted());
-  const bool joined = JoinFile(command.path, observer);
+  bool joined = false;
+  {
+    CliObserver observer(output, interrupt.Interrupted());
+    joined = JoinFile(command.path, observer);
+  }
   output.EndProgress();
   interrupt.EndAsSignalled();
   return joined ? 0 : 1;
@@ -73,8 +82,8 @@ int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::
   {
     CliObserver observer(output, interrupt.Interrupted());
     result = VerifyPieces(*placeholder, &observer);
-    output.EndProgress();
   }
+  output.EndProgress();
   // What was checked before the stop is still reported.
   const int status = ReportVerify(*placeholder, result, output, out);
   ReportRecovery(*placeholder, result, output);

@@ -1,5 +1,6 @@
 #include "cli/Launch.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include "cli/CommandLine.h"
@@ -41,8 +42,8 @@ Launch ChooseLaunch(int argc, char** argv) {
 }
 
 int RefuseWithoutDisplay() {
-  StatusOutput::StandardError().Message(
-      QStringLiteral("cannot open a window: no display. Use split, join or verify from a shell; see --help."));
+  StatusOutput::StandardError().Message(QCoreApplication::translate(
+      "velto::Launch", "cannot open a window: no display. Use split, join or verify from a shell; see --help."));
   return 2;
 }
 

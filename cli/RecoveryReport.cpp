@@ -1,5 +1,6 @@
 #include "cli/RecoveryReport.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "engine/recovery/JoinRebuild.h"
@@ -8,8 +9,23 @@ namespace velto {
 
 namespace {
 
-QString Disks(std::size_t count) {
-  return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? QStringLiteral("disk") : QStringLiteral("disks"));
+QString Tr(const char* text, std::size_t count) {
+  return QCoreApplication::translate("velto::RecoveryReport", text).arg(count);
+}
+
+// "the recovery data can rebuild 2 disks", then ": enough for the 1 disk not
+// OK" or ": too few for the 3 disks not OK"; each said whole for translators.
+QString CanRebuild(std::size_t count) {
+  return count == 1 ? Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", "the recovery data can rebuild %1 disk"), count)
+                    : Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", "the recovery data can rebuild %1 disks"), count);
+}
+QString EnoughFor(std::size_t count) {
+  return count == 1 ? Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", ": enough for the %1 disk not OK"), count)
+                    : Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", ": enough for the %1 disks not OK"), count);
+}
+QString TooFewFor(std::size_t count) {
+  return count == 1 ? Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", ": too few for the %1 disk not OK"), count)
+                    : Tr(QT_TRANSLATE_NOOP("velto::RecoveryReport", ": too few for the %1 disks not OK"), count);
 }
 
 }  // namespace
@@ -19,14 +35,14 @@ void ReportRecovery(const QString& placeholder, const VerifyResult& result, Stat
   const std::vector<JoinRebuild::Marked> bad = BadDisksOf(result.disks);
   JoinRebuild rebuild(placeholder, static_cast<int>(result.disks.size()));
   const JoinRebuild::Outcome outcome = rebuild.MarkBad(bad);
-  QString line = QStringLiteral("the recovery data can rebuild ") + Disks(rebuild.RecoverySlices());
+  QString line = CanRebuild(rebuild.RecoverySlices());
   switch (outcome) {
     case JoinRebuild::Outcome::NoRecoveryData: return;
     case JoinRebuild::Outcome::Rebuildable:
-      if (!bad.empty()) line += QStringLiteral(": enough for the ") + Disks(bad.size()) + QStringLiteral(" not OK");
+      if (!bad.empty()) line += EnoughFor(bad.size());
       break;
     case JoinRebuild::Outcome::TooMany:
-      line += QStringLiteral(": too few for the ") + Disks(bad.size()) + QStringLiteral(" not OK");
+      line += TooFewFor(bad.size());
       break;
   }
   errors.Message(line);

@@ -6,7 +6,9 @@
 #include "cli/CommandLine.h"
 #include "cli/HelpText.h"
 #include "cli/JobCommands.h"
+#include "cli/ShellMessage.h"
 #include "cli/StatusOutput.h"
+#include "common/Translations.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
 
@@ -25,7 +27,7 @@ void WriteStandardOutput(const QByteArray& bytes) {
 // failure to write is the user's to know.
 int FlushStandardOutput(StatusOutput& errors, int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    errors.Message(QStringLiteral("write error on standard output"));
+    errors.Message(QCoreApplication::translate("velto::RunCommandLine", "write error on standard output"));
     return kJobFailed;
   }
   return status;
@@ -37,6 +39,7 @@ int RunCommandLine(int argc, char** argv) {
   // Core only: the engine's threads and events need an application object,
   // the command line needs no display.
   QCoreApplication application(argc, argv);
+  InstallTranslations();
   StatusOutput& errors = StatusOutput::StandardError();
 
   // Decoded as paths are, so a file name that is not valid UTF-8 reaches the
@@ -46,12 +49,14 @@ int RunCommandLine(int argc, char** argv) {
   const ParsedCommand parsed = ParseCommandLine(arguments);
   if (!parsed.command) {
     errors.Message(parsed.usageError);
-    errors.Plain(QStringLiteral("Try 'velto-splitter --help' for more information."));
+    errors.Plain(
+        QCoreApplication::translate("velto::RunCommandLine", "Try 'velto-splitter --help' for more information."));
     return kUsageError;
   }
 
-  // Every box the engine would show becomes one line on standard error.
-  SetMsgBoxHandler([&errors](const QString& prompt, int, const QString&) { errors.Message(prompt); });
+  // Every box the engine would show becomes a line on standard error, a
+  // failure's own detail rather than the window's heading.
+  SetMsgBoxHandler([&errors](const QString& prompt, int, const QString&) { errors.Message(ShellMessage(prompt)); });
 
   const Command& command = *parsed.command;
   int status = 0;

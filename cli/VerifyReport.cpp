@@ -1,23 +1,36 @@
 #include "cli/VerifyReport.h"
 
-#include "cli/ShaSumName.h"
+#include <QCoreApplication>
 
-#include "engine/checksums/ChecksumListFile.h"
+#include "cli/ShaSumName.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
+#include "engine/checksums/ChecksumListFile.h"
 
 namespace velto {
+
+QString NotOkText(int bad, int disks) {
+  // "1 of 1 disk is not OK", "1 of 10 disks is not OK", "2 of 10 disks are not OK".
+  // Said whole, so that a language can agree its words with both numbers.
+  if (bad == 1) {
+    return disks == 1 ? QCoreApplication::translate("velto::VerifyReport", "1 of 1 disk is not OK")
+                      : QCoreApplication::translate("velto::VerifyReport", "1 of %1 disks is not OK").arg(disks);
+  }
+  return QCoreApplication::translate("velto::VerifyReport", "%1 of %2 disks are not OK").arg(bad).arg(disks);
+}
 
 int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,
                  const StatusOutput::Sink& out) {
   const QString listName = FileNameOf(ChecksumListPath(placeholder));
   switch (result.list) {
     case LoadedChecksumList::State::Absent:
-      errors.Message(QStringLiteral("cannot check: there is no checksum list ") + listName);
+      errors.Message(QCoreApplication::translate("velto::VerifyReport", "cannot check: there is no checksum list %1")
+                         .arg(listName));
       return 1;
     case LoadedChecksumList::State::Malformed:
-      errors.Message(QStringLiteral("cannot check: the checksum list ") + listName +
-                     QStringLiteral(" cannot be read"));
+      errors.Message(
+          QCoreApplication::translate("velto::VerifyReport", "cannot check: the checksum list %1 cannot be read")
+              .arg(listName));
       return 1;
     case LoadedChecksumList::State::Present: break;
   }
@@ -35,21 +48,22 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
     if (!reason.isEmpty()) errors.Message(reason);
   }
   if (result.disks.empty()) {
-    errors.Message(QStringLiteral("no disks to check"));
+    errors.Message(QCoreApplication::translate("velto::VerifyReport", "no disks to check"));
     return 1;
   }
   if (result.cancelled) {
-    errors.Message(QStringLiteral("The check was cancelled."));
+    errors.Message(QCoreApplication::translate("velto::VerifyReport", "The check was cancelled."));
     return 1;
   }
   if (bad > 0) {
-    errors.Message(QStringLiteral("%1 of %2 disks are not OK").arg(bad).arg(result.disks.size()));
+    errors.Message(NotOkText(bad, static_cast<int>(result.disks.size())));
     return 1;
   }
   // Every disk OK, yet the whole was not found to match (a list edited by
   // hand, say).
   if (result.whole != VerifyResult::Whole::Matches) {
-    errors.Message(QStringLiteral("the disks together differ from the file that was split"));
+    errors.Message(
+        QCoreApplication::translate("velto::VerifyReport", "the disks together differ from the file that was split"));
     return 1;
   }
   return 0;

@@ -41,18 +41,23 @@ QString AdviceFor(Trouble trouble, FailedJob job) {
   switch (trouble) {
     case Trouble::Full:
       if (job == FailedJob::Verify) return {};
-      return split ? QStringLiteral("Free some space and split again.")
-                   : QStringLiteral("Free some space and join again.");
+      return split ? QCoreApplication::translate("velto::FailureText", "Free some space and split again.")
+                   : QCoreApplication::translate("velto::FailureText", "Free some space and join again.");
     case Trouble::TooLarge:
-      return split ? QStringLiteral("Choose a smaller piece size.") : QString();
+      return split ? QCoreApplication::translate("velto::FailureText", "Choose a smaller piece size.") : QString();
     case Trouble::ReadOnlyDisk:
       if (job == FailedJob::Verify) return {};
-      return split ? QStringLiteral("Copy the file to a disk you can write to and split it there.")
-                   : QStringLiteral("Copy the pieces to a disk you can write to and join them there.");
+      return split ? QCoreApplication::translate("velto::FailureText",
+                                                 "Copy the file to a disk you can write to and split it there.")
+                   : QCoreApplication::translate("velto::FailureText",
+                                                 "Copy the pieces to a disk you can write to and join them there.");
     case Trouble::NameTooLong:
-      return split ? QStringLiteral("Give the file a shorter name and split again.") : QString();
-    case Trouble::InUse: return QStringLiteral("Close the program that uses it and try again.");
-    case Trouble::OutOfResources: return QStringLiteral("Close some programs and try again.");
+      return split ? QCoreApplication::translate("velto::FailureText", "Give the file a shorter name and split again.")
+                   : QString();
+    case Trouble::InUse:
+      return QCoreApplication::translate("velto::FailureText", "Close the program that uses it and try again.");
+    case Trouble::OutOfResources:
+      return QCoreApplication::translate("velto::FailureText", "Close some programs and try again.");
     case Trouble::Other: return {};
   }
   return {};
@@ -86,14 +91,17 @@ Failure FailureSaying(const QString& sentence) {
 }
 
 Failure OutOfMemory() {
-  return FailureSaying(QStringLiteral("There is not enough memory for the copy. Close some programs and try again."));
+  return FailureSaying(QCoreApplication::translate(
+      "velto::FailureText", "There is not enough memory for the copy. Close some programs and try again."));
 }
 
 QString FailureParagraph(const Failure& failure) {
   if (failure.empty()) return {};
   if (failure.file.isEmpty()) return failure.reason;
-  QString paragraph = failure.isFolder ? failure.file + QStringLiteral(" is a folder, not a file.")
-                                       : failure.file + QStringLiteral(": ") + failure.reason + u'.';
+  QString paragraph =
+      failure.isFolder
+          ? QCoreApplication::translate("velto::FailureText", "%1 is a folder, not a file.").arg(failure.file)
+          : failure.file + QStringLiteral(": ") + failure.reason + u'.';
   if (!failure.advice.isEmpty()) paragraph += u' ' + failure.advice;
   return paragraph;
 }

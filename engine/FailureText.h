@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>  // the engine's texts go through translate()
 #include <QString>
 
 #include "platform/files/SystemReason.h"

@@ -19,4 +19,9 @@ std::optional<JobProgress> JobRelay::TakeProgress() {
   return latest_;
 }
 
+JobProgress JobRelay::Latest() {
+  std::lock_guard lock(mutex_);
+  return latest_;
+}
+
 }  // namespace velto

@@ -20,6 +20,8 @@ class JobRelay : public JobObserver {
   void RequestCancel();
   // The progress left since the last call, if any.
   std::optional<JobProgress> TakeProgress();
+  // The latest progress, left for TakeProgress.
+  JobProgress Latest();
 
  private:
   std::atomic<bool> cancel_ = false;

@@ -38,8 +38,8 @@ namespace {
 constexpr std::int64_t kFlushEvery = 64 * 1024 * 1024;
 
 void ShowFailureWarning(const Failure& failure = {}) {
-  MsgBox(WithFailure(QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-                         QStringLiteral("You did not choose a file"),
+  MsgBox(WithFailure(QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("velto::JoinFile", "You did not choose a file"),
                      failure),
          vbExclamation);
 }
@@ -193,7 +193,7 @@ bool JoinRun::Run() {
   }
   target_.Close();
   if (!ReplaceTarget(targetPath_, workPath_)) return Stop(JoinFailure(targetPath_));
-  MsgBox(QStringLiteral("The Files have been successfully joined."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::JoinFile", "The Files have been successfully joined."), vbInformation);
   return true;
 }
 
@@ -267,7 +267,7 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
   if (!rebuilt && observer_.CancelRequested()) return Copy::Cancelled;
   if (!rebuilt) return Failed(rebuild_->failure());
   if (done != length) {
-    return Failed(FailureSaying(QStringLiteral("Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
+    return Failed(FailureSaying(QCoreApplication::translate("velto::JoinFile", "Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
   }
   return Copy::Done;
 }
@@ -336,7 +336,7 @@ bool JoinRun::Answered(JoinRebuild::Outcome outcome) {
 
 bool JoinRun::Cancel() {
   TakeBack();
-  MsgBox(QStringLiteral("The join was cancelled; nothing was kept."), vbInformation);
+  MsgBox(QCoreApplication::translate("velto::JoinFile", "The join was cancelled; nothing was kept."), vbInformation);
   return false;
 }
 
@@ -409,7 +409,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
   std::int16_t counter = 1;
   do {
     if (counter == std::numeric_limits<std::int16_t>::max()) {
-      ShowFailureWarning(FailureSaying(QStringLiteral("A join takes at most %1 pieces.").arg(kMostPieces)));
+      ShowFailureWarning(FailureSaying(QCoreApplication::translate("velto::JoinFile", "A join takes at most %1 pieces.").arg(kMostPieces)));
       return false;
     }
     ++counter;

@@ -2,6 +2,7 @@
 
 #include "engine/JoinTarget.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/PieceFiles.h"
@@ -16,8 +17,11 @@ namespace velto {
 
 namespace {
 
-const QString kJoinFailed = QStringLiteral("The file could not be located or, ") + QStringLiteral("\r\n") +
-                            QStringLiteral("You did not choose a file");
+// Made when asked, so that it is said in the user's language.
+QString JoinFailedText() {
+  return QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") + QStringLiteral("\r\n") +
+         QCoreApplication::translate("velto::JoinFile", "You did not choose a file");
+}
 
 // "folder" + "\" + name, keeping the separator the user wrote.
 QString InFolder(const QString& folder, const QString& name) {
@@ -47,13 +51,15 @@ JoinTarget InFolderTarget(const QString& folder) {
   std::sort(sets.begin(), sets.end());
   const QString folderName = DisplayName(folder);
   if (sets.isEmpty()) {
-    target.refusal = FailureSaying(folderName + QStringLiteral(" holds no pieces to join."));
+    target.refusal =
+        FailureSaying(QCoreApplication::translate("velto::JoinTarget", "%1 holds no pieces to join.").arg(folderName));
     return target;
   }
   if (sets.size() > 1) {
-    target.refusal = FailureSaying(folderName + QStringLiteral(" holds the pieces of more than one file: ") +
-                                   sets.join(QStringLiteral(", ")) +
-                                   QStringLiteral(". Choose a piece of the one to join."));
+    target.refusal = FailureSaying(
+        QCoreApplication::translate("velto::JoinTarget",
+                                    "%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.")
+            .arg(folderName, sets.join(QStringLiteral(", "))));
     return target;
   }
   target.placeholder = InFolder(folder, sets.first());
@@ -76,7 +82,7 @@ JoinTarget ResolveJoinTarget(const QString& path) {
 bool JoinFile(const QString& targetPath, JobObserver& observer) {
   const JoinTarget target = ResolveJoinTarget(targetPath);
   if (!target.refusal.empty()) {
-    MsgBox(WithFailure(kJoinFailed, target.refusal), vbExclamation);
+    MsgBox(WithFailure(JoinFailedText(), target.refusal), vbExclamation);
     return false;
   }
   if (!target.missing) return JoinPlaceholder(target.placeholder, observer);
@@ -85,7 +91,7 @@ bool JoinFile(const QString& targetPath, JobObserver& observer) {
   // file, and a join that fails takes it back, leaving things as they were.
   UniqueHandle made(CreateOwnFile(target.placeholder));
   if (!made.valid()) {
-    MsgBox(WithFailure(kJoinFailed, FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
+    MsgBox(WithFailure(JoinFailedText(), FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
     return false;
   }
   made.Close();

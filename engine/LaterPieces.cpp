@@ -1,5 +1,6 @@
 #include "engine/LaterPieces.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -21,7 +22,9 @@ std::optional<bool> PiecesBeyond(const QString& targetPath, int firstMissing) {
 }
 
 QString MissingBeforeLaterText(int firstMissing) {
-  return QStringLiteral("Disk %1 is missing, but later disks are there. Nothing was joined.").arg(firstMissing);
+  return QCoreApplication::translate("velto::LaterPieces",
+                                     "Disk %1 is missing, but later disks are there. Nothing was joined.")
+      .arg(firstMissing);
 }
 
 }  // namespace velto

@@ -1,5 +1,6 @@
 #include "engine/ProgressWording.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,11 +15,11 @@ namespace {
 QString VerbOf(JobProgress::Kind kind) {
   switch (kind) {
     case JobProgress::Kind::Split:
-      return QStringLiteral("Splitting");
+      return QCoreApplication::translate("velto::ProgressWording", "Splitting");
     case JobProgress::Kind::Join:
-      return QStringLiteral("Joining");
+      return QCoreApplication::translate("velto::ProgressWording", "Joining");
     case JobProgress::Kind::Verify:
-      return QStringLiteral("Verifying");
+      return QCoreApplication::translate("velto::ProgressWording", "Verifying");
   }
   return {};
 }
@@ -39,7 +40,9 @@ constexpr double kLongestEstimate = 1e9;
 
 QString ReadableSize(std::int64_t bytes) {
   if (bytes < 0) bytes = 0;
-  if (bytes < 1024) return QString::number(bytes) + (bytes == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+  if (bytes < 1024)
+    return QString::number(bytes) + (bytes == 1 ? QCoreApplication::translate("velto::ProgressWording", " byte")
+                                                : QCoreApplication::translate("velto::ProgressWording", " bytes"));
   static const std::array<const char*, 6> kUnits = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
   std::size_t index = 0;
   std::uint64_t unit = 1024;
@@ -57,32 +60,36 @@ QString ReadableSize(std::int64_t bytes) {
 
 QString ReadableDuration(std::chrono::seconds duration) {
   const std::int64_t total = std::max<std::int64_t>(duration.count(), 0);
-  if (total < 60) return QStringLiteral("%1 s").arg(total);
-  if (total < 3600) return QStringLiteral("%1 min %2 s").arg(total / 60).arg(total % 60);
-  return QStringLiteral("%1 h %2 min").arg(total / 3600).arg(total % 3600 / 60);
+  if (total < 60) return QCoreApplication::translate("velto::ProgressWording", "%1 s").arg(total);
+  if (total < 3600)
+    return QCoreApplication::translate("velto::ProgressWording", "%1 min %2 s").arg(total / 60).arg(total % 60);
+  return QCoreApplication::translate("velto::ProgressWording", "%1 h %2 min").arg(total / 3600).arg(total % 3600 / 60);
 }
 
 ProgressWording WordProgress(const JobProgress& progress, std::chrono::milliseconds elapsed) {
   ProgressWording words;
   words.verb = VerbOf(progress.kind);
   words.fileName = progress.fileName;
-  words.disk = QStringLiteral("Disk %1").arg(progress.disk);
-  if (progress.diskCount > 0) words.disk += QStringLiteral(" of %1").arg(progress.diskCount);
+  words.disk = QCoreApplication::translate("velto::ProgressWording", "Disk %1").arg(progress.disk);
+  if (progress.diskCount > 0)
+    words.disk += QCoreApplication::translate("velto::ProgressWording", " of %1").arg(progress.diskCount);
   const std::int64_t done = std::max<std::int64_t>(progress.bytesDone, 0);
   const bool hasTotal = progress.bytesTotal > 0;
   words.amount = ReadableSize(done);
   if (hasTotal) {
     words.percent = QString::number(PercentOf(done, progress.bytesTotal)) + u'%';
-    words.amount += QStringLiteral(" of ") + ReadableSize(progress.bytesTotal);
+    words.amount += QCoreApplication::translate("velto::ProgressWording", " of ") + ReadableSize(progress.bytesTotal);
   }
   if (elapsed < ProgressWording::kSpeedAfter) return words;
   const double seconds = std::chrono::duration<double>(elapsed).count();
   const double bytesPerSecond = static_cast<double>(done) / seconds;
-  words.speed = ReadableSize(static_cast<std::int64_t>(std::min(bytesPerSecond, 1e18))) + QStringLiteral("/s");
+  words.speed = ReadableSize(static_cast<std::int64_t>(std::min(bytesPerSecond, 1e18))) +
+                QCoreApplication::translate("velto::ProgressWording", "/s");
   if (!hasTotal || done == 0 || elapsed < ProgressWording::kTimeLeftAfter) return words;
   const double remaining = static_cast<double>(std::max<std::int64_t>(progress.bytesTotal - done, 0));
   const double left = std::min(std::ceil(remaining / bytesPerSecond), kLongestEstimate);
-  words.timeLeft = ReadableDuration(std::chrono::seconds(static_cast<std::int64_t>(left))) + QStringLiteral(" left");
+  words.timeLeft = ReadableDuration(std::chrono::seconds(static_cast<std::int64_t>(left))) +
+                   QCoreApplication::translate("velto::ProgressWording", " left");
   return words;
 }
 

@@ -1,9 +1,9 @@
 // PromptForFile: one file-open request, the chosen path back as text.
 
-#include <climits>
-
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
+#include <climits>
 
 #include "engine/SplitModule.h"
 #include "platform/dialogs/GetOpenFileName.h"
@@ -57,7 +57,8 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
     // 4. Cancelled, or failed. A path too long even for this buffer could
     // not be opened anyway; the user hears why nothing happened.
     if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
-      MsgBox(QStringLiteral("The path of the chosen file is too long."), vbExclamation);
+      MsgBox(QCoreApplication::translate("velto::PromptForFile", "The path of the chosen file is too long."),
+             vbExclamation);
     }
     return {};
   }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include <QCoreApplication>
+
 #include "engine/FailureText.h"
 #include "engine/PieceLayout.h"
 #include "engine/SplitLimits.h"
@@ -21,13 +23,13 @@ namespace velto {
 namespace {
 
 void ShowFailureWarning(const Failure& failure) {
-  MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
-                         QStringLiteral(" You did not choose a file"),
+  MsgBox(WithFailure(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("velto::SplitFile", " You did not choose a file"),
                      failure),
          vbExclamation);
 }
 
-Failure PieceSizeZero() { return FailureSaying(QStringLiteral("The piece size must be at least 1 byte.")); }
+Failure PieceSizeZero() { return FailureSaying(QCoreApplication::translate("velto::SplitFile", "The piece size must be at least 1 byte.")); }
 
 }  // namespace
 
@@ -38,7 +40,7 @@ QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int
   const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount);
   const std::optional<SplitRoom> room = MeasureSplitRoom(plan);
   if (!room || room->Fits() || !room->FitsWithoutEarlier()) return {};
-  return RoomShortText(plan, *room) + QStringLiteral(" Delete the earlier pieces first?");
+  return RoomShortText(plan, *room) + QCoreApplication::translate("velto::SplitFile", " Delete the earlier pieces first?");
 }
 
 QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
@@ -56,7 +58,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   // "\" separates folders here; a file whose own name holds one would be
   // taken for another file, so it is refused.
   if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
-    MsgBox(QStringLiteral("%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
+    MsgBox(QCoreApplication::translate("velto::SplitFile", "%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
                           "Nothing was written.")
                .arg(sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1)),
            vbExclamation);
@@ -76,7 +78,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
     return {};
   }
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {
-    MsgBox(QStringLiteral("The file you specfied is less than the size you specifed, aborting."),
+    MsgBox(QCoreApplication::translate("velto::SplitFile", "The file you specfied is less than the size you specifed, aborting."),
            vbInformation);
     return {};
   }

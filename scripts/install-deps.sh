@@ -13,7 +13,8 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   weston qt6-wayland
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi python3-dbus python3-gi
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
   appstream lintian librsvg2-bin libglib2.0-bin

@@ -1,38 +1,42 @@
 #include "engine/checksums/JoinChecks.h"
 
+#include <QCoreApplication>
+
 #include "engine/PathRoutines.h"
 #include "engine/checksums/ListedPieces.h"
 
 namespace velto {
 
-namespace {
-
-QString DiskOf(int disk, int diskCount) {
-  return QStringLiteral("Disk %1 of %2").arg(disk).arg(diskCount);
-}
-
-}  // namespace
-
 QString MissingDiskText(int disk, int diskCount) {
-  return DiskOf(disk, diskCount) + QStringLiteral(" is missing. Nothing was joined.");
+  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 is missing. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount);
 }
 
 QString WrongSizeDiskText(int disk, int diskCount) {
-  return DiskOf(disk, diskCount) + QStringLiteral(" has the wrong size. Nothing was joined.");
+  return QCoreApplication::translate("velto::JoinChecks", "Disk %1 of %2 has the wrong size. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount);
 }
 
 QString DamagedDiskText(int disk, int diskCount) {
-  return DiskOf(disk, diskCount) +
-         QStringLiteral(" is damaged: its contents differ from when the file was split. Nothing was joined.");
+  return QCoreApplication::translate(
+             "velto::JoinChecks",
+             "Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount);
 }
 
 QString WholeDiffersText() {
-  return QStringLiteral("The joined file differs from the file that was split. Nothing was joined.");
+  return QCoreApplication::translate("velto::JoinChecks",
+                                     "The joined file differs from the file that was split. Nothing was joined.");
 }
 
 QString MalformedListText(const QString& listName) {
-  return QStringLiteral("The checksum list ") + listName +
-         QStringLiteral(" cannot be read. Nothing was joined. Delete it to join the pieces without checking them.");
+  return QCoreApplication::translate("velto::JoinChecks",
+                                     "The checksum list %1 cannot be read. Nothing was joined. Delete it to join the "
+                                     "pieces without checking them.")
+      .arg(listName);
 }
 
 JoinChecks::State JoinChecks::Load(const QString& targetPath) {

@@ -1,5 +1,6 @@
 #include "engine/recovery/JoinRebuild.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -48,11 +49,13 @@ QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int d
 QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount) {
   QStringList lines;
   for (const JoinRebuild::Marked& m : disks) {
-    lines.append(QStringLiteral("Disk %1 of %2 was %3 and has been rebuilt from the recovery data.")
-                     .arg(m.disk)
-                     .arg(diskCount)
-                     .arg(m.why == JoinRebuild::BadDisk::Missing ? QStringLiteral("missing")
-                                                                 : QStringLiteral("damaged")));
+    const QString line =
+        m.why == JoinRebuild::BadDisk::Missing
+            ? QCoreApplication::translate("velto::JoinRebuild",
+                                          "Disk %1 of %2 was missing and has been rebuilt from the recovery data.")
+            : QCoreApplication::translate("velto::JoinRebuild",
+                                          "Disk %1 of %2 was damaged and has been rebuilt from the recovery data.");
+    lines.append(line.arg(m.disk).arg(diskCount));
   }
   return lines.join(QStringLiteral("\r\n"));
 }

@@ -1,6 +1,12 @@
 #include "engine/recovery/RepairPieces.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -19,18 +25,104 @@ namespace velto {
 
 namespace {
 
-const QString kNothingRebuilt = QStringLiteral("Nothing was rebuilt.");
+QString NothingRebuilt() { return QCoreApplication::translate("velto::RepairPieces", "Nothing was rebuilt."); }
 
 // "report.doc Disk 3: Permission denied. Nothing was rebuilt."
 QString RepairFailedText(const RecoveryError& error) {
-  return FailureParagraph(RecoveryFailure(error, FailedJob::Verify)) + u' ' + kNothingRebuilt;
+  return FailureParagraph(RecoveryFailure(error, FailedJob::Verify)) + u' ' + NothingRebuilt();
 }
+
+// A damaged piece is someone's file: never destroyed, but moved aside under
+// a name that is free ("report.doc Disk 3.damaged", then "….damaged 2", …)
+// for the rebuilt piece to take its place. Only an ordinary file is moved;
+// the new path, or empty when none was free or the move failed.
+std::string SetAside(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  for (int n = 1; n <= 100; ++n) {
+    const std::string aside = path + ".damaged" + (n == 1 ? std::string() : ' ' + std::to_string(n));
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+// Damaged pieces set aside for a repair, put back if it fails.
+struct SetAsidePieces {
+  struct Moved {
+    int disk;
+    std::string path;
+    std::string aside;
+  };
+  std::vector<Moved> moved;
+  bool done = false;
+  ~SetAsidePieces() {
+    if (done) return;
+    // The rebuild placed nothing: the names are free again.
+    for (const Moved& m : moved) ::renameat2(AT_FDCWD, m.aside.c_str(), AT_FDCWD, m.path.c_str(), RENAME_NOREPLACE);
+  }
+  // "The damaged Disk 3 was kept as report.doc Disk 3.damaged." for each.
+  QStringList Report() const {
+    QStringList lines;
+    for (const Moved& m : moved) {
+      lines.append(QCoreApplication::translate("velto::RepairPieces", "The damaged Disk %1 was kept as %2.")
+                       .arg(m.disk)
+                       .arg(QString::fromStdString(m.aside.substr(m.aside.rfind('/') + 1))));
+    }
+    return lines;
+  }
+};
+
+// What a repair does with each disk: a lost one is rebuilt; a damaged or
+// unreadable one is set aside and rebuilt, or, where it cannot be moved
+// (a folder, say), named for the user to remove.
+struct RepairPlan {
+  std::vector<JoinRebuild::Marked> bad;
+  std::vector<JoinRebuild::Marked> missing;  // rebuilt: lost, or set aside
+  std::vector<RecoverySet::Target> targets;
+  QStringList named;
+  SetAsidePieces setAside;
+
+  void Add(int k, int diskCount, std::size_t file, const std::string& path, const RecoverySet::Assessment& a) {
+    const RecoverySet::Condition condition = a.conditions[file];
+    if (condition == RecoverySet::Condition::Intact) return;
+    std::string aside;
+    if (condition != RecoverySet::Condition::Missing) {
+      if (!a.CanRebuild() || (aside = SetAside(path)).empty()) return Name(k, diskCount, condition, a.reasons[file]);
+      setAside.moved.push_back({k, path, aside});
+    }
+    bad.push_back({k, condition == RecoverySet::Condition::Missing ? JoinRebuild::BadDisk::Missing
+                                                                   : JoinRebuild::BadDisk::Damaged});
+    missing.push_back(bad.back());
+    targets.push_back({file, path});
+  }
+
+  void Name(int k, int diskCount, RecoverySet::Condition condition, const std::string& reason) {
+    if (condition == RecoverySet::Condition::Unreadable) {
+      named.append(QCoreApplication::translate(
+                       "velto::RepairPieces",
+                       "Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.")
+                       .arg(k)
+                       .arg(diskCount)
+                       .arg(QString::fromStdString(reason)));
+    } else {
+      named.append(
+          QCoreApplication::translate("velto::RepairPieces",
+                                      "Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.")
+              .arg(k)
+              .arg(diskCount));
+    }
+    bad.push_back({k, JoinRebuild::BadDisk::Damaged});
+  }
+};
 
 }  // namespace
 
 QString NoRecoveryDataText(const QString& indexName) {
-  return QStringLiteral("There is no recovery data ") + indexName +
-         QStringLiteral(" beside the pieces, or it cannot be read. ") + kNothingRebuilt;
+  return QCoreApplication::translate(
+             "velto::RepairPieces",
+             "There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.")
+      .arg(indexName);
 }
 
 bool RepairPieces(const QString& placeholderPath) {
@@ -48,8 +140,9 @@ bool RepairPieces(const QString& placeholderPath) {
              vbExclamation);
       return false;
     case PieceSet::Loaded::OtherPieces:
-      MsgBox(QStringLiteral("The recovery data ") + name + QStringLiteral(".par2 is not of the pieces of ") + name +
-                 QStringLiteral(". ") + kNothingRebuilt,
+      MsgBox(QCoreApplication::translate("velto::RepairPieces",
+                                         "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.")
+                 .arg(name),
              vbExclamation);
       return false;
   }
@@ -63,41 +156,21 @@ bool RepairPieces(const QString& placeholderPath) {
     MsgBox(RepairFailedText(error), vbExclamation);
     return false;
   }
-  std::vector<JoinRebuild::Marked> bad;
-  std::vector<JoinRebuild::Marked> missing;
-  std::vector<RecoverySet::Target> targets;
-  // A damaged or unreadable piece is someone's file: it is not replaced,
-  // but named.
-  QStringList named;
+  RepairPlan plan;
   for (int k = 1; k <= diskCount; ++k) {
     const std::size_t file = fileOf[static_cast<std::size_t>(k - 1)];
-    switch (assessment.conditions[file]) {
-      case RecoverySet::Condition::Intact: continue;
-      case RecoverySet::Condition::Missing:
-        bad.push_back({k, JoinRebuild::BadDisk::Missing});
-        missing.push_back(bad.back());
-        targets.push_back({file, folder + "/" + set.Files()[file].name});
-        continue;
-      case RecoverySet::Condition::WrongSize:
-      case RecoverySet::Condition::Damaged:
-        named.append(QStringLiteral("Disk %1 of %2 is damaged; ").arg(k).arg(diskCount));
-        break;
-      case RecoverySet::Condition::Unreadable:
-        named.append(QStringLiteral("Disk %1 of %2 cannot be read (%3); ")
-                         .arg(k)
-                         .arg(diskCount)
-                         .arg(QString::fromStdString(assessment.reasons[file])));
-        break;
-    }
-    bad.push_back({k, JoinRebuild::BadDisk::Damaged});
-    named.back() += QStringLiteral("remove it and repair again to have it rebuilt.");
+    plan.Add(k, diskCount, file, folder + "/" + set.Files()[file].name, assessment);
   }
+  std::vector<JoinRebuild::Marked>& bad = plan.bad;
+  const std::vector<JoinRebuild::Marked>& missing = plan.missing;
+  const std::vector<RecoverySet::Target>& targets = plan.targets;
   if (bad.empty()) {
-    MsgBox(QStringLiteral("Every disk is sound; nothing was rebuilt."), vbInformation);
+    MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."),
+           vbInformation);
     return true;
   }
   if (!assessment.CanRebuild()) {
-    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, kNothingRebuilt), vbExclamation);
+    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, NothingRebuilt()), vbExclamation);
     return false;
   }
   if (!targets.empty()) {
@@ -106,9 +179,11 @@ bool RepairPieces(const QString& placeholderPath) {
       return false;
     }
   }
+  plan.setAside.done = true;
   QStringList lines;
   if (!missing.empty()) lines.append(RebuiltDisksText(missing, diskCount));
-  lines.append(named);
+  lines.append(plan.setAside.Report());
+  lines.append(plan.named);
   const bool sound = missing.size() == bad.size();
   MsgBox(lines.join(QStringLiteral("\r\n")), sound ? vbInformation : vbExclamation);
   return sound;

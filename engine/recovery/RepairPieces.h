@@ -7,7 +7,9 @@ namespace velto {
 // Makes lost pieces again from the recovery data beside them: each missing
 // disk is rebuilt into a new file of its name (never over a file that is
 // there, never through a link); the other pieces are only read. A piece that
-// is there but damaged is not replaced: the box says to remove it first.
+// is there but damaged or unreadable is moved aside under a free name
+// ("report.doc Disk 3.damaged"), never destroyed, and rebuilt in its place;
+// the box says where it went. A folder in a piece's place is only named.
 // Shows one box for the outcome. True when every disk is sound afterwards.
 bool RepairPieces(const QString& placeholderPath);
 

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "engine/split/SetSwap.h"
 
 #include <QSet>
@@ -24,7 +26,7 @@ namespace {
 constexpr auto kWaitForJoin = std::chrono::seconds(5);
 
 Failure Incomplete(const QString& staging) {
-  return FailureSaying(DisplayName(staging) + QStringLiteral(" does not hold the whole new set. Split again."));
+  return FailureSaying(DisplayName(staging) + QCoreApplication::translate("velto::SplitFile", " does not hold the whole new set. Split again."));
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ Failure SetSwap::CheckReplaceable() const {
     const QString path = folder + u'\\' + name;
     if (!EntryExists(path) && !FolderExists(path)) return {};
     if (FolderExists(path) && !EntryExists(path)) {
-      return FailureSaying(DisplayName(path) + QStringLiteral(" is a folder, not a file."));
+      return FailureSaying(DisplayName(path) + QCoreApplication::translate("velto::SplitFile", " is a folder, not a file."));
     }
     if (!FileExists(path)) return {};  // a dangling link goes like a file
     if (!UniqueHandle(OpenTargetToReplace(path)).valid()) return FailureOf(path, FailedJob::Split);
@@ -141,7 +143,7 @@ Failure SetSwap::Finish(const SwapStep& step) {
   Failure failure = RollForward(placeholder_, journal_, journalHeld_, step);
   placeholderHeld_.Close();
   if (!failure.empty() && failure.advice.isEmpty()) {
-    failure.advice = QStringLiteral("The new pieces are put in place by the next split, join or verify of the file.");
+    failure.advice = QCoreApplication::translate("velto::SplitFile", "The new pieces are put in place by the next split, join or verify of the file.");
   }
   return failure;
 }

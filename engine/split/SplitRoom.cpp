@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "engine/split/SplitRoom.h"
 
 #include <algorithm>
@@ -56,13 +58,13 @@ std::optional<SplitRoom> MeasureSplitRoom(const SplitPlan& plan) {
 }
 
 QString RoomShortText(const SplitPlan& plan, const SplitRoom& room) {
-  return QStringLiteral("There is not enough room for the new pieces of %1 beside the earlier ones, which stay "
+  return QCoreApplication::translate("velto::SplitFile", "There is not enough room for the new pieces of %1 beside the earlier ones, which stay "
                         "until the new ones are whole: %2 is needed and %3 is free.")
       .arg(FileNameOf(plan.source), ReadableSize(room.needed), ReadableSize(room.free));
 }
 
 QString NoRoomText(const SplitPlan& plan, const SplitRoom& room) {
-  QString text = RoomShortText(plan, room) + QStringLiteral(" Nothing was written.");
+  QString text = RoomShortText(plan, room) + QCoreApplication::translate("velto::SplitFile", " Nothing was written.");
   if (!plan.noRoomAdvice.isEmpty()) text += u' ' + plan.noRoomAdvice;
   return text;
 }

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "engine/split/SplitRun.h"
 
 #include <algorithm>
@@ -153,7 +155,7 @@ StageOutcome SplitRun::Prepare() {
   if (!room || room->Fits()) return StageOutcome::Done();
   if (!plan_.replaceEarlierSet || !room->FitsWithoutEarlier()) return StageOutcome::Refused(NoRoomText(plan_, *room));
   if (const Failure failure = DeleteEarlierSet(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
-  observer_.Note(QStringLiteral("The earlier pieces of %1 were deleted to make room.").arg(progress_.fileName));
+  observer_.Note(QCoreApplication::translate("velto::SplitFile", "The earlier pieces of %1 were deleted to make room.").arg(progress_.fileName));
   return StageOutcome::Done();
 }
 
@@ -164,7 +166,7 @@ StageOutcome SplitRun::ClaimFolder() {
   } else if (GetLastError() != ERROR_ALREADY_EXISTS) {
     return Failed(SplitFailure(plan_.layout.folder));
   } else if (!FolderExists(plan_.layout.folder)) {
-    return Failed(FailureSaying(DisplayName(plan_.layout.folder) + QStringLiteral(" is a file, not a folder.")));
+    return Failed(FailureSaying(DisplayName(plan_.layout.folder) + QCoreApplication::translate("velto::SplitFile", " is a file, not a folder.")));
   }
   // Created empty; one already there (perhaps a file a join rebuilt) is not
   // touched, nor anything a link there points to. Failing to open it changes
@@ -198,7 +200,7 @@ StageOutcome SplitRun::WritePieces() {
     // The counter is 16-bit: a source of 32767 pieces or more fails even
     // when that piece was its last.
     if (number == std::numeric_limits<std::int16_t>::max()) {
-      return Failed(FailureSaying(QStringLiteral("A file can be cut into at most %1 pieces. Choose a larger piece size.")
+      return Failed(FailureSaying(QCoreApplication::translate("velto::SplitFile", "A file can be cut into at most %1 pieces. Choose a larger piece size.")
                                       .arg(kMostPieces)),
                     {});
     }
@@ -295,16 +297,16 @@ QString SplitRun::Report(const StageOutcome& outcome) {
   undo_.Undo();
   switch (outcome.kind) {
     case StageOutcome::Kind::Done:
-      MsgBox(QStringLiteral("The File have been successfully splitted."), vbInformation);
+      MsgBox(QCoreApplication::translate("velto::SplitFile", "The File have been successfully splitted."), vbInformation);
       return kTrue;
     case StageOutcome::Kind::Failed:
-      MsgBox(WithFailure(QStringLiteral("Split Files Failed  or ") + QStringLiteral("\r\n") +
-                             QStringLiteral(" You did not choose a file"),
+      MsgBox(WithFailure(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
+                             QCoreApplication::translate("velto::SplitFile", " You did not choose a file"),
                          outcome.failure),
              vbExclamation);
       return outcome.result;
     case StageOutcome::Kind::Cancelled:
-      MsgBox(QStringLiteral("The split was cancelled; nothing was kept."), vbInformation);
+      MsgBox(QCoreApplication::translate("velto::SplitFile", "The split was cancelled; nothing was kept."), vbInformation);
       return kFalse;
     case StageOutcome::Kind::SourceChanged:
       MsgBox(SourceChangedText(plan_.source), vbExclamation);

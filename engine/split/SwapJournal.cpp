@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+
 #include "engine/split/SwapJournal.h"
 
 #include <QList>
@@ -63,7 +65,7 @@ UniqueHandle HoldJournal(const QString& path) {
 
 Failure Unreadable(const QString& path) {
   return FailureSaying(DisplayName(path) +
-                       QStringLiteral(" records a swap of pieces that cannot be read, so the pieces may be of two "
+                       QCoreApplication::translate("velto::SplitFile", " records a swap of pieces that cannot be read, so the pieces may be of two "
                                       "splits. Nothing was changed. Split the file again."));
 }
 

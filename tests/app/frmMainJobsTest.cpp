@@ -355,6 +355,60 @@ INSTANTIATE_TEST_SUITE_P(
         QuitCase{"JoinThenStopQuits", true, false, StopAndQuit, true}),
     [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
 
+// A split that ends while the quit question is open takes the question
+// away before its own box shows; the window stays, and closing it then asks
+// nothing.
+TEST_F(frmMainJobs, QuitQuestionWithdrawsWhenTheJobEnds) {
+  SlowDisk slow;
+  window_.show();
+  QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(Until([&] { return ProgressShown(); }));
+
+  bool questionUnderBox = true;
+  const MsgBoxHandler recorder = SetMsgBoxHandler([&](const QString& prompt, int style, const QString& title) {
+    questionUnderBox = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "QuitQuestion" && top->isVisible()) questionUnderBox = true;
+    }
+    boxes_.messages.push_back({prompt, style, title});
+  });
+  QuestionAnswerer unanswered([](QMessageBox&) {});
+  QTest::mouseClick(window_.Command5, Qt::LeftButton);
+  SetMsgBoxHandler(recorder);
+
+  ASSERT_TRUE(unanswered.seen.shown);
+  EXPECT_FALSE(window_.jobs->Busy());
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+  EXPECT_EQ(boxes_.messages[0].prompt, kSplitDone);
+  EXPECT_FALSE(questionUnderBox);
+  EXPECT_TRUE(window_.isVisible());
+  for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_NE(top->objectName(), "QuitQuestion");
+
+  QuestionAnswerer notAsked([](QMessageBox& box) { Press(box, Qt::Key_Escape); });
+  window_.close();
+  EXPECT_FALSE(notAsked.seen.shown);
+  EXPECT_FALSE(window_.isVisible());
+}
+
+// Closing while only the job's last box is up asks nothing: the window goes
+// once the box is closed.
+TEST_F(frmMainJobs, CloseDuringTheOutcomeBoxQuitsAfterIt) {
+  window_.show();
+  QuestionAnswerer notAsked([](QMessageBox& box) { Press(box, Qt::Key_Escape); });
+  const MsgBoxHandler recorder = SetMsgBoxHandler([&](const QString& prompt, int style, const QString& title) {
+    boxes_.messages.push_back({prompt, style, title});
+    window_.close();
+    EXPECT_TRUE(window_.isVisible());
+  });
+  QTest::mouseClick(window_.cmdSplit, Qt::LeftButton);
+  ASSERT_TRUE(Until([&] { return !window_.jobs->Busy(); }));
+  SetMsgBoxHandler(recorder);
+  ASSERT_EQ(boxes_.messages.size(), 1u);
+  EXPECT_EQ(boxes_.messages[0].prompt, kSplitDone);
+  EXPECT_FALSE(notAsked.seen.shown);
+  EXPECT_FALSE(window_.isVisible());
+}
+
 // The time left shows once the first seconds have told the speed.
 TEST_F(frmMainJobs, TimeLeftAfterTheFirstSeconds) {
   // 60 flushes of a quarter second, four at a time: nearly 4 s.

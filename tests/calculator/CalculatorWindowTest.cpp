@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -162,6 +163,27 @@ TEST_F(CalculatorWindow, DigitMovesTheFocusToTheOnePixelStripAndButtonsNeverTake
   Press(main, '4');
   EXPECT_TRUE(calculator.Picture1->hasFocus());
   for (CalculatorButton* button : calculator.Number) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+}
+
+// The strip that holds the focus is named after the readout, so a screen
+// reader hears each new result as a name change of what has the focus (the
+// event itself is heard through the real bus: tests/e2e/accessibility.sh).
+TEST_F(CalculatorWindow, TheFocusedStripIsNamedAfterEachResult) {
+  StandInMainWindow main;
+  Calculator& calculator = main.calculator();
+  calculator.show();
+  calculator.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&calculator));
+  const std::pair<char, const char*> steps[] = {{'1', "1."}, {'2', "12."}, {'+', "12."}, {'3', "3."}};
+  for (const auto& [key, heard] : steps) {
+    Press(main, key);
+    EXPECT_TRUE(calculator.Picture1->hasFocus()) << key;
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(calculator.Picture1);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->text(QAccessible::Name), heard) << key;
+    EXPECT_EQ(strip->text(QAccessible::Description), "Result");
+    EXPECT_EQ(calculator.Readout->text(), heard) << key;
+  }
 }
 
 TEST_F(CalculatorWindow, SecondMinusAfterASignAddsNoSignAndKeepsThePendingOperator) {

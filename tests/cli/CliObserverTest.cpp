@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
@@ -67,6 +72,62 @@ TEST(CliObserverTest, ProgressLines) {
     EXPECT_TRUE(line.contains(QStringLiteral("x...x"))) << line.toStdString();
     EXPECT_TRUE(line.endsWith(QString::fromUtf8(row.line))) << line.toStdString();
   }
+}
+
+// A split that reads its pieces again for the recovery data: each reading
+// counts its own bytes of the 1 GiB file; the percentage is of both.
+TEST(CliObserverTest, TheTwoReadingsOfASplitWithRecoveryData) {
+  constexpr std::int64_t kGiB = 1024ll * 1024 * 1024;
+  constexpr std::int64_t kMiB = 1024ll * 1024;
+  struct Row {
+    std::int64_t done;
+    const char* line;
+  };
+  const Row rows[] = {
+      {940 * kMiB, "Splitting big.iso: Disk 4 of 4, 45%, 940 MiB of 1.0 GiB, 94.0 MiB/s, 12 s left"},
+      // The first reading is over: what follows is the recovery data's.
+      {kGiB, "Splitting big.iso: recovery, 50%, 0 bytes of 1.0 GiB, 0 bytes/s, 10 s left"},
+      // (51.2 MiB/s, rounded down.)
+      {kGiB + 512 * kMiB, "Splitting big.iso: recovery, 75%, 512 MiB of 1.0 GiB, 51.1 MiB/s, 4 s left"},
+  };
+  for (const Row& row : rows) {
+    const JobProgress progress{JobProgress::Kind::Split, "big.iso", 4, 4, row.done, 2 * kGiB};
+    EXPECT_EQ(ProgressLine(WordReadings(progress, kGiB, std::chrono::seconds(10), std::chrono::seconds(10)))
+                  .toStdString(),
+              row.line);
+  }
+}
+
+// The last report is drawn even when it came too soon after the one before,
+// and a silent job's line still moves: its speed and time left go on.
+TEST(CliObserverTest, TheLineIsRedrawnWhileTheJobIsSilent) {
+  std::mutex mutex;
+  QStringList drawn;
+  StatusOutput output(
+      [&](const QByteArray& bytes) {
+        const std::lock_guard lock(mutex);
+        drawn << QString::fromLocal8Bit(bytes).trimmed();
+      },
+      true);
+  const std::atomic<bool> interrupted = false;
+  const auto count = [&] {
+    const std::lock_guard lock(mutex);
+    return drawn.size();
+  };
+  {
+    CliObserver observer(output, interrupted);
+    observer.Progress({JobProgress::Kind::Split, "a.bin", 1, 2, 100, 2000});
+    observer.Progress({JobProgress::Kind::Split, "a.bin", 2, 2, 1500, 2000});
+    for (int i = 0; i < 100 && count() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(count(), 2);
+    EXPECT_TRUE(drawn[1].startsWith("Splitting a.bin: Disk 2 of 2, 75%")) << drawn[1].toStdString();
+    // Silent from here on: within a few seconds the line changes again.
+    for (int i = 0; i < 200 && count() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(count(), 3);
+  }
+  const int afterwards = count();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(count(), afterwards) << "nothing is drawn once the observer has gone";
 }
 
 TEST(CliObserverTest, CtrlCAsksTheJobToStopAndTheHandlerGoesAfterward) {

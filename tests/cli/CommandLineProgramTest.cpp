@@ -157,19 +157,17 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageAndWhatHappened)
   };
   const FailureCase cases[] = {
       {{QStringLiteral("split"), QStringLiteral("missing.bin")},
-       "velto-splitter: Split Files Failed  or You did not choose a file\n"
        "velto-splitter: missing.bin: No such file or directory.\n"},
-      // No file chosen: the message says so, and nothing more.
+      // A failure with a detail of its own prints that, not the window's
+      // heading; with no file chosen the heading is the message.
       {{QStringLiteral("split"), QStringLiteral("")},
        "velto-splitter: Split Files Failed  or You did not choose a file\n"},
       // The largest size is no usage error: the engine refuses the short file.
       {{QStringLiteral("split"), QStringLiteral("small.bin"), QStringLiteral("--size=2147483647")},
        "velto-splitter: The file you specfied is less than the size you specifed, aborting.\n"},
       {{QStringLiteral("join"), QStringLiteral("lonely.bin")},
-       "velto-splitter: The file could not be located or, You did not choose a file\n"
        "velto-splitter: lonely.bin Disk 1: No such file or directory.\n"},
       {{QStringLiteral("join"), QStringLiteral("nothing/here.bin")},
-       "velto-splitter: The file could not be located or, You did not choose a file\n"
        "velto-splitter: here.bin: No such file or directory.\n"},
   };
   for (const FailureCase& row : cases) {
@@ -211,8 +209,7 @@ TEST_F(CommandLineProgramTest, JoinAndVerifyTakeAPieceOrTheirFolder) {
       "copied holds the pieces of more than one file: a.bin, b.bin. Choose a piece of the one to join.\n";
   const Outcome refusedJoin = RunProgram({QStringLiteral("join"), QStringLiteral("copied")});
   EXPECT_EQ(refusedJoin.status, 1);
-  EXPECT_EQ(refusedJoin.err, "velto-splitter: The file could not be located or, You did not choose a file\n"
-                             "velto-splitter: " + twoSets);
+  EXPECT_EQ(refusedJoin.err, "velto-splitter: " + twoSets);
   const Outcome refusedVerify = RunProgram({QStringLiteral("verify"), QStringLiteral("copied")});
   EXPECT_EQ(refusedVerify.status, 1);
   EXPECT_EQ(refusedVerify.err, "velto-splitter: " + twoSets);
@@ -375,8 +372,7 @@ TEST_F(CommandLineProgramTest, HelpAndVersionGoToStandardOutput) {
   // After "--" it is a file name.
   const Outcome named = RunProgram({QStringLiteral("split"), QStringLiteral("--"), QStringLiteral("--help")});
   EXPECT_EQ(named.status, 1);
-  EXPECT_EQ(named.err, "velto-splitter: Split Files Failed  or You did not choose a file\n"
-                       "velto-splitter: --help: No such file or directory.\n");
+  EXPECT_EQ(named.err, "velto-splitter: --help: No such file or directory.\n");
 }
 
 }  // namespace

@@ -113,17 +113,26 @@ TEST_F(RecoveryProgramTest, RepairMakesALostDiskAgainAndVerifyThenFindsAllOk) {
 
 TEST_F(RecoveryProgramTest, RepairWritesOverNoFileAndThroughNoLink) {
   SplitWithRecovery();
-  // A damaged disk is someone's file: named, never replaced.
-  QByteArray damaged = Read(Piece(3));
+  const QByteArray disk3 = Read(Piece(3));
+  // A damaged disk is someone's file: kept aside under a free name, never
+  // destroyed, and rebuilt in its place; a second one takes the next name.
+  QByteArray damaged = disk3;
   damaged[10] = static_cast<char>(damaged[10] ^ 1);
-  Write(Piece(3), damaged);
-  const ProgramOutcome named = Run({QStringLiteral("repair"), kPlaceholder});
-  EXPECT_EQ(named.status, 1);
-  EXPECT_EQ(named.err,
-            "velto-splitter: Disk 3 of 4 is damaged; remove it and repair again to have it rebuilt.\n");
-  EXPECT_EQ(Read(Piece(3)), damaged);
+  for (const QString& aside : {QStringLiteral(".damaged"), QStringLiteral(".damaged 2")}) {
+    SCOPED_TRACE(aside.toStdString());
+    Write(Piece(3), damaged);
+    const ProgramOutcome repaired = Run({QStringLiteral("repair"), kPlaceholder});
+    EXPECT_EQ(repaired.status, 0);
+    EXPECT_EQ(repaired.err,
+              "velto-splitter: Disk 3 of 4 was damaged and has been rebuilt from the recovery data. "
+              "The damaged Disk 3 was kept as data.bin Disk 3" + aside.toUtf8() + ".\n");
+    EXPECT_EQ(Read(Piece(3)), disk3);
+    EXPECT_EQ(Read(Piece(3) + aside), damaged);
+  }
 
-  // A dangling link in a lost disk's place: nothing is written through it.
+  // A dangling link in a lost disk's place: nothing is written through it,
+  // and the damaged disk set aside for the repair is put back.
+  Write(Piece(3), damaged);
   ASSERT_TRUE(QFile::remove(Path(Piece(1))));
   const QString elsewhere = Path(QStringLiteral("elsewhere"));
   ASSERT_TRUE(QFile::link(elsewhere, Path(Piece(1))));
@@ -133,6 +142,7 @@ TEST_F(RecoveryProgramTest, RepairWritesOverNoFileAndThroughNoLink) {
   EXPECT_FALSE(QFile::exists(elsewhere));
   EXPECT_EQ(QFileInfo(Path(Piece(1))).symLinkTarget(), elsewhere);
   EXPECT_EQ(Read(Piece(3)), damaged);
+  EXPECT_FALSE(QFile::exists(Path(Piece(3) + QStringLiteral(".damaged 3"))));
   EXPECT_EQ(QDir(Path(kFolder)).entryList({QStringLiteral("*.rebuilding")}, QDir::Files | QDir::Hidden),
             QStringList());
 }

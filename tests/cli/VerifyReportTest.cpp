@@ -49,8 +49,14 @@ TEST(VerifyReportTest, AnUnreadableDiskSaysWhyOnStandardError) {
   EXPECT_EQ(report.out, "report.doc Disk 1: OK\nreport.doc Disk 2: UNREADABLE\n");
   EXPECT_EQ(report.err,
             "velto-splitter: report.doc Disk 2: Input/output error.\n"
-            "velto-splitter: 1 of 2 disks are not OK\n");
+            "velto-splitter: 1 of 2 disks is not OK\n");
   EXPECT_EQ(report.status, 1);
+}
+
+TEST(VerifyReportTest, TheCountIsSaidInGoodEnglish) {
+  EXPECT_EQ(NotOkText(1, 1), "1 of 1 disk is not OK");
+  EXPECT_EQ(NotOkText(1, 10), "1 of 10 disks is not OK");
+  EXPECT_EQ(NotOkText(2, 10), "2 of 10 disks are not OK");
 }
 
 TEST(VerifyReportTest, AllOkSucceedsQuietly) {

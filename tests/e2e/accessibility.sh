@@ -23,6 +23,22 @@ expect_line() {
   grep -qE -- "$2" "$1" || { cat "$1" >&2; fail "no line like: $2"; }
 }
 
+# listen_during SECONDS LOG EVENT... -- COMMAND...: what the program says on
+# the bus while COMMAND runs.
+listen_during() {
+  local seconds=$1 log=$2
+  shift 2
+  local events=()
+  while [ "$1" != "--" ]; do events+=("$1"); shift; done
+  shift
+  "${ATSPI[@]}" listen "$APP_NAME" "$seconds" "${events[@]}" >"$log" &
+  local listener=$!
+  for _ in $(seq 50); do grep -q listening "$log" && break; sleep 0.1; done
+  "$@"
+  wait "$listener" || true
+  cat "$log"
+}
+
 "${ATSPI[@]}" wait "$APP_NAME" "$MAIN_PATH/Split"
 "${ATSPI[@]}" tree "$APP_NAME" >"$WORK/main.tree"
 cat "$WORK/main.tree"
@@ -40,6 +56,22 @@ if grep -E '^ *filler \| *(\||Split Module)' "$WORK/main.tree" | grep -v '^  fil
   fail "unnamed fillers left"
 fi
 
+# Every text query of both boxes at every offset and boundary is answered at
+# once (a hang fails through the time limit), and each answer is a piece of
+# the box's text; the line is the whole value from every offset.
+replace_text $NAME_BOX "/tmp/my file. Two.bin"
+for box in "File Name" "Split Size"; do
+  timeout 120 "${ATSPI[@]}" texts "$APP_NAME" "$MAIN_PATH/$box" || fail "text queries of $box (status $?)"
+done
+kill -0 "$APP_PID" || fail "the program died under the text queries"
+
+# Tab from the size box into the name box: the screen reader hears the box
+# that took the focus by its name, and can read its whole value.
+click_frame_control $SIZE_BOX
+sleep 0.3
+listen_during 4 "$WORK/focus.log" object:state-changed:focused -- focus_window "$MAIN" key Tab
+expect_line "$WORK/focus.log" "^object:state-changed:focused \| File Name \| /tmp/my file\. Two\.bin$"
+
 # The calculator: opened with its button, its keys named, its readout read.
 click_frame_control $CALC
 calculator_window >/dev/null || fail "the calculator did not open"
@@ -52,6 +84,20 @@ for key in Zero One Two Three Four Five Six Seven Eight Nine Plus Minus Times "D
 done
 # The readout, seeded from the size box, is read as its value.
 expect_line "$WORK/calculator.tree" "^ +label \| 1457644 \| .* \| Readout\$"
+# The focus sits on the strip named after the readout, so each new result is
+# heard as the focused object's new name.
+expect_line "$WORK/calculator.tree" "^ +[a-z ]+ \| 1457644 \| focusable,focused,[a-z,]* \|.* \| Result\$"
+# Each key's result is heard: the focused strip's name changes with it.
+press_keys() {
+  for key in "$@"; do
+    "${ATSPI[@]}" press "$APP_NAME" "Calculator/$key"
+    sleep 0.3
+  done
+}
+listen_during 5 "$WORK/names.log" object:property-change:accessible-name -- press_keys Four Two
+expect_line "$WORK/names.log" "^object:property-change:accessible-name \| 4\. \| "
+expect_line "$WORK/names.log" "^object:property-change:accessible-name \| 42\. \| "
+press_keys Clear
 # Seven, Plus, Two, Equals through the Press action: the size box gets 9.
 for key in Seven Plus Two Equals; do
   "${ATSPI[@]}" press "$APP_NAME" "Calculator/$key"

@@ -29,9 +29,6 @@ namespace {
 
 using namespace enginetest;
 
-const QString kJoinFailedLine = QStringLiteral("The file could not be located or, You did not choose a file");
-const QString kSplitFailedLine = QStringLiteral("Split Files Failed  or You did not choose a file");
-
 // A split of "real/report.doc" (384 KiB into three pieces of 128 KiB), made
 // before anything is mounted.
 // With `recoveryCount` recovery volumes beside the pieces.
@@ -181,8 +178,8 @@ TEST_P(FailureReasonTest, SaysWhatHappenedUnderTheOldText) {
       RunProgram(c.job == Job::Split ? QStringList{"split", path, "--size", QString::number(c.pieceSize)}
                                      : QStringList{"join", path});
   EXPECT_EQ(outcome.status, 1);
-  const QString firstLine = c.job == Job::Split ? kSplitFailedLine : kJoinFailedLine;
-  EXPECT_EQ(outcome.err, ("velto-splitter: " + firstLine + "\nvelto-splitter: " + c.paragraph + "\n").toUtf8());
+  // The shell hears the failure's own paragraph, without the window's heading.
+  EXPECT_EQ(outcome.err, ("velto-splitter: " + c.paragraph + "\n").toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFileSystems, FailureReasonTest, ::testing::ValuesIn(kFailures),
@@ -202,7 +199,7 @@ TEST(FailureReasonVerifyTest, AnUnreadableDiskSaysWhy) {
   EXPECT_EQ(outcome.first, "report.doc Disk 1: OK\nreport.doc Disk 2: UNREADABLE\nreport.doc Disk 3: OK\n");
   EXPECT_EQ(outcome.second,
             "velto-splitter: report.doc Disk 2: Input/output error.\n"
-            "velto-splitter: 1 of 3 disks are not OK\n");
+            "velto-splitter: 1 of 3 disks is not OK\n");
 }
 
 // A disk that gives read errors is no lost file when recovery data is there.

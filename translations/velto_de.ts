@@ -1,0 +1,764 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Geteilt durch</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Dezimalkomma</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>Wiederherstellung</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>Option „%1“ braucht ein Argument</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>Befehl fehlt</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>überzähliger Operand „%1“</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: die Teilgröße gilt nur für split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: Wiederherstellungsbände gibt es nur bei split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>ungültige Anzahl Wiederherstellungsbände „%1“: 0 bis %2 angeben</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Aufteilen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Aufteilen abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Zusammenfügen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Zusammenfügen abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Prüfung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Prüfung abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>%1 wird zusammengefügt</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>%1 wird aufgeteilt</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Teile in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Geben Sie Speicherplatz frei und teilen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Geben Sie Speicherplatz frei und fügen Sie erneut zusammen.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Wählen Sie eine kleinere Teilgröße.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Kopieren Sie die Datei auf einen beschreibbaren Datenträger und teilen Sie sie dort auf.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Kopieren Sie die Teile auf einen beschreibbaren Datenträger und fügen Sie sie dort zusammen.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Geben Sie der Datei einen kürzeren Namen und teilen Sie erneut auf.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Schließen Sie das Programm, das sie verwendet, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Schließen Sie einige Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Für das Kopieren reicht der Speicher nicht. Schließen Sie einige Programme und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Aufruf: velto-splitter
+  oder: velto-splitter DATEI
+  oder: velto-splitter split DATEI [--size GRÖSSE] [--recovery N]
+  oder: velto-splitter join PLATZHALTER
+  oder: velto-splitter verify PLATZHALTER
+  oder: velto-splitter repair PLATZHALTER
+Teilt eine Datei in nummerierte Teile, einen je Datenträger, und fügt sie
+wieder zusammen. Ohne Argumente öffnet sich das Fenster; mit einer einzelnen
+vorhandenen DATEI öffnet es sich mit DATEI im Namensfeld. Das Fenster braucht
+eine Anzeige.
+
+  split DATEI         schreibt die Teile von DATEI in den Ordner
+                      'BASIS Splitted Files' daneben (BASIS ist der Name von
+                      DATEI ohne Endung), dazu einen leeren Platzhalter mit
+                      dem Namen von DATEI, die Teile 'NAME Disk 1',
+                      'NAME Disk 2', ... und die Prüfsummenliste NAME.sha256
+                      (wie 'sha256sum' sie ausgibt); mit --recovery N auch die
+                      PAR2-Wiederherstellungsdaten NAME.par2 und N Bände
+                      NAME.vol*.par2, ebenfalls aufgelistet
+  join PLATZHALTER    setzt die Datei an der Stelle des Platzhalters aus den
+                      Teilen daneben zusammen; die Teile bleiben erhalten. Mit
+                      der Prüfsummenliste werden nur die aufgeführten Teile
+                      verbunden, und die Datei wird nur ersetzt, wenn jedes
+                      Teil passt; fehlende oder beschädigte Disks werden aus
+                      den Wiederherstellungsdaten neu erstellt, wenn diese
+                      reichen. PLATZHALTER darf auch eines der Teile oder
+                      deren Ordner sein; ein fehlender Platzhalter wird
+                      angelegt
+  verify PLATZHALTER  prüft die Teile gegen die Prüfsummenliste NAME.sha256
+                      neben dem Platzhalter, ohne sie zusammenzufügen; eine
+                      Zeile je Disk, der Name so geschrieben wie von
+                      'sha256sum'; bei Wiederherstellungsdaten sagt eine
+                      letzte Zeile auf der Standardfehlerausgabe, wie viele
+                      Disks sie neu erstellen können
+  repair PLATZHALTER  erstellt fehlende Teile aus den Wiederherstellungsdaten
+                      als neue Dateien neu; ein beschädigtes Teil wird zuerst
+                      als 'NAME Disk N.damaged' beiseitegelegt und dann an
+                      seiner Stelle neu erstellt
+
+  -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis 2147483647 (Vorgabe %1);
+                      die Endung K, M oder G zählt 1024, 1024^2 oder 1024^3
+                      Byte; 'floppy' ist %1 und 'cd' ist 734003200; -s700K ist
+                      --size 700K
+  -r, --recovery=N    schreibt N Wiederherstellungsbände, 0 bis 255 (Vorgabe
+                      0), jeder so groß wie ein Teil: beliebige N verlorene
+                      oder beschädigte Disks lassen sich dann neu erstellen,
+                      mit join oder mit 'par2 repair'
+  -h, --help          zeigt diese Hilfe an und beendet das Programm
+  -V, --version       gibt die Version aus und beendet das Programm
+
+Grenzen: Eine Aufteilung erzeugt höchstens %2 Teile. Der Name jedes Teils,
+der Name von DATEI gefolgt von ' Disk' und der Nummer des Teils, muss in die
+Namensgrenze des Dateisystems passen: 255 Byte auf gängigen
+Linux-Dateisystemen.
+
+Meldungen gehen auf die Standardfehlerausgabe; auf einem Terminal wird dort
+auch eine Fortschrittszeile angezeigt. Strg+C, SIGTERM oder SIGHUP bricht ein
+Aufteilen oder Zusammenfügen ab und entfernt, was es geschrieben hat; das
+Programm endet danach durch dieses Signal.
+
+Rückgabewert:
+  0  Erfolg: die Aufgabe wurde erledigt, oder jede Disk hat die Prüfung
+     bestanden
+  1  die Aufgabe ist fehlgeschlagen oder wurde abgelehnt (die Meldung sagt,
+     warum), oder eine Disk hat die Prüfung nicht bestanden
+  2  Aufruffehler: die Befehlszeile war falsch, oder das Fenster wurde ohne
+     Anzeige verlangt
+  130, 143, 129  durch Strg+C, SIGTERM oder SIGHUP beendet, nach dem Aufräumen
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Disk %1 von %2 fehlt. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Disk %1 von %2 hat die falsche Größe. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Disk %1 von %2 ist beschädigt: Sein Inhalt weicht vom Stand beim Aufteilen ab. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Die zusammengefügte Datei weicht von der aufgeteilten ab. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Die Prüfsummenliste %1 ist nicht lesbar. Es wurde nichts zusammengefügt. Löschen Sie sie, um die Teile ohne Prüfung zusammenzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>Die Datei wurde nicht gefunden, oder </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>Sie haben keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Die Teile wurden erfolgreich zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>Das Zusammenfügen wurde abgebrochen; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Disk %1 ließ sich aus den Wiederherstellungsdaten nicht vollständig neu erstellen.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Ein Zusammenfügen nimmt höchstens %1 Teile.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Disk %1 von %2 fehlte und wurde aus den Wiederherstellungsdaten neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Disk %1 von %2 war beschädigt und wurde aus den Wiederherstellungsdaten neu erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 enthält keine Teile zum Zusammenfügen.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 enthält Teile mehrerer Dateien: %2. Wählen Sie ein Teil der Datei, die zusammengefügt werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Disk %1 fehlt, spätere Disks sind aber vorhanden. Es wurde nichts zusammengefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>Fenster kann nicht geöffnet werden: keine Anzeige. Verwenden Sie split, join oder verify in einer Shell; siehe --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Zerlege</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Verbinde</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Prüfe</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> Byte</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> Byte</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disk %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> von %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> verbleibend</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Der Pfad der gewählten Datei ist zu lang.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Eine Aufteilung läuft. Abbrechen und beenden?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Ein Zusammenfügen läuft. Abbrechen und beenden?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Eine Prüfung läuft. Abbrechen und beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>Abbrechen und &amp;beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Weiterarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>die Wiederherstellungsdaten können %1 Disk neu erstellen</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>die Wiederherstellungsdaten können %1 Disks neu erstellen</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: genug für die %1 fehlerhafte Disk</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: genug für die %1 fehlerhaften Disks</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: zu wenig für die %1 fehlerhafte Disk</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: zu wenig für die %1 fehlerhaften Disks</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Die beschädigte Disk %1 wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Disk %1 von %2 ist nicht lesbar (%3); entfernen Sie sie und reparieren Sie erneut, damit sie neu erstellt wird.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Disk %1 von %2 ist beschädigt; entfernen Sie sie und reparieren Sie erneut, damit sie neu erstellt wird.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Neben den Teilen liegen keine Wiederherstellungsdaten %1, oder sie sind nicht lesbar. Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Die Wiederherstellungsdaten %1.par2 gehören nicht zu den Teilen von %1. Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Alle Disks sind in Ordnung; es wurde nichts neu erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>Schreibfehler auf der Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>„velto-splitter --help“ liefert weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Das Aufteilen ist fehlgeschlagen, oder </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>Sie haben keine Datei gewählt</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>Die Datei wurde erfolgreich aufgeteilt.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>Das Aufteilen wurde abgebrochen; nichts wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>Die angegebene Datei ist kleiner als die angegebene Teilgröße; abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Die Teilgröße muss mindestens 1 Byte betragen.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Eine Datei lässt sich in höchstens %1 Teile zerlegen. Wählen Sie eine größere Teilgröße.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>1 von 1 Disk ist nicht in Ordnung</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>1 von %1 Disks ist nicht in Ordnung</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>%1 von %2 Disks sind nicht in Ordnung</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>Prüfung nicht möglich: es gibt keine Prüfsummenliste %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>Prüfung nicht möglich: die Prüfsummenliste %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>keine Disks zu prüfen</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Die Prüfung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>die Disks zusammen weichen von der aufgeteilten Datei ab</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Aufteilen</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>Die Datei, die aufgeteilt oder zusammengefügt wird</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Datei suchen</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>Die Größe jedes Teils in Byte</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Öffnet den eingebauten Rechner</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Teilt die angegebene Datei auf. Bitte lesen Sie vorher die Liesmich-Datei.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Fügt die angegebene Datei wieder zusammen. Bitte lesen Sie vorher die Liesmich-Datei.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>Über die Entwickler und technische Angaben</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Aufteilen</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Teilgröße</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>Die Teilgröße muss eine ganze Zahl von Byte sein, von -2147483648 bis 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Datei zum Aufteilen oder Zusammenfügen öffnen</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,761 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="es">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Dividido entre</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recuperación</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>la opción «%1» necesita un argumento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opción «%1» no reconocida</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>falta la orden</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>orden «%1» desconocida</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando «%1» de más</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: el tamaño de parte solo sirve para split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: los volúmenes de recuperación solo sirven para split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>número de volúmenes de recuperación «%1» no válido: indique de 0 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Error al dividir: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>División terminada: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Error al unir: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Unión terminada: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Error al verificar: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Verificación terminada: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Uniendo %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Dividiendo %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Partes en: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libere espacio y vuelva a dividir.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libere espacio y vuelva a unir.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Elija un tamaño de parte menor.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copie el archivo a un disco en el que pueda escribir y divídalo allí.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copie las partes a un disco en el que pueda escribir y únalas allí.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dé al archivo un nombre más corto y vuelva a dividir.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Cierre el programa que lo usa y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Cierre algunos programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>No hay memoria suficiente para la copia. Cierre algunos programas y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Uso: velto-splitter
+  o:  velto-splitter ARCHIVO
+  o:  velto-splitter split ARCHIVO [--size TAMAÑO] [--recovery N]
+  o:  velto-splitter join MARCADOR
+  o:  velto-splitter verify MARCADOR
+  o:  velto-splitter repair MARCADOR
+Divide un archivo en partes numeradas, una por disco, y vuelve a unirlas.
+Sin argumentos se abre la ventana; con un único ARCHIVO existente se abre con
+ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
+
+  split ARCHIVO       escribe las partes de ARCHIVO en la carpeta
+                      'BASE Splitted Files' junto a él (BASE es el nombre de
+                      ARCHIVO sin su extensión), con un marcador vacío con el
+                      nombre de ARCHIVO, las partes 'NOMBRE Disk 1',
+                      'NOMBRE Disk 2', ... y la lista de sumas de control
+                      NOMBRE.sha256 (tal como la imprime 'sha256sum'); con
+                      --recovery N también los datos de recuperación PAR2
+                      NOMBRE.par2 y N volúmenes NOMBRE.vol*.par2, también
+                      listados
+  join MARCADOR       reconstruye el archivo en el lugar del marcador a partir
+                      de las partes que lo acompañan; las partes se conservan.
+                      Con la lista de sumas de control solo se unen las partes
+                      listadas y el archivo solo se reemplaza si todas
+                      coinciden; los discos que faltan o están dañados se
+                      reconstruyen con los datos de recuperación cuando
+                      alcanzan. MARCADOR también puede ser una de las partes o
+                      su carpeta; si falta el marcador, se crea
+  verify MARCADOR     comprueba las partes con la lista NOMBRE.sha256 que está
+                      junto al marcador, sin unirlas; una línea por disco, con
+                      el nombre escrito como lo escribe 'sha256sum'; con datos
+                      de recuperación, una última línea en la salida de
+                      errores indica cuántos discos pueden reconstruir
+  repair MARCADOR     vuelve a crear las partes que faltan con los datos de
+                      recuperación, como archivos nuevos; una parte dañada se
+                      aparta antes como 'NOMBRE Disk N.damaged' y después se
+                      vuelve a crear en su lugar
+
+  -s, --size=TAMAÑO   tamaño de cada parte en bytes, de 1 a 2147483647 (por
+                      omisión %1); el sufijo K, M o G cuenta 1024, 1024^2 o
+                      1024^3 bytes; 'floppy' es %1 y 'cd' es 734003200;
+                      -s700K equivale a --size 700K
+  -r, --recovery=N    escribe N volúmenes de recuperación, de 0 a 255 (por
+                      omisión 0), cada uno del tamaño de una parte: así pueden
+                      reconstruirse N discos cualesquiera perdidos o dañados,
+                      con join o con 'par2 repair'
+  -h, --help          muestra esta ayuda y sale
+  -V, --version       muestra la versión y sale
+
+Límites: una división crea como máximo %2 partes. El nombre de cada parte, el
+nombre de ARCHIVO seguido de ' Disk' y el número de la parte, debe caber en el
+límite de nombres del sistema de archivos: 255 bytes en los sistemas de
+archivos habituales de Linux.
+
+Los mensajes van a la salida de errores; en una terminal también se muestra
+allí una línea de progreso. Ctrl+C, SIGTERM o SIGHUP detiene una división o
+una unión y borra lo que había escrito; después el programa termina por esa
+señal.
+
+Estado de salida:
+  0  éxito: la tarea se hizo, o todos los discos pasaron la comprobación
+  1  la tarea falló o se rechazó (su mensaje dice por qué), o un disco no
+     pasó la comprobación
+  2  error de uso: la línea de órdenes era incorrecta, o se pidió la ventana
+     sin pantalla
+  130, 143, 129  detenido por Ctrl+C, SIGTERM o SIGHUP, tras limpiar
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Falta el disco %1 de %2. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>El disco %1 de %2 tiene un tamaño incorrecto. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>El disco %1 de %2 está dañado: su contenido difiere del que tenía al dividir el archivo. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>El archivo unido difiere del que se dividió. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>No se puede leer la lista de sumas de control %1. No se unió nada. Bórrela para unir las partes sin comprobarlas.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>No se encontró el archivo, o </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>no eligió ningún archivo</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Las partes se unieron correctamente.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>Se canceló la unión; no se conservó nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>No se pudo reconstruir entero el disco %1 con los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Una unión admite como máximo %1 partes.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Faltaba el disco %1 de %2 y se reconstruyó con los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>El disco %1 de %2 estaba dañado y se reconstruyó con los datos de recuperación.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 no contiene partes que unir.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contiene partes de más de un archivo: %2. Elija una parte del que quiere unir.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Falta el disco %1, pero hay discos posteriores. No se unió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>no se puede abrir una ventana: no hay pantalla. Use split, join o verify desde una terminal; vea --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Dividiendo</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Uniendo</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> byte</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> restantes</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>La ruta del archivo elegido es demasiado larga.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Hay una división en curso. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Hay una unión en curso. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Hay una verificación en curso. ¿Detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Detener y salir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Seguir trabajando</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>los datos de recuperación pueden reconstruir %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>los datos de recuperación pueden reconstruir %1 discos</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: suficientes para el %1 disco que no está bien</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: suficientes para los %1 discos que no están bien</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insuficientes para el %1 disco que no está bien</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insuficientes para los %1 discos que no están bien</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>El disco %1 dañado se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>No se puede leer el disco %1 de %2 (%3); quítelo y vuelva a reparar para reconstruirlo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>El disco %1 de %2 está dañado; quítelo y vuelva a reparar para reconstruirlo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>No hay datos de recuperación %1 junto a las partes, o no se pueden leer. No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Los datos de recuperación %1.par2 no son de las partes de %1. No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Todos los discos están bien; no se reconstruyó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>error de escritura en la salida estándar</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Pruebe «velto-splitter --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Error al dividir, o </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>no eligió ningún archivo</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>El archivo se dividió correctamente.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>Se canceló la división; no se conservó nada.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>El archivo indicado es menor que el tamaño de parte indicado; se cancela.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>El tamaño de las partes debe ser de al menos 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un archivo puede dividirse en %1 partes como máximo. Elija un tamaño de parte mayor.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>1 de 1 disco no está bien</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>1 de %1 discos no está bien</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>%1 de %2 discos no están bien</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>no se puede comprobar: no hay lista de sumas de control %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>no se puede comprobar: no se puede leer la lista de sumas de control %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>no hay discos que comprobar</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Se canceló la comprobación.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>los discos juntos difieren del archivo que se dividió</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Dividir archivos</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>El archivo que se divide o se une</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Buscar el archivo</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>El tamaño de cada parte, en bytes</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Abre la calculadora integrada</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Divide el archivo indicado. Lea el archivo Léame antes de usar esta opción.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Une el archivo indicado. Lea el archivo Léame antes de usar esta opción.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>Acerca de los autores e información técnica</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Cerrar el programa</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Tamaño de las partes</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>El tamaño de las partes debe ser un número entero de bytes, de -2147483648 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Abrir un archivo para dividir o unir</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Debe ser un número entero.</translation>
+    </message>
+</context>
+</TS>

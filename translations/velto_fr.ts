@@ -1,0 +1,761 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Multiplié par</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Divisé par</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Virgule décimale</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>récupération</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>l’option « %1 » nécessite un argument</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>option « %1 » non reconnue</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>commande manquante</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>commande « %1 » inconnue</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>opérande « %1 » en trop</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1 : la taille des morceaux ne vaut que pour split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1 : les volumes de récupération ne valent que pour split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>nombre de volumes de récupération « %1 » non valide : indiquez de 0 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Échec du découpage : %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Découpage terminé : %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Échec de l’assemblage : %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Assemblage terminé : %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Échec de la vérification : %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Vérification terminée : %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Assemblage de %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Découpage de %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Morceaux dans : %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libérez de la place et recommencez le découpage.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libérez de la place et recommencez l’assemblage.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Choisissez une taille de morceau plus petite.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copiez le fichier sur un disque accessible en écriture et découpez-le là.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copiez les morceaux sur un disque accessible en écriture et assemblez-les là.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Donnez au fichier un nom plus court et recommencez le découpage.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Fermez le programme qui l’utilise et réessayez.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Fermez quelques programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>La mémoire ne suffit pas pour la copie. Fermez quelques programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Utilisation : velto-splitter
+  ou :  velto-splitter FICHIER
+  ou :  velto-splitter split FICHIER [--size TAILLE] [--recovery N]
+  ou :  velto-splitter join REPÈRE
+  ou :  velto-splitter verify REPÈRE
+  ou :  velto-splitter repair REPÈRE
+Découpe un fichier en morceaux numérotés, un par disque, et les réassemble.
+Sans argument, la fenêtre s’ouvre ; avec un seul FICHIER existant, elle
+s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichage.
+
+  split FICHIER       écrit les morceaux de FICHIER dans le dossier
+                      'BASE Splitted Files' placé à côté (BASE est le nom de
+                      FICHIER sans son extension), avec un repère vide du
+                      même nom que FICHIER, les morceaux 'NOM Disk 1',
+                      'NOM Disk 2', ... et la liste de sommes de contrôle
+                      NOM.sha256 (telle que 'sha256sum' l’affiche) ; avec
+                      --recovery N, aussi les données de récupération PAR2
+                      NOM.par2 et N volumes NOM.vol*.par2, listés eux aussi
+  join REPÈRE         reconstitue le fichier à la place du repère à partir
+                      des morceaux voisins ; les morceaux sont conservés. Avec
+                      la liste de sommes de contrôle, seuls les morceaux
+                      listés sont assemblés et le fichier n’est remplacé que
+                      si chacun correspond ; les disques manquants ou abîmés
+                      sont reconstruits à partir des données de récupération
+                      quand elles suffisent. REPÈRE peut aussi être l’un des
+                      morceaux ou leur dossier ; un repère absent est créé
+  verify REPÈRE       vérifie les morceaux d’après la liste NOM.sha256 placée
+                      à côté du repère, sans les assembler ; une ligne par
+                      disque, le nom écrit comme 'sha256sum' l’écrit ; avec
+                      des données de récupération, une dernière ligne sur la
+                      sortie d’erreur indique combien de disques elles
+                      peuvent reconstruire
+  repair REPÈRE       recrée les morceaux manquants à partir des données de
+                      récupération, comme nouveaux fichiers ; un morceau abîmé
+                      est d’abord mis de côté sous le nom 'NOM Disk N.damaged',
+                      puis recréé à sa place
+
+  -s, --size=TAILLE   taille des morceaux en octets, de 1 à 2147483647 (par
+                      défaut %1) ; un suffixe K, M ou G compte 1024, 1024^2 ou
+                      1024^3 octets ; 'floppy' vaut %1 et 'cd' vaut 734003200 ;
+                      -s700K équivaut à --size 700K
+  -r, --recovery=N    écrit N volumes de récupération, de 0 à 255 (par défaut
+                      0), chacun de la taille d’un morceau : N disques perdus
+                      ou abîmés, quels qu’ils soient, peuvent alors être
+                      reconstruits, par join ou par 'par2 repair'
+  -h, --help          affiche cette aide et quitte
+  -V, --version       affiche la version et quitte
+
+Limites : un découpage produit au plus %2 morceaux. Le nom de chaque morceau,
+le nom de FICHIER suivi de ' Disk' et du numéro du morceau, doit respecter la
+limite de longueur des noms du système de fichiers : 255 octets sur les
+systèmes de fichiers Linux courants.
+
+Les messages vont sur la sortie d’erreur ; sur un terminal, une ligne de
+progression s’y affiche aussi. Ctrl+C, SIGTERM ou SIGHUP arrête un découpage
+ou un assemblage et supprime ce qu’il a écrit ; le programme se termine
+ensuite par ce signal.
+
+Code de sortie :
+  0  succès : la tâche a été faite, ou chaque disque a passé la vérification
+  1  la tâche a échoué ou a été refusée (son message dit pourquoi), ou un
+     disque n’a pas passé la vérification
+  2  erreur d’utilisation : la ligne de commande était fausse, ou la fenêtre
+     a été demandée sans affichage
+  130, 143, 129  arrêté par Ctrl+C, SIGTERM ou SIGHUP, après nettoyage
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 manque. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 n’a pas la bonne taille. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 est abîmé : son contenu diffère de celui du découpage. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Le fichier assemblé diffère du fichier découpé. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>La liste de sommes de contrôle %1 est illisible. Rien n’a été assemblé. Supprimez-la pour assembler les morceaux sans vérification.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>Le fichier est introuvable, ou </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>vous n’avez choisi aucun fichier</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Les morceaux ont été réassemblés.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>L’assemblage a été annulé ; rien n’a été conservé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Le disque %1 n’a pas pu être entièrement reconstruit à partir des données de récupération.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Un assemblage prend au plus %1 morceaux.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Le disque %1 sur %2 manquait et a été reconstruit à partir des données de récupération.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Le disque %1 sur %2 était abîmé et a été reconstruit à partir des données de récupération.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 ne contient aucun morceau à assembler.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contient les morceaux de plusieurs fichiers : %2. Choisissez un morceau de celui à assembler.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Le disque %1 manque, mais des disques suivants sont présents. Rien n’a été assemblé.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>impossible d’ouvrir une fenêtre : aucun affichage. Utilisez split, join ou verify depuis un shell ; voir --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Découpage de</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Assemblage de</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Vérification de</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> octet</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> octets</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disque %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> sur %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> sur </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> restantes</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Le chemin du fichier choisi est trop long.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Un découpage est en cours. L’arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Un assemblage est en cours. L’arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Une vérification est en cours. L’arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Arrêter et quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>les données de récupération peuvent reconstruire %1 disque</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>les données de récupération peuvent reconstruire %1 disques</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation> : assez pour le %1 disque incorrect</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation> : assez pour les %1 disques incorrects</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation> : trop peu pour le %1 disque incorrect</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation> : trop peu pour les %1 disques incorrects</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Le disque %1 abîmé a été conservé sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Le disque %1 sur %2 est illisible (%3) ; retirez-le et relancez la réparation pour qu’il soit reconstruit.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Le disque %1 sur %2 est abîmé ; retirez-le et relancez la réparation pour qu’il soit reconstruit.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Il n’y a pas de données de récupération %1 à côté des morceaux, ou elles sont illisibles. Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Les données de récupération %1.par2 ne correspondent pas aux morceaux de %1. Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Tous les disques sont intacts ; rien n’a été reconstruit.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>erreur d’écriture sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Essayez « velto-splitter --help » pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Le découpage a échoué, ou </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>vous n’avez choisi aucun fichier</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>Le fichier a été découpé.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>Le découpage a été annulé ; rien n’a été conservé.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>Le fichier indiqué est plus petit que la taille de morceau indiquée ; abandon.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>La taille des morceaux doit être d’au moins 1 octet.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un fichier peut être découpé en %1 morceaux au plus. Choisissez une taille de morceau plus grande.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>1 disque sur 1 n’est pas correct</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>1 disque sur %1 n’est pas correct</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>%1 disques sur %2 ne sont pas corrects</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>vérification impossible : il n’y a pas de liste de sommes de contrôle %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>vérification impossible : la liste de sommes de contrôle %1 est illisible</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>aucun disque à vérifier</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>La vérification a été annulée.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>l’ensemble des disques diffère du fichier découpé</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Découpage</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Fichier :</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>Le fichier à découper ou à réassembler</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Rechercher le fichier</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>La taille de chaque morceau, en octets</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Ouvre la calculatrice intégrée</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Découpe le fichier indiqué. Lisez le fichier LisezMoi avant d’utiliser cette commande.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Réassemble le fichier indiqué. Lisez le fichier LisezMoi avant d’utiliser cette commande.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>À propos des auteurs et informations techniques</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Découper</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Taille des morceaux</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>La taille des morceaux doit être un nombre entier d’octets, de -2147483648 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Ouvrir un fichier à découper ou à réassembler</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Saisissez un nombre entier.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,759 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="it">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Più</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Meno</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Diviso</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Uguale</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separatore decimale</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recupero</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>l’opzione «%1» richiede un argomento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opzione «%1» non riconosciuta</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>comando mancante</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>comando «%1» sconosciuto</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando «%1» in più</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: la dimensione delle parti vale solo per split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: i volumi di recupero valgono solo per split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>numero di volumi di recupero «%1» non valido: indicare da 0 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Divisione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Divisione completata: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Unione non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Unione completata: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Verifica non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Verifica completata: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Unione di %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Divisione di %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Parti in: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Liberare spazio e ripetere la divisione.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Liberare spazio e ripetere l’unione.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Scegliere una dimensione delle parti più piccola.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copiare il file su un disco scrivibile e dividerlo lì.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copiare le parti su un disco scrivibile e unirle lì.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dare al file un nome più corto e ripetere la divisione.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Chiudere il programma che lo usa e riprovare.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Chiudere alcuni programmi e riprovare.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Memoria insufficiente per la copia. Chiudere alcuni programmi e riprovare.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 è una cartella, non un file.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Uso: velto-splitter
+  o:  velto-splitter FILE
+  o:  velto-splitter split FILE [--size DIMENSIONE] [--recovery N]
+  o:  velto-splitter join SEGNAPOSTO
+  o:  velto-splitter verify SEGNAPOSTO
+  o:  velto-splitter repair SEGNAPOSTO
+Divide un file in parti numerate, una per disco, e le ricompone.
+Senza argomenti si apre la finestra; con un solo FILE esistente si apre con
+FILE nel campo del nome. La finestra richiede un display.
+
+  split FILE          scrive le parti di FILE nella cartella
+                      'BASE Splitted Files' accanto a esso (BASE è il nome di
+                      FILE senza estensione), con un segnaposto vuoto con il
+                      nome di FILE, le parti 'NOME Disk 1', 'NOME Disk 2', ...
+                      e l'elenco dei codici di controllo NOME.sha256 (come lo
+                      stampa 'sha256sum'); con --recovery N anche i dati di
+                      recupero PAR2 NOME.par2 e N volumi NOME.vol*.par2,
+                      anch'essi elencati
+  join SEGNAPOSTO     ricompone il file al posto del segnaposto a partire
+                      dalle parti accanto; le parti vengono conservate. Con
+                      l'elenco dei codici di controllo si uniscono solo le
+                      parti elencate e il file viene sostituito solo se
+                      corrispondono tutte; i dischi mancanti o danneggiati
+                      vengono ricostruiti dai dati di recupero quando bastano.
+                      SEGNAPOSTO può essere anche una delle parti o la loro
+                      cartella; un segnaposto mancante viene creato
+  verify SEGNAPOSTO   controlla le parti con l'elenco NOME.sha256 accanto al
+                      segnaposto, senza unirle; una riga per disco, con il
+                      nome scritto come lo scrive 'sha256sum'; con i dati di
+                      recupero, un'ultima riga sullo standard error dice
+                      quanti dischi possono ricostruire
+  repair SEGNAPOSTO   ricrea le parti mancanti dai dati di recupero, come file
+                      nuovi; una parte danneggiata viene prima messa da parte
+                      come 'NOME Disk N.damaged' e poi ricreata al suo posto
+
+  -s, --size=DIMENSIONE
+                      dimensione delle parti in byte, da 1 a 2147483647
+                      (predefinita %1); il suffisso K, M o G vale 1024, 1024^2
+                      o 1024^3 byte; 'floppy' è %1 e 'cd' è 734003200; -s700K
+                      equivale a --size 700K
+  -r, --recovery=N    scrive N volumi di recupero, da 0 a 255 (predefinito 0),
+                      ciascuno grande quanto una parte: si possono poi
+                      ricostruire N dischi qualsiasi persi o danneggiati, con
+                      join o con 'par2 repair'
+  -h, --help          mostra questo aiuto ed esce
+  -V, --version       mostra la versione ed esce
+
+Limiti: una divisione crea al massimo %2 parti. Il nome di ogni parte, cioè il
+nome di FILE seguito da ' Disk' e dal numero della parte, deve rientrare nel
+limite dei nomi del file system: 255 byte sui file system Linux più comuni.
+
+I messaggi vanno sullo standard error; su un terminale vi compare anche una
+riga di avanzamento. Ctrl+C, SIGTERM o SIGHUP interrompe una divisione o
+un'unione e rimuove ciò che aveva scritto; poi il programma termina con quel
+segnale.
+
+Stato di uscita:
+  0  successo: il lavoro è stato svolto, o ogni disco ha superato il controllo
+  1  il lavoro non è riuscito o è stato rifiutato (il messaggio dice perché),
+     o un disco non ha superato il controllo
+  2  errore d'uso: la riga di comando era errata, o la finestra è stata
+     chiesta senza display
+  130, 143, 129  interrotto da Ctrl+C, SIGTERM o SIGHUP, dopo la pulizia
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Manca il disco %1 di %2. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Il disco %1 di %2 ha una dimensione errata. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Il disco %1 di %2 è danneggiato: il contenuto differisce da quello al momento della divisione. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Il file unito differisce da quello diviso. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Impossibile leggere l’elenco dei codici di controllo %1. Non è stato unito nulla. Eliminarlo per unire le parti senza controllarle.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>Impossibile trovare il file, oppure </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>non è stato scelto alcun file</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Le parti sono state ricomposte.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>L’unione è stata annullata; non è stato conservato nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Non è stato possibile ricostruire per intero il disco %1 dai dati di recupero.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Un’unione accetta al massimo %1 parti.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Il disco %1 di %2 mancava ed è stato ricostruito dai dati di recupero.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Il disco %1 di %2 era danneggiato ed è stato ricostruito dai dati di recupero.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 non contiene parti da unire.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contiene parti di più file: %2. Scegliere una parte di quello da unire.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Manca il disco %1, ma ci sono dischi successivi. Non è stato unito nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>impossibile aprire una finestra: nessun display. Usare split, join o verify da una shell; vedere --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Divisione di</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Unione di</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verifica di</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> byte</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> byte</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> di %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> di </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> rimanenti</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Il percorso del file scelto è troppo lungo.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>È in corso una divisione. Interromperla e uscire?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>È in corso un’unione. Interromperla e uscire?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>È in corso una verifica. Interromperla e uscire?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Interrompi ed esci</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Continua</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>i dati di recupero possono ricostruire %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>i dati di recupero possono ricostruire %1 dischi</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: sufficienti per il %1 disco non integro</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: sufficienti per i %1 dischi non integri</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insufficienti per il %1 disco non integro</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insufficienti per i %1 dischi non integri</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Il disco %1 danneggiato è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Impossibile leggere il disco %1 di %2 (%3); rimuoverlo e ripetere la riparazione per ricostruirlo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Il disco %1 di %2 è danneggiato; rimuoverlo e ripetere la riparazione per ricostruirlo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Accanto alle parti non ci sono dati di recupero %1, oppure non sono leggibili. Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>I dati di recupero %1.par2 non appartengono alle parti di %1. Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Tutti i dischi sono integri; non è stato ricostruito nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>errore di scrittura sullo standard output</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Provare «velto-splitter --help» per maggiori informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Divisione non riuscita, oppure </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>non è stato scelto alcun file</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>Il file è stato diviso.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>La divisione è stata annullata; non è stato conservato nulla.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>Il file indicato è più piccolo della dimensione indicata; operazione annullata.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>La dimensione delle parti deve essere di almeno 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Un file può essere diviso al massimo in %1 parti. Scegliere una dimensione delle parti più grande.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>1 disco su 1 non è integro</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>1 disco su %1 non è integro</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>%1 dischi su %2 non sono integri</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>impossibile controllare: non c’è l’elenco dei codici di controllo %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>impossibile controllare: l’elenco dei codici di controllo %1 non è leggibile</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>nessun disco da controllare</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Il controllo è stato annullato.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>i dischi insieme differiscono dal file diviso</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Divisione file</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>Il file da dividere o da ricomporre</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Cerca il file</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Misura:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>La dimensione di ogni parte, in byte</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Apre la calcolatrice integrata</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Divide il file indicato. Leggere il file LEGGIMI prima di usare questa opzione.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Ricompone il file indicato. Leggere il file LEGGIMI prima di usare questa opzione.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>Informazioni sugli autori e dati tecnici</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Chiudi il programma</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome del file</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Dimensione delle parti</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>La dimensione delle parti deve essere un numero intero di byte, da -2147483648 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Apri un file da dividere o ricomporre</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Deve essere un numero intero.</translation>
+    </message>
+</context>
+</TS>

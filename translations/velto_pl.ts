@@ -1,0 +1,758 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="pl">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Wyświetlacz</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Jeden</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwa</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trzy</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cztery</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Pięć</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sześć</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siedem</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Osiem</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Dziewięć</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Razy</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Podzielić przez</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Równa się</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Przecinek dziesiętny</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>odzyskiwanie</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>opcja „%1” wymaga argumentu</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>brak polecenia</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>nieznane polecenie „%1”</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>nadmiarowy argument „%1”</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: rozmiar części dotyczy tylko split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: woluminy odzyskiwania dotyczą tylko split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>nieprawidłowa liczba woluminów odzyskiwania „%1”: podaj od 0 do %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Dzielenie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Dzielenie zakończone: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Scalanie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Scalanie zakończone: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Sprawdzanie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Sprawdzanie zakończone: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Scalanie %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Dzielenie %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Części w: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Zwolnij miejsce i podziel ponownie.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Zwolnij miejsce i scal ponownie.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Wybierz mniejszy rozmiar części.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Skopiuj plik na dysk z prawem zapisu i podziel go tam.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Skopiuj części na dysk z prawem zapisu i scal je tam.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Nadaj plikowi krótszą nazwę i podziel ponownie.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Zamknij program, który go używa, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Zamknij kilka programów i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Za mało pamięci do kopiowania. Zamknij kilka programów i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 to folder, a nie plik.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Użycie: velto-splitter
+  lub:  velto-splitter PLIK
+  lub:  velto-splitter split PLIK [--size ROZMIAR] [--recovery N]
+  lub:  velto-splitter join ZNACZNIK
+  lub:  velto-splitter verify ZNACZNIK
+  lub:  velto-splitter repair ZNACZNIK
+Dzieli plik na ponumerowane części, po jednej na dysk, i scala je z powrotem.
+Bez argumentów otwiera się okno; z jednym istniejącym PLIKIEM okno otwiera się
+z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
+
+  split PLIK          zapisuje części PLIKU w folderze 'BAZA Splitted Files'
+                      obok niego (BAZA to nazwa PLIKU bez rozszerzenia), wraz
+                      z pustym znacznikiem o nazwie PLIKU, częściami
+                      'NAZWA Disk 1', 'NAZWA Disk 2', ... i listą sum
+                      kontrolnych NAZWA.sha256 (w postaci, w jakiej wypisuje
+                      ją 'sha256sum'); z --recovery N także dane odzyskiwania
+                      PAR2 NAZWA.par2 i N woluminów NAZWA.vol*.par2, również
+                      umieszczone na liście
+  join ZNACZNIK       odtwarza plik w miejscu znacznika z części leżących
+                      obok; części zostają zachowane. Z listą sum kontrolnych
+                      scalane są tylko wymienione na niej części, a plik jest
+                      zastępowany tylko wtedy, gdy każda z nich się zgadza;
+                      brakujące lub uszkodzone dyski są odtwarzane z danych
+                      odzyskiwania, jeśli wystarczą. ZNACZNIKIEM może być też
+                      jedna z części lub ich folder; brakujący znacznik jest
+                      tworzony
+  verify ZNACZNIK     sprawdza części z listą NAZWA.sha256 obok znacznika, bez
+                      scalania; jeden wiersz na dysk, z nazwą zapisaną tak,
+                      jak zapisuje ją 'sha256sum'; przy danych odzyskiwania
+                      ostatni wiersz na standardowym wyjściu błędów mówi, ile
+                      dysków można z nich odtworzyć
+  repair ZNACZNIK     tworzy na nowo brakujące części z danych odzyskiwania,
+                      jako nowe pliki; uszkodzona część jest najpierw
+                      odkładana jako 'NAZWA Disk N.damaged', a potem tworzona
+                      na nowo na swoim miejscu
+
+  -s, --size=ROZMIAR  rozmiar części w bajtach, od 1 do 2147483647 (domyślnie
+                      %1); przyrostek K, M lub G oznacza 1024, 1024^2 lub
+                      1024^3 bajtów; 'floppy' to %1, a 'cd' to 734003200;
+                      -s700K to to samo co --size 700K
+  -r, --recovery=N    zapisuje N woluminów odzyskiwania, od 0 do 255
+                      (domyślnie 0), każdy wielkości części: można wtedy
+                      odtworzyć dowolne N utraconych lub uszkodzonych dysków,
+                      poleceniem join lub 'par2 repair'
+  -h, --help          wyświetla tę pomoc i kończy działanie
+  -V, --version       wyświetla wersję i kończy działanie
+
+Ograniczenia: podział daje najwyżej %2 części. Nazwa każdej części, czyli
+nazwa PLIKU, po niej ' Disk' i numer części, musi mieścić się w limicie
+długości nazw systemu plików: 255 bajtów w popularnych systemach plików Linux.
+
+Komunikaty trafiają na standardowe wyjście błędów; w terminalu pokazuje się
+tam także wiersz postępu. Ctrl+C, SIGTERM lub SIGHUP przerywa dzielenie lub
+scalanie i usuwa to, co zostało zapisane; program kończy się potem tym
+sygnałem.
+
+Kod wyjścia:
+  0  sukces: zadanie wykonano lub każdy dysk przeszedł sprawdzenie
+  1  zadanie nie powiodło się lub zostało odrzucone (komunikat mówi
+     dlaczego), albo dysk nie przeszedł sprawdzenia
+  2  błąd użycia: wiersz poleceń był błędny lub okno zażądano bez ekranu
+  130, 143, 129  zatrzymano przez Ctrl+C, SIGTERM lub SIGHUP, po sprzątnięciu
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Brak dysku %1 z %2. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Dysk %1 z %2 ma nieprawidłowy rozmiar. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Dysk %1 z %2 jest uszkodzony: jego zawartość różni się od tej z chwili podziału. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Scalony plik różni się od podzielonego. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Nie można odczytać listy sum kontrolnych %1. Nic nie scalono. Usuń ją, aby scalić części bez sprawdzania.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>Nie znaleziono pliku lub </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>nie wybrano pliku</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Części zostały scalone.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>Scalanie anulowano; nic nie zostało zachowane.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Nie udało się w całości odtworzyć dysku %1 z danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Scalanie obejmuje najwyżej %1 części.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Brakowało dysku %1 z %2; odtworzono go z danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Dysk %1 z %2 był uszkodzony; odtworzono go z danych odzyskiwania.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 nie zawiera części do scalenia.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 zawiera części więcej niż jednego pliku: %2. Wybierz część tego, który chcesz scalić.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Brak dysku %1, choć są dalsze dyski. Nic nie scalono.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>nie można otworzyć okna: brak ekranu. Użyj split, join lub verify w powłoce; zobacz --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Anulowanie…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Dzielenie</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Scalanie</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Sprawdzanie</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> B</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> B</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Dysk %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> z %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> z </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> do końca</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Ścieżka wybranego pliku jest za długa.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Trwa dzielenie. Przerwać je i zakończyć?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Trwa scalanie. Przerwać je i zakończyć?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Trwa sprawdzanie. Przerwać je i zakończyć?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Przerwij i zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>dane odzyskiwania pozwalają odtworzyć dysków: %1</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>dane odzyskiwania pozwalają odtworzyć dysków: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: wystarczy dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: wystarczy dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: za mało dla nieprawidłowych dysków: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: za mało dla nieprawidłowych dysków: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Uszkodzony dysk %1 zachowano jako %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Nie można odczytać dysku %1 z %2 (%3); usuń go i napraw ponownie, aby go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Dysk %1 z %2 jest uszkodzony; usuń go i napraw ponownie, aby go odtworzyć.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Obok części nie ma danych odzyskiwania %1 lub nie da się ich odczytać. Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Dane odzyskiwania %1.par2 nie należą do części pliku %1. Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Wszystkie dyski są sprawne; niczego nie odtworzono.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>błąd zapisu na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Więcej informacji: „velto-splitter --help”.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Dzielenie nie powiodło się lub </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>nie wybrano pliku</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>Plik został podzielony.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>Dzielenie anulowano; nic nie zostało zachowane.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>Wskazany plik jest mniejszy niż podany rozmiar części; przerwano.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Rozmiar części musi wynosić co najmniej 1 bajt.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Plik można podzielić najwyżej na %1 części. Wybierz większy rozmiar części.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>Nieprawidłowe dyski: 1 z 1</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>Nieprawidłowe dyski: 1 z %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>Nieprawidłowe dyski: %1 z %2</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>nie można sprawdzić: brak listy sum kontrolnych %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>nie można sprawdzić: nie da się odczytać listy sum kontrolnych %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>brak dysków do sprawdzenia</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Sprawdzanie anulowano.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>dyski razem różnią się od podzielonego pliku</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Dzielenie plików</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Plik:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>Plik do podzielenia lub scalenia</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Wskaż plik</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>Rozmiar każdej części w bajtach</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Otwiera wbudowany kalkulator</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtów</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Dzieli wskazany plik. Przed użyciem przeczytaj plik CzytajTo.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Scala wskazany plik. Przed użyciem przeczytaj plik CzytajTo.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>O autorach i informacje techniczne</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Podziel</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Scal</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Rozmiar części</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>Rozmiar części musi być liczbą całkowitą bajtów, od -2147483648 do 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Otwórz plik do podzielenia lub scalenia</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Wymagana jest liczba całkowita.</translation>
+    </message>
+</context>
+</TS>

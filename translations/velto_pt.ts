@@ -1,0 +1,758 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Visor</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Um</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Vezes</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Dividido por</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Separador decimal</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>recuperação</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>a opção '%1' requer um argumento</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>opção '%1' não reconhecida</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>comando ausente</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>comando '%1' desconhecido</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>operando '%1' a mais</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: o tamanho das partes só vale para split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: volumes de recuperação só valem para split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>número de volumes de recuperação '%1' inválido: informe de 0 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Falha ao dividir: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Divisão concluída: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Falha ao juntar: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Junção concluída: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Falha na verificação: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Verificação concluída: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Juntando %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Dividindo %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Partes em: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Libere espaço e divida de novo.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Libere espaço e junte de novo.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Escolha um tamanho de parte menor.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Copie o arquivo para um disco gravável e divida-o lá.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Copie as partes para um disco gravável e junte-as lá.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Dê ao arquivo um nome mais curto e divida de novo.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Feche o programa que o usa e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Feche alguns programas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Não há memória suficiente para a cópia. Feche alguns programas e tente de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Uso: velto-splitter
+  ou:  velto-splitter ARQUIVO
+  ou:  velto-splitter split ARQUIVO [--size TAMANHO] [--recovery N]
+  ou:  velto-splitter join MARCADOR
+  ou:  velto-splitter verify MARCADOR
+  ou:  velto-splitter repair MARCADOR
+Divide um arquivo em partes numeradas, uma por disco, e junta-as de novo.
+Sem argumentos, a janela se abre; com um único ARQUIVO existente, ela se abre
+com ARQUIVO no campo de nome. A janela precisa de uma tela.
+
+  split ARQUIVO       grava as partes de ARQUIVO na pasta
+                      'BASE Splitted Files' ao lado dele (BASE é o nome de
+                      ARQUIVO sem a extensão), com um marcador vazio com o
+                      nome de ARQUIVO, as partes 'NOME Disk 1', 'NOME Disk 2',
+                      ... e a lista de somas de verificação NOME.sha256 (como
+                      'sha256sum' a imprime); com --recovery N, também os
+                      dados de recuperação PAR2 NOME.par2 e N volumes
+                      NOME.vol*.par2, também listados
+  join MARCADOR       reconstrói o arquivo no lugar do marcador a partir das
+                      partes ao lado; as partes são mantidas. Com a lista de
+                      somas de verificação, só as partes listadas são juntadas
+                      e o arquivo só é substituído se todas conferirem; discos
+                      ausentes ou danificados são reconstruídos com os dados
+                      de recuperação quando eles bastam. MARCADOR também pode
+                      ser uma das partes ou a pasta delas; um marcador
+                      ausente é criado
+  verify MARCADOR     confere as partes com a lista NOME.sha256 ao lado do
+                      marcador, sem juntá-las; uma linha por disco, com o nome
+                      escrito como 'sha256sum' o escreve; com dados de
+                      recuperação, uma última linha na saída de erros diz
+                      quantos discos eles podem reconstruir
+  repair MARCADOR     cria de novo as partes ausentes com os dados de
+                      recuperação, como arquivos novos; uma parte danificada
+                      é antes guardada como 'NOME Disk N.damaged' e depois
+                      criada de novo no lugar dela
+
+  -s, --size=TAMANHO  tamanho das partes em bytes, de 1 a 2147483647 (padrão
+                      %1); o sufixo K, M ou G conta 1024, 1024^2 ou 1024^3
+                      bytes; 'floppy' é %1 e 'cd' é 734003200; -s700K é o
+                      mesmo que --size 700K
+  -r, --recovery=N    grava N volumes de recuperação, de 0 a 255 (padrão 0),
+                      cada um do tamanho de uma parte: quaisquer N discos
+                      perdidos ou danificados podem então ser reconstruídos,
+                      com join ou com 'par2 repair'
+  -h, --help          mostra esta ajuda e sai
+  -V, --version       mostra a versão e sai
+
+Limites: uma divisão cria no máximo %2 partes. O nome de cada parte, o nome de
+ARQUIVO seguido de ' Disk' e do número da parte, deve caber no limite de nomes
+do sistema de arquivos: 255 bytes nos sistemas de arquivos Linux comuns.
+
+As mensagens vão para a saída de erros; num terminal, também aparece ali uma
+linha de progresso. Ctrl+C, SIGTERM ou SIGHUP interrompe uma divisão ou junção
+e apaga o que ela gravou; em seguida o programa termina por esse sinal.
+
+Status de saída:
+  0  sucesso: a tarefa foi feita, ou todos os discos passaram na verificação
+  1  a tarefa falhou ou foi recusada (a mensagem diz por quê), ou um disco
+     não passou na verificação
+  2  erro de uso: a linha de comando estava errada, ou a janela foi pedida
+     sem tela
+  130, 143, 129  interrompido por Ctrl+C, SIGTERM ou SIGHUP, após a limpeza
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>O disco %1 de %2 está ausente. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>O disco %1 de %2 tem o tamanho errado. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>O disco %1 de %2 está danificado: o conteúdo difere do que tinha quando o arquivo foi dividido. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>O arquivo juntado difere do arquivo que foi dividido. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Não é possível ler a lista de somas de verificação %1. Nada foi juntado. Apague-a para juntar as partes sem verificá-las.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>O arquivo não foi encontrado, ou </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>você não escolheu um arquivo</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>As partes foram juntadas com sucesso.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>A junção foi cancelada; nada foi mantido.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Não foi possível reconstruir o disco %1 inteiro a partir dos dados de recuperação.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Uma junção aceita no máximo %1 partes.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>O disco %1 de %2 estava ausente e foi reconstruído a partir dos dados de recuperação.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>O disco %1 de %2 estava danificado e foi reconstruído a partir dos dados de recuperação.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>%1 não contém partes para juntar.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>%1 contém partes de mais de um arquivo: %2. Escolha uma parte daquele que quer juntar.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>O disco %1 está ausente, mas há discos posteriores. Nada foi juntado.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>não é possível abrir uma janela: sem tela. Use split, join ou verify num shell; veja --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Dividindo</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Juntando</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Verificando</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> byte</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> de </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> restantes</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>O caminho do arquivo escolhido é longo demais.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Uma divisão está em andamento. Interrompê-la e sair?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Uma junção está em andamento. Interrompê-la e sair?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Uma verificação está em andamento. Interrompê-la e sair?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Interromper e sair</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>os dados de recuperação podem reconstruir %1 disco</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>os dados de recuperação podem reconstruir %1 discos</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: suficientes para o %1 disco com problema</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: suficientes para os %1 discos com problema</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: insuficientes para o %1 disco com problema</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: insuficientes para os %1 discos com problema</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>O disco %1 danificado foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Não é possível ler o disco %1 de %2 (%3); remova-o e repare de novo para reconstruí-lo.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>O disco %1 de %2 está danificado; remova-o e repare de novo para reconstruí-lo.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Não há dados de recuperação %1 ao lado das partes, ou eles não podem ser lidos. Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Os dados de recuperação %1.par2 não são das partes de %1. Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Todos os discos estão em ordem; nada foi reconstruído.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>erro de escrita na saída padrão</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Experimente 'velto-splitter --help' para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Falha ao dividir, ou </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>você não escolheu um arquivo</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>O arquivo foi dividido com sucesso.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>A divisão foi cancelada; nada foi mantido.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>O arquivo indicado é menor que o tamanho de parte indicado; operação cancelada.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>O tamanho das partes deve ser de pelo menos 1 byte.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Um arquivo pode ser dividido em no máximo %1 partes. Escolha um tamanho de parte maior.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>1 de 1 disco não está correto</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>1 de %1 discos não está correto</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>%1 de %2 discos não estão corretos</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>não é possível verificar: não há lista de somas de verificação %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>não é possível verificar: a lista de somas de verificação %1 não pode ser lida</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>nenhum disco para verificar</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>A verificação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>os discos juntos diferem do arquivo que foi dividido</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Dividir arquivos</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Arquivo:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>O arquivo a dividir ou a juntar</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Procurar o arquivo</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>O tamanho de cada parte, em bytes</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Abre a calculadora embutida</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Divide o arquivo indicado. Leia o arquivo LeiaMe antes de usar esta opção.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Junta o arquivo indicado. Leia o arquivo LeiaMe antes de usar esta opção.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>Sobre os autores e informações técnicas</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Fechar o programa</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Juntar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Nome do arquivo</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Tamanho das partes</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>O tamanho das partes deve ser um número inteiro de bytes, de -2147483648 a 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Abrir um arquivo para dividir ou juntar</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Deve ser um número inteiro.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,759 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="ru">
+<context>
+    <name>velto::Calculator</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Readout</source>
+        <translation>Индикатор</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Один</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Два</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Четыре</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Пять</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Шесть</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Семь</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Восемь</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Девять</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Умножить</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Равно</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <translation>Десятичная запятая</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Удалить символ</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CliObserver</name>
+    <message>
+        <source>recovery</source>
+        <translation>восстановление</translation>
+    </message>
+</context>
+<context>
+    <name>velto::CommandLine</name>
+    <message>
+        <source>option '%1' requires an argument</source>
+        <translation>параметру «%1» нужен аргумент</translation>
+    </message>
+    <message>
+        <source>unrecognized option '%1'</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation>не указана команда</translation>
+    </message>
+    <message>
+        <source>unknown command '%1'</source>
+        <translation>неизвестная команда «%1»</translation>
+    </message>
+    <message>
+        <source>extra operand '%1'</source>
+        <translation>лишний операнд «%1»</translation>
+    </message>
+    <message>
+        <source>%1: the piece size is only for split</source>
+        <translation>%1: размер части указывается только для split</translation>
+    </message>
+    <message>
+        <source>%1: recovery volumes are only for split</source>
+        <translation>%1: тома восстановления указываются только для split</translation>
+    </message>
+    <message>
+        <source>invalid recovery count '%1': give 0 to %2</source>
+        <translation>неверное число томов восстановления «%1»: укажите от 0 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>velto::DesktopSession</name>
+    <message>
+        <source>Split failed: %1</source>
+        <translation>Не удалось разделить: %1</translation>
+    </message>
+    <message>
+        <source>Split finished: %1</source>
+        <translation>Разделение завершено: %1</translation>
+    </message>
+    <message>
+        <source>Join failed: %1</source>
+        <translation>Не удалось объединить: %1</translation>
+    </message>
+    <message>
+        <source>Join finished: %1</source>
+        <translation>Объединение завершено: %1</translation>
+    </message>
+    <message>
+        <source>Verify failed: %1</source>
+        <translation>Проверка не удалась: %1</translation>
+    </message>
+    <message>
+        <source>Verify finished: %1</source>
+        <translation>Проверка завершена: %1</translation>
+    </message>
+    <message>
+        <source>Joining %1</source>
+        <translation>Объединение %1</translation>
+    </message>
+    <message>
+        <source>Splitting %1</source>
+        <translation>Разделение %1</translation>
+    </message>
+    <message>
+        <source>Pieces in: %1</source>
+        <translation>Части в папке: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::FailureText</name>
+    <message>
+        <source>Free some space and split again.</source>
+        <translation>Освободите место и повторите разделение.</translation>
+    </message>
+    <message>
+        <source>Free some space and join again.</source>
+        <translation>Освободите место и повторите объединение.</translation>
+    </message>
+    <message>
+        <source>Choose a smaller piece size.</source>
+        <translation>Выберите меньший размер части.</translation>
+    </message>
+    <message>
+        <source>Copy the file to a disk you can write to and split it there.</source>
+        <translation>Скопируйте файл на диск, доступный для записи, и разделите его там.</translation>
+    </message>
+    <message>
+        <source>Copy the pieces to a disk you can write to and join them there.</source>
+        <translation>Скопируйте части на диск, доступный для записи, и объедините их там.</translation>
+    </message>
+    <message>
+        <source>Give the file a shorter name and split again.</source>
+        <translation>Дайте файлу более короткое имя и повторите разделение.</translation>
+    </message>
+    <message>
+        <source>Close the program that uses it and try again.</source>
+        <translation>Закройте программу, которая его использует, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Close some programs and try again.</source>
+        <translation>Закройте несколько программ и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for the copy. Close some programs and try again.</source>
+        <translation>Недостаточно памяти для копирования. Закройте несколько программ и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 — это папка, а не файл.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::HelpText</name>
+    <message>
+        <source>Usage: velto-splitter
+  or:  velto-splitter FILE
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter join PLACEHOLDER
+  or:  velto-splitter verify PLACEHOLDER
+  or:  velto-splitter repair PLACEHOLDER
+Cut a file into numbered pieces, one per disk, and join them back.
+With no arguments the window opens; with one existing FILE alone it opens
+with FILE in its name box. The window needs a display.
+
+  split FILE          write the pieces of FILE into the folder
+                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      without its extension), with an empty placeholder
+                      named like FILE, the pieces 'NAME Disk 1',
+                      'NAME Disk 2', ... and the checksum list NAME.sha256
+                      (as 'sha256sum' prints it); with --recovery N also the
+                      PAR2 recovery data NAME.par2 and N volumes
+                      NAME.vol*.par2, listed too
+  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+                      pieces beside it; the pieces are kept. With the
+                      checksum list, only the listed pieces are joined and
+                      the file is replaced only if every one matches; disks
+                      missing or damaged are rebuilt from the recovery data
+                      when it can. PLACEHOLDER may also be one of the
+                      pieces or their folder; a missing placeholder is made
+  verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
+                      beside the placeholder, without joining; one line per
+                      disk, the name written as 'sha256sum' writes it; with
+                      recovery data, a last line on standard error says how
+                      many disks it can rebuild
+  repair PLACEHOLDER  make the missing pieces again from the recovery data,
+                      as new files; a damaged piece is first kept aside as
+                      'NAME Disk N.damaged', then made again in its place
+
+  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
+                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+                      'floppy' is %1 and 'cd' is 734003200; -s700K is
+                      --size 700K
+  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
+                      the size of a piece: any N lost or damaged disks can
+                      then be rebuilt, by join or by 'par2 repair'
+  -h, --help          display this help and exit
+  -V, --version       output version information and exit
+
+Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
+followed by ' Disk' and the piece's number, must fit the file system's limit
+on a name: 255 bytes on common Linux file systems.
+
+Messages go to standard error; on a terminal a progress line is shown there
+too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
+wrote; the program then ends by that signal.
+
+Exit status:
+  0  success: the job was done, or every disk passed the check
+  1  the job failed or was refused (its message says why), or a disk did
+     not pass the check
+  2  usage error: the command line was wrong, or the window was asked for
+     with no display
+  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
+</source>
+        <translation>Использование: velto-splitter
+  или:  velto-splitter ФАЙЛ
+  или:  velto-splitter split ФАЙЛ [--size РАЗМЕР] [--recovery N]
+  или:  velto-splitter join ЗАГЛУШКА
+  или:  velto-splitter verify ЗАГЛУШКА
+  или:  velto-splitter repair ЗАГЛУШКА
+Разделяет файл на пронумерованные части, по одной на диск, и собирает их
+обратно. Без аргументов открывается окно; с одним существующим ФАЙЛОМ окно
+открывается с этим ФАЙЛОМ в поле имени. Окну нужен дисплей.
+
+  split ФАЙЛ          записывает части ФАЙЛА в папку 'ОСНОВА Splitted Files'
+                      рядом с ним (ОСНОВА — имя ФАЙЛА без расширения), а также
+                      пустую заглушку с именем ФАЙЛА, части 'ИМЯ Disk 1',
+                      'ИМЯ Disk 2', ... и список контрольных сумм ИМЯ.sha256
+                      (в том виде, в каком его выводит 'sha256sum'); с
+                      --recovery N ещё и данные восстановления PAR2 ИМЯ.par2
+                      и N томов ИМЯ.vol*.par2, тоже внесённых в список
+  join ЗАГЛУШКА       собирает файл на месте заглушки из частей рядом с ней;
+                      части сохраняются. Если есть список контрольных сумм,
+                      объединяются только перечисленные в нём части, и файл
+                      заменяется, только если каждая из них совпадает;
+                      отсутствующие или повреждённые диски восстанавливаются
+                      из данных восстановления, если их хватает. ЗАГЛУШКОЙ
+                      может быть и одна из частей или их папка; отсутствующая
+                      заглушка создаётся
+  verify ЗАГЛУШКА     проверяет части по списку ИМЯ.sha256 рядом с заглушкой,
+                      не объединяя их; по строке на диск, имя записано так,
+                      как его пишет 'sha256sum'; при наличии данных
+                      восстановления последняя строка в стандартном потоке
+                      ошибок сообщает, сколько дисков можно восстановить
+  repair ЗАГЛУШКА     заново создаёт отсутствующие части из данных
+                      восстановления как новые файлы; повреждённая часть
+                      сначала откладывается под именем 'ИМЯ Disk N.damaged',
+                      а затем создаётся заново на своём месте
+
+  -s, --size=РАЗМЕР   размер части в байтах, от 1 до 2147483647 (по умолчанию
+                      %1); суффикс K, M или G означает 1024, 1024^2 или 1024^3
+                      байт; 'floppy' — это %1, 'cd' — 734003200; -s700K — то
+                      же, что --size 700K
+  -r, --recovery=N    записать N томов восстановления, от 0 до 255 (по
+                      умолчанию 0), каждый размером с часть: тогда можно
+                      восстановить любые N потерянных или повреждённых дисков
+                      командой join или 'par2 repair'
+  -h, --help          показать эту справку и выйти
+  -V, --version       показать версию и выйти
+
+Ограничения: при разделении получается не более %2 частей. Имя каждой части —
+имя ФАЙЛА, за которым следуют ' Disk' и номер части, — должно укладываться в
+ограничение файловой системы на длину имени: 255 байт в распространённых
+файловых системах Linux.
+
+Сообщения выводятся в стандартный поток ошибок; в терминале там же
+показывается строка хода работы. Ctrl+C, SIGTERM или SIGHUP останавливает
+разделение или объединение и удаляет записанное; после этого программа
+завершается по этому сигналу.
+
+Код возврата:
+  0  успех: задача выполнена, или каждый диск прошёл проверку
+  1  задача не удалась или была отклонена (сообщение объясняет почему), или
+     диск не прошёл проверку
+  2  ошибка использования: неверная командная строка, или окно запрошено без
+     дисплея
+  130, 143, 129  остановлено по Ctrl+C, SIGTERM или SIGHUP после уборки
+</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinChecks</name>
+    <message>
+        <source>Disk %1 of %2 is missing. Nothing was joined.</source>
+        <translation>Диск %1 из %2 отсутствует. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 has the wrong size. Nothing was joined.</source>
+        <translation>Диск %1 из %2 имеет неверный размер. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged: its contents differ from when the file was split. Nothing was joined.</source>
+        <translation>Диск %1 из %2 повреждён: его содержимое отличается от записанного при разделении. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>The joined file differs from the file that was split. Nothing was joined.</source>
+        <translation>Объединённый файл отличается от разделённого. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>The checksum list %1 cannot be read. Nothing was joined. Delete it to join the pieces without checking them.</source>
+        <translation>Не удаётся прочитать список контрольных сумм %1. Ничего не объединено. Удалите его, чтобы объединить части без проверки.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinFile</name>
+    <message>
+        <source>The file could not be located or, </source>
+        <translation>Файл не найден, или </translation>
+    </message>
+    <message>
+        <source>You did not choose a file</source>
+        <translation>файл не выбран</translation>
+    </message>
+    <message>
+        <source>The Files have been successfully joined.</source>
+        <translation>Части успешно объединены.</translation>
+    </message>
+    <message>
+        <source>The join was cancelled; nothing was kept.</source>
+        <translation>Объединение отменено; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 could not be rebuilt whole from the recovery data.</source>
+        <translation>Не удалось полностью восстановить диск %1 из данных восстановления.</translation>
+    </message>
+    <message>
+        <source>A join takes at most %1 pieces.</source>
+        <translation>Объединить можно не более %1 частей.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinRebuild</name>
+    <message>
+        <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
+        <translation>Диск %1 из %2 отсутствовал и восстановлен из данных восстановления.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
+        <translation>Диск %1 из %2 был повреждён и восстановлен из данных восстановления.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::JoinTarget</name>
+    <message>
+        <source>%1 holds no pieces to join.</source>
+        <translation>В %1 нет частей для объединения.</translation>
+    </message>
+    <message>
+        <source>%1 holds the pieces of more than one file: %2. Choose a piece of the one to join.</source>
+        <translation>В %1 лежат части нескольких файлов: %2. Выберите часть того файла, который нужно объединить.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::LaterPieces</name>
+    <message>
+        <source>Disk %1 is missing, but later disks are there. Nothing was joined.</source>
+        <translation>Диск %1 отсутствует, хотя следующие диски есть. Ничего не объединено.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::Launch</name>
+    <message>
+        <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
+        <translation>невозможно открыть окно: нет дисплея. Используйте split, join или verify из командной оболочки; см. --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Ход работы</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Отмена…</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ProgressWording</name>
+    <message>
+        <source>Splitting</source>
+        <translation>Разделение</translation>
+    </message>
+    <message>
+        <source>Joining</source>
+        <translation>Объединение</translation>
+    </message>
+    <message>
+        <source>Verifying</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <translation> B</translation>
+    </message>
+    <message>
+        <source> bytes</source>
+        <translation> B</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>Диск %1</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> из %1</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> из </translation>
+    </message>
+    <message>
+        <source>/s</source>
+        <translation>/с</translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation> осталось</translation>
+    </message>
+</context>
+<context>
+    <name>velto::PromptForFile</name>
+    <message>
+        <source>The path of the chosen file is too long.</source>
+        <translation>Путь к выбранному файлу слишком длинный.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::QuitQuestion</name>
+    <message>
+        <source>A split is running. Stop it and quit?</source>
+        <translation>Идёт разделение. Остановить его и выйти?</translation>
+    </message>
+    <message>
+        <source>A join is running. Stop it and quit?</source>
+        <translation>Идёт объединение. Остановить его и выйти?</translation>
+    </message>
+    <message>
+        <source>A verify is running. Stop it and quit?</source>
+        <translation>Идёт проверка. Остановить её и выйти?</translation>
+    </message>
+    <message>
+        <source>&amp;Stop and Quit</source>
+        <translation>&amp;Остановить и выйти</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Working</source>
+        <translation>&amp;Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryReport</name>
+    <message>
+        <source>the recovery data can rebuild %1 disk</source>
+        <translation>данные восстановления позволяют восстановить дисков: %1</translation>
+    </message>
+    <message>
+        <source>the recovery data can rebuild %1 disks</source>
+        <translation>данные восстановления позволяют восстановить дисков: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disk not OK</source>
+        <translation>: этого хватит для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: enough for the %1 disks not OK</source>
+        <translation>: этого хватит для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disk not OK</source>
+        <translation>: этого мало для повреждённых дисков: %1</translation>
+    </message>
+    <message>
+        <source>: too few for the %1 disks not OK</source>
+        <translation>: этого мало для повреждённых дисков: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RepairPieces</name>
+    <message>
+        <source>Nothing was rebuilt.</source>
+        <translation>Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The damaged Disk %1 was kept as %2.</source>
+        <translation>Повреждённый диск %1 сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 cannot be read (%3); remove it and repair again to have it rebuilt.</source>
+        <translation>Диск %1 из %2 не читается (%3); удалите его и повторите восстановление, чтобы создать его заново.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 is damaged; remove it and repair again to have it rebuilt.</source>
+        <translation>Диск %1 из %2 повреждён; удалите его и повторите восстановление, чтобы создать его заново.</translation>
+    </message>
+    <message>
+        <source>There is no recovery data %1 beside the pieces, or it cannot be read. Nothing was rebuilt.</source>
+        <translation>Рядом с частями нет данных восстановления %1, или их не удаётся прочитать. Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.</source>
+        <translation>Данные восстановления %1.par2 относятся не к частям %1. Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>Every disk is sound; nothing was rebuilt.</source>
+        <translation>Все диски в порядке; ничего не восстановлено.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RunCommandLine</name>
+    <message>
+        <source>write error on standard output</source>
+        <translation>ошибка записи в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>Try 'velto-splitter --help' for more information.</source>
+        <translation>Подробнее: «velto-splitter --help».</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitFile</name>
+    <message>
+        <source>Split Files Failed  or </source>
+        <translation>Не удалось разделить файл, или </translation>
+    </message>
+    <message>
+        <source> You did not choose a file</source>
+        <translation>файл не выбран</translation>
+    </message>
+    <message>
+        <source>The File have been successfully splitted.</source>
+        <translation>Файл успешно разделён.</translation>
+    </message>
+    <message>
+        <source>The split was cancelled; nothing was kept.</source>
+        <translation>Разделение отменено; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The file you specfied is less than the size you specifed, aborting.</source>
+        <translation>Указанный файл меньше указанного размера части; операция прервана.</translation>
+    </message>
+    <message>
+        <source>The piece size must be at least 1 byte.</source>
+        <translation>Размер части должен быть не меньше 1 байта.</translation>
+    </message>
+    <message>
+        <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
+        <translation>Файл можно разделить не более чем на %1 частей. Выберите больший размер части.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyReport</name>
+    <message>
+        <source>1 of 1 disk is not OK</source>
+        <translation>Повреждённых дисков: 1 из 1</translation>
+    </message>
+    <message>
+        <source>1 of %1 disks is not OK</source>
+        <translation>Повреждённых дисков: 1 из %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 disks are not OK</source>
+        <translation>Повреждённых дисков: %1 из %2</translation>
+    </message>
+    <message>
+        <source>cannot check: there is no checksum list %1</source>
+        <translation>проверка невозможна: нет списка контрольных сумм %1</translation>
+    </message>
+    <message>
+        <source>cannot check: the checksum list %1 cannot be read</source>
+        <translation>проверка невозможна: не удаётся прочитать список контрольных сумм %1</translation>
+    </message>
+    <message>
+        <source>no disks to check</source>
+        <translation>нет дисков для проверки</translation>
+    </message>
+    <message>
+        <source>The check was cancelled.</source>
+        <translation>Проверка отменена.</translation>
+    </message>
+    <message>
+        <source>the disks together differ from the file that was split</source>
+        <translation>диски вместе отличаются от разделённого файла</translation>
+    </message>
+</context>
+<context>
+    <name>velto::frmMain</name>
+    <message>
+        <source>Split Module</source>
+        <translation>Разделение файлов</translation>
+    </message>
+    <message>
+        <source>File Name:</source>
+        <translation>Файл:</translation>
+    </message>
+    <message>
+        <source>Filename For Splitting And Joining</source>
+        <translation>Файл для разделения или объединения</translation>
+    </message>
+    <message>
+        <source>Browse For File To Locate</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Split Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>The Amount Bytes For Each Splitted File</source>
+        <translation>Размер каждой части в байтах</translation>
+    </message>
+    <message>
+        <source>Let You To Use A Built-In Calcuator, For User Easy Interface</source>
+        <translation>Открывает встроенный калькулятор</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>Split The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Разделяет указанный файл. Перед использованием прочтите файл ReadMe.</translation>
+    </message>
+    <message>
+        <source>Joins The Specifed File. Please Read The ReadMe File Before Using This Option</source>
+        <translation>Объединяет указанный файл. Перед использованием прочтите файл ReadMe.</translation>
+    </message>
+    <message>
+        <source>About The Programmers And Technical Informations</source>
+        <translation>Об авторах и технические сведения</translation>
+    </message>
+    <message>
+        <source>Close This Program</source>
+        <translation>Закрыть программу</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>Split Size</source>
+        <translation>Размер частей</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
+        <translation>Размер частей должен быть целым числом байтов от -2147483648 до 2147483647.</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open File For Splitting And Joinning</source>
+        <translation>Открыть файл для разделения или объединения</translation>
+    </message>
+    <message>
+        <source>It must have to be integer.</source>
+        <translation>Нужно целое число.</translation>
+    </message>
+</context>
+</TS>
