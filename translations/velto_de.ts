@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Löschen und teilen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Behalten</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Aufruf: velto-splitter
   oder: velto-splitter DATEI
-  oder: velto-splitter split DATEI [--size GRÖSSE] [--recovery N]
+  oder: velto-splitter split DATEI [--size GRÖSSE] [--recovery N] [--replace]
   oder: velto-splitter join PLATZHALTER
   oder: velto-splitter verify PLATZHALTER
   oder: velto-splitter repair PLATZHALTER
@@ -292,7 +310,11 @@ eine Anzeige.
                       'NAME Disk 2', ... und die Prüfsummenliste NAME.sha256
                       (wie 'sha256sum' sie ausgibt); mit --recovery N auch die
                       PAR2-Wiederherstellungsdaten NAME.par2 und N Bände
-                      NAME.vol*.par2, ebenfalls aufgelistet
+                      NAME.vol*.par2, ebenfalls aufgelistet.
+                      Ein erneutes Teilen derselben Datei schreibt die neuen
+                      Teile neben die früheren und setzt sie erst ein, wenn sie
+                      vollständig sind; ein abgebrochenes Teilen lässt die
+                      früheren Teile daher unverändert
   join PLATZHALTER    setzt die Datei an der Stelle des Platzhalters aus den
                       Teilen daneben zusammen; die Teile bleiben erhalten. Mit
                       der Prüfsummenliste werden nur die aufgeführten Teile
@@ -321,6 +343,10 @@ eine Anzeige.
                       0), jeder so groß wie ein Teil: beliebige N verlorene
                       oder beschädigte Disks lassen sich dann neu erstellen,
                       mit join oder mit 'par2 repair'
+      --replace       wenn der Datenträger die neuen Teile nicht neben den
+                      früheren fassen kann, werden die früheren zuerst gelöscht
+                      (ohne diese Option wird ein solches Teilen abgelehnt und
+                      schreibt nichts)
   -h, --help          zeigt diese Hilfe an und beendet das Programm
   -V, --version       gibt die Version aus und beendet das Programm
 
@@ -343,6 +369,13 @@ Rückgabewert:
      Anzeige verlangt
   130, 143, 129  durch Strg+C, SIGTERM oder SIGHUP beendet, nach dem Aufräumen
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Schaffen Sie Platz, oder teilen Sie erneut mit --replace, um die früheren Teile zuerst zu löschen.</translation>
     </message>
 </context>
 <context>
@@ -630,6 +663,46 @@ Rückgabewert:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Eine Datei lässt sich in höchstens %1 Teile zerlegen. Wählen Sie eine größere Teilgröße.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Die früheren Teile zuerst löschen?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 bezeichnet eine Datei, deren Name einen umgekehrten Schrägstrich enthält und die sich daher nicht teilen lässt: Benennen Sie sie zuerst um. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> enthält nicht alle neuen Teile. Teilen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>Das nächste Teilen, Zusammenfügen oder Prüfen der Datei bringt die neuen Teile an ihren Platz.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Neben den früheren Teilen von %1, die bleiben, bis die neuen vollständig sind, ist nicht genug Platz für die neuen: %2 werden gebraucht, %3 sind frei.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Die früheren Teile von %1 wurden gelöscht, um Platz zu schaffen.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> verzeichnet einen Austausch von Teilen, der sich nicht lesen lässt; die Teile können daher aus zwei Teilungen stammen. Es wurde nichts geändert. Teilen Sie die Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -759,6 +832,10 @@ Rückgabewert:
     <message>
         <source>It must have to be integer.</source>
         <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Schaffen Sie Platz, oder teilen Sie erneut und lassen Sie die früheren Teile zuerst löschen.</translation>
     </message>
 </context>
 </TS>

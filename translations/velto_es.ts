@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Borrar y dividir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Conservarlas</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   o:  velto-splitter ARCHIVO
-  o:  velto-splitter split ARCHIVO [--size TAMAÑO] [--recovery N]
+  o:  velto-splitter split ARCHIVO [--size TAMAÑO] [--recovery N] [--replace]
   o:  velto-splitter join MARCADOR
   o:  velto-splitter verify MARCADOR
   o:  velto-splitter repair MARCADOR
@@ -292,7 +310,11 @@ ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
                       NOMBRE.sha256 (tal como la imprime 'sha256sum'); con
                       --recovery N también los datos de recuperación PAR2
                       NOMBRE.par2 y N volúmenes NOMBRE.vol*.par2, también
-                      listados
+                      listados.
+                      Una nueva división del mismo archivo escribe sus partes
+                      junto a las anteriores y solo las pone en su sitio cuando
+                      están completas; una división interrumpida deja intactas
+                      las partes anteriores
   join MARCADOR       reconstruye el archivo en el lugar del marcador a partir
                       de las partes que lo acompañan; las partes se conservan.
                       Con la lista de sumas de control solo se unen las partes
@@ -319,6 +341,9 @@ ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
                       omisión 0), cada uno del tamaño de una parte: así pueden
                       reconstruirse N discos cualesquiera perdidos o dañados,
                       con join o con 'par2 repair'
+      --replace       si el disco no puede guardar las partes nuevas junto a
+                      las anteriores, borrar antes las anteriores (sin esta
+                      opción, esa división se rechaza y no escribe nada)
   -h, --help          muestra esta ayuda y sale
   -V, --version       muestra la versión y sale
 
@@ -340,6 +365,13 @@ Estado de salida:
      sin pantalla
   130, 143, 129  detenido por Ctrl+C, SIGTERM o SIGHUP, tras limpiar
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Libere espacio, o vuelva a dividir con --replace para borrar antes las partes anteriores.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +659,46 @@ Estado de salida:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Un archivo puede dividirse en %1 partes como máximo. Elija un tamaño de parte mayor.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> ¿Borrar antes las partes anteriores?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 nombra un archivo cuyo nombre contiene una barra invertida, por lo que no puede dividirse: cámbiele el nombre primero. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> no contiene todas las partes nuevas. Vuelva a dividir el archivo.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>La próxima división, unión o verificación del archivo pondrá las partes nuevas en su sitio.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>No hay espacio suficiente para las partes nuevas de %1 junto a las anteriores, que se conservan hasta que las nuevas estén completas: se necesitan %2 y hay %3 libres.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Las partes anteriores de %1 se borraron para hacer sitio.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> es un archivo, no una carpeta.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> registra un intercambio de partes que no se puede leer, así que las partes pueden ser de dos divisiones. No se cambió nada. Vuelva a dividir el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -756,6 +828,10 @@ Estado de salida:
     <message>
         <source>It must have to be integer.</source>
         <translation>Debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Libere espacio, o vuelva a dividir y deje que se borren antes las partes anteriores.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Supprimer et découper</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Les garder</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Utilisation : velto-splitter
   ou :  velto-splitter FICHIER
-  ou :  velto-splitter split FICHIER [--size TAILLE] [--recovery N]
+  ou :  velto-splitter split FICHIER [--size TAILLE] [--recovery N] [--replace]
   ou :  velto-splitter join REPÈRE
   ou :  velto-splitter verify REPÈRE
   ou :  velto-splitter repair REPÈRE
@@ -291,7 +309,11 @@ s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichag
                       'NOM Disk 2', ... et la liste de sommes de contrôle
                       NOM.sha256 (telle que 'sha256sum' l’affiche) ; avec
                       --recovery N, aussi les données de récupération PAR2
-                      NOM.par2 et N volumes NOM.vol*.par2, listés eux aussi
+                      NOM.par2 et N volumes NOM.vol*.par2, listés eux aussi.
+                      Un nouveau découpage du même fichier écrit ses morceaux à
+                      côté des anciens et ne les met en place qu’une fois
+                      complets ; un découpage interrompu laisse donc les
+                      anciens morceaux intacts
   join REPÈRE         reconstitue le fichier à la place du repère à partir
                       des morceaux voisins ; les morceaux sont conservés. Avec
                       la liste de sommes de contrôle, seuls les morceaux
@@ -319,6 +341,10 @@ s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichag
                       0), chacun de la taille d’un morceau : N disques perdus
                       ou abîmés, quels qu’ils soient, peuvent alors être
                       reconstruits, par join ou par 'par2 repair'
+      --replace       si le disque ne peut pas contenir les nouveaux morceaux à
+                      côté des anciens, supprimer d’abord les anciens (sans
+                      cette option, un tel découpage est refusé et n’écrit
+                      rien)
   -h, --help          affiche cette aide et quitte
   -V, --version       affiche la version et quitte
 
@@ -340,6 +366,13 @@ Code de sortie :
      a été demandée sans affichage
   130, 143, 129  arrêté par Ctrl+C, SIGTERM ou SIGHUP, après nettoyage
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Libérez de la place, ou relancez le découpage avec --replace pour supprimer d’abord les anciens morceaux.</translation>
     </message>
 </context>
 <context>
@@ -627,6 +660,46 @@ Code de sortie :
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Un fichier peut être découpé en %1 morceaux au plus. Choisissez une taille de morceau plus grande.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Supprimer d’abord les anciens morceaux ?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 désigne un fichier dont le nom contient une barre oblique inverse et qui ne peut donc pas être découpé : renommez-le d’abord. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> ne contient pas tous les nouveaux morceaux. Découpez le fichier à nouveau.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>Le prochain découpage, assemblage ou vérification du fichier mettra les nouveaux morceaux en place.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Il n’y a pas assez de place pour les nouveaux morceaux de %1 à côté des anciens, qui restent jusqu’à ce que les nouveaux soient complets : il faut %2 et %3 sont libres.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Les anciens morceaux de %1 ont été supprimés pour faire de la place.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> est un fichier, pas un dossier.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> consigne un échange de morceaux illisible : les morceaux peuvent donc provenir de deux découpages. Rien n’a été modifié. Découpez le fichier à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -756,6 +829,10 @@ Code de sortie :
     <message>
         <source>It must have to be integer.</source>
         <translation>Saisissez un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Libérez de la place, ou relancez le découpage en acceptant de supprimer d’abord les anciens morceaux.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Elimina e dividi</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Conservale</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   o:  velto-splitter FILE
-  o:  velto-splitter split FILE [--size DIMENSIONE] [--recovery N]
+  o:  velto-splitter split FILE [--size DIMENSIONE] [--recovery N] [--replace]
   o:  velto-splitter join SEGNAPOSTO
   o:  velto-splitter verify SEGNAPOSTO
   o:  velto-splitter repair SEGNAPOSTO
@@ -291,7 +309,11 @@ FILE nel campo del nome. La finestra richiede un display.
                       e l'elenco dei codici di controllo NOME.sha256 (come lo
                       stampa 'sha256sum'); con --recovery N anche i dati di
                       recupero PAR2 NOME.par2 e N volumi NOME.vol*.par2,
-                      anch'essi elencati
+                      anch'essi elencati.
+                      Una nuova divisione dello stesso file scrive le sue parti
+                      accanto a quelle precedenti e le mette al loro posto solo
+                      quando sono complete; una divisione interrotta lascia
+                      quindi intatte le parti precedenti
   join SEGNAPOSTO     ricompone il file al posto del segnaposto a partire
                       dalle parti accanto; le parti vengono conservate. Con
                       l'elenco dei codici di controllo si uniscono solo le
@@ -318,6 +340,10 @@ FILE nel campo del nome. La finestra richiede un display.
                       ciascuno grande quanto una parte: si possono poi
                       ricostruire N dischi qualsiasi persi o danneggiati, con
                       join o con 'par2 repair'
+      --replace       se il disco non può contenere le nuove parti accanto a
+                      quelle precedenti, elimina prima le precedenti (senza
+                      questa opzione una tale divisione viene rifiutata e non
+                      scrive nulla)
   -h, --help          mostra questo aiuto ed esce
   -V, --version       mostra la versione ed esce
 
@@ -338,6 +364,13 @@ Stato di uscita:
      chiesta senza display
   130, 143, 129  interrotto da Ctrl+C, SIGTERM o SIGHUP, dopo la pulizia
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Liberare spazio, oppure dividere di nuovo con --replace per eliminare prima le parti precedenti.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +658,46 @@ Stato di uscita:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Un file può essere diviso al massimo in %1 parti. Scegliere una dimensione delle parti più grande.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Eliminare prima le parti precedenti?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 indica un file il cui nome contiene una barra rovesciata e che quindi non può essere diviso: rinominarlo prima. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> non contiene tutte le nuove parti. Dividere di nuovo il file.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>La prossima divisione, unione o verifica del file metterà al loro posto le nuove parti.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Non c’è abbastanza spazio per le nuove parti di %1 accanto a quelle precedenti, che restano finché le nuove non sono complete: servono %2 e ne sono liberi %3.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Le parti precedenti di %1 sono state eliminate per fare spazio.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> è un file, non una cartella.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> registra uno scambio di parti illeggibile, quindi le parti potrebbero provenire da due divisioni. Non è stato modificato nulla. Dividere di nuovo il file.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -754,6 +827,10 @@ Stato di uscita:
     <message>
         <source>It must have to be integer.</source>
         <translation>Deve essere un numero intero.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Liberare spazio, oppure dividere di nuovo lasciando eliminare prima le parti precedenti.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Usuń i podziel</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Użycie: velto-splitter
   lub:  velto-splitter PLIK
-  lub:  velto-splitter split PLIK [--size ROZMIAR] [--recovery N]
+  lub:  velto-splitter split PLIK [--size ROZMIAR] [--recovery N] [--replace]
   lub:  velto-splitter join ZNACZNIK
   lub:  velto-splitter verify ZNACZNIK
   lub:  velto-splitter repair ZNACZNIK
@@ -291,7 +309,11 @@ z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
                       kontrolnych NAZWA.sha256 (w postaci, w jakiej wypisuje
                       ją 'sha256sum'); z --recovery N także dane odzyskiwania
                       PAR2 NAZWA.par2 i N woluminów NAZWA.vol*.par2, również
-                      umieszczone na liście
+                      umieszczone na liście.
+                      Ponowny podział tego samego pliku zapisuje nowe części
+                      obok wcześniejszych i umieszcza je na miejscu dopiero
+                      wtedy, gdy są kompletne; przerwany podział pozostawia
+                      więc wcześniejsze części bez zmian
   join ZNACZNIK       odtwarza plik w miejscu znacznika z części leżących
                       obok; części zostają zachowane. Z listą sum kontrolnych
                       scalane są tylko wymienione na niej części, a plik jest
@@ -318,6 +340,10 @@ z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
                       (domyślnie 0), każdy wielkości części: można wtedy
                       odtworzyć dowolne N utraconych lub uszkodzonych dysków,
                       poleceniem join lub 'par2 repair'
+      --replace       gdy na dysku nie zmieszczą się nowe części obok
+                      wcześniejszych, najpierw usuwa wcześniejsze (bez tej
+                      opcji taki podział zostaje odrzucony i niczego nie
+                      zapisuje)
   -h, --help          wyświetla tę pomoc i kończy działanie
   -V, --version       wyświetla wersję i kończy działanie
 
@@ -337,6 +363,13 @@ Kod wyjścia:
   2  błąd użycia: wiersz poleceń był błędny lub okno zażądano bez ekranu
   130, 143, 129  zatrzymano przez Ctrl+C, SIGTERM lub SIGHUP, po sprzątnięciu
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Zwolnij miejsce albo podziel ponownie z --replace, aby najpierw usunąć wcześniejsze części.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +657,46 @@ Kod wyjścia:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Plik można podzielić najwyżej na %1 części. Wybierz większy rozmiar części.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Najpierw usunąć wcześniejsze części?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 wskazuje plik, którego nazwa zawiera ukośnik wsteczny, więc nie można go podzielić: najpierw zmień jego nazwę. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> nie zawiera wszystkich nowych części. Podziel plik ponownie.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> to folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>Nowe części zostaną umieszczone na miejscu przy następnym dzieleniu, łączeniu lub sprawdzaniu pliku.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Brak miejsca na nowe części pliku %1 obok wcześniejszych, które pozostają, dopóki nowe nie są kompletne: potrzeba %2, wolne: %3.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Wcześniejsze części pliku %1 usunięto, aby zwolnić miejsce.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> to plik, a nie folder.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> zapisuje wymianę części, której nie da się odczytać, więc części mogą pochodzić z dwóch podziałów. Nic nie zostało zmienione. Podziel plik ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -753,6 +826,10 @@ Kod wyjścia:
     <message>
         <source>It must have to be integer.</source>
         <translation>Wymagana jest liczba całkowita.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Zwolnij miejsce albo podziel ponownie i pozwól najpierw usunąć wcześniejsze części.</translation>
     </message>
 </context>
 </TS>

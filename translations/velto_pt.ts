@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Apagar e dividir</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Mantê-las</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   ou:  velto-splitter ARQUIVO
-  ou:  velto-splitter split ARQUIVO [--size TAMANHO] [--recovery N]
+  ou:  velto-splitter split ARQUIVO [--size TAMANHO] [--recovery N] [--replace]
   ou:  velto-splitter join MARCADOR
   ou:  velto-splitter verify MARCADOR
   ou:  velto-splitter repair MARCADOR
@@ -291,7 +309,11 @@ com ARQUIVO no campo de nome. A janela precisa de uma tela.
                       ... e a lista de somas de verificação NOME.sha256 (como
                       'sha256sum' a imprime); com --recovery N, também os
                       dados de recuperação PAR2 NOME.par2 e N volumes
-                      NOME.vol*.par2, também listados
+                      NOME.vol*.par2, também listados.
+                      Uma nova divisão do mesmo arquivo grava as suas partes ao
+                      lado das anteriores e só as coloca no lugar quando estão
+                      completas; uma divisão interrompida deixa, portanto, as
+                      partes anteriores intactas
   join MARCADOR       reconstrói o arquivo no lugar do marcador a partir das
                       partes ao lado; as partes são mantidas. Com a lista de
                       somas de verificação, só as partes listadas são juntadas
@@ -318,6 +340,9 @@ com ARQUIVO no campo de nome. A janela precisa de uma tela.
                       cada um do tamanho de uma parte: quaisquer N discos
                       perdidos ou danificados podem então ser reconstruídos,
                       com join ou com 'par2 repair'
+      --replace       se o disco não puder guardar as partes novas ao lado das
+                      anteriores, apagar antes as anteriores (sem esta opção,
+                      essa divisão é recusada e não grava nada)
   -h, --help          mostra esta ajuda e sai
   -V, --version       mostra a versão e sai
 
@@ -337,6 +362,13 @@ Status de saída:
      sem tela
   130, 143, 129  interrompido por Ctrl+C, SIGTERM ou SIGHUP, após a limpeza
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Libere espaço, ou divida de novo com --replace para apagar antes as partes anteriores.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +656,46 @@ Status de saída:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Um arquivo pode ser dividido em no máximo %1 partes. Escolha um tamanho de parte maior.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Apagar antes as partes anteriores?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 indica um arquivo cujo nome contém uma barra invertida e que, por isso, não pode ser dividido: renomeie-o primeiro. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> não contém todas as partes novas. Divida o arquivo de novo.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>A próxima divisão, junção ou verificação do arquivo colocará as partes novas no lugar.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Não há espaço suficiente para as partes novas de %1 ao lado das anteriores, que ficam até que as novas estejam completas: são necessários %2 e há %3 livres.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>As partes anteriores de %1 foram apagadas para liberar espaço.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> é um arquivo, não uma pasta.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> registra uma troca de partes que não pode ser lida, então as partes podem ser de duas divisões. Nada foi alterado. Divida o arquivo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -753,6 +825,10 @@ Status de saída:
     <message>
         <source>It must have to be integer.</source>
         <translation>Deve ser um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Libere espaço, ou divida de novo e deixe que as partes anteriores sejam apagadas antes.</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,17 @@
     </message>
 </context>
 <context>
+    <name>velto::EarlierSetQuestion</name>
+    <message>
+        <source>&amp;Delete and Split</source>
+        <translation>&amp;Удалить и разделить</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Them</source>
+        <translation>&amp;Оставить</translation>
+    </message>
+</context>
+<context>
     <name>velto::FailureText</name>
     <message>
         <source>Free some space and split again.</source>
@@ -216,7 +227,7 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N]
+  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -231,7 +242,10 @@ with FILE in its name box. The window needs a display.
                       'NAME Disk 2', ... and the checksum list NAME.sha256
                       (as 'sha256sum' prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
-                      NAME.vol*.par2, listed too
+                      NAME.vol*.par2, listed too. A new split of the same
+                      file writes its set beside the earlier one and puts
+                      it in place only once it is whole, so a split that
+                      stops leaves the earlier set as it was
   join PLACEHOLDER    rebuild the file in the placeholder's place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
@@ -255,6 +269,9 @@ with FILE in its name box. The window needs a display.
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
+      --replace       when the disk cannot hold the new set beside the
+                      earlier one, delete the earlier set first (without
+                      it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
@@ -264,7 +281,8 @@ on a name: 255 bytes on common Linux file systems.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
-wrote; the program then ends by that signal.
+wrote, leaving an earlier set as it was; the program then ends by that
+signal.
 
 Exit status:
   0  success: the job was done, or every disk passed the check
@@ -276,7 +294,7 @@ Exit status:
 </source>
         <translation>Использование: velto-splitter
   или:  velto-splitter ФАЙЛ
-  или:  velto-splitter split ФАЙЛ [--size РАЗМЕР] [--recovery N]
+  или:  velto-splitter split ФАЙЛ [--size РАЗМЕР] [--recovery N] [--replace]
   или:  velto-splitter join ЗАГЛУШКА
   или:  velto-splitter verify ЗАГЛУШКА
   или:  velto-splitter repair ЗАГЛУШКА
@@ -290,7 +308,11 @@ Exit status:
                       'ИМЯ Disk 2', ... и список контрольных сумм ИМЯ.sha256
                       (в том виде, в каком его выводит 'sha256sum'); с
                       --recovery N ещё и данные восстановления PAR2 ИМЯ.par2
-                      и N томов ИМЯ.vol*.par2, тоже внесённых в список
+                      и N томов ИМЯ.vol*.par2, тоже внесённых в список.
+                      Повторное разделение того же файла записывает новые части
+                      рядом с прежними и ставит их на место, только когда они
+                      готовы целиком; поэтому прерванное разделение оставляет
+                      прежние части без изменений
   join ЗАГЛУШКА       собирает файл на месте заглушки из частей рядом с ней;
                       части сохраняются. Если есть список контрольных сумм,
                       объединяются только перечисленные в нём части, и файл
@@ -317,6 +339,9 @@ Exit status:
                       умолчанию 0), каждый размером с часть: тогда можно
                       восстановить любые N потерянных или повреждённых дисков
                       командой join или 'par2 repair'
+      --replace       если на диске не хватает места для новых частей рядом с
+                      прежними, сначала удалить прежние (без этого параметра
+                      такое разделение отклоняется и ничего не записывает)
   -h, --help          показать эту справку и выйти
   -V, --version       показать версию и выйти
 
@@ -338,6 +363,13 @@ Exit status:
      дисплея
   130, 143, 129  остановлено по Ctrl+C, SIGTERM или SIGHUP после уборки
 </translation>
+    </message>
+</context>
+<context>
+    <name>velto::JobCommands</name>
+    <message>
+        <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
+        <translation>Освободите место или повторите разделение с --replace, чтобы сначала удалить прежние части.</translation>
     </message>
 </context>
 <context>
@@ -625,6 +657,46 @@ Exit status:
         <source>A file can be cut into at most %1 pieces. Choose a larger piece size.</source>
         <translation>Файл можно разделить не более чем на %1 частей. Выберите больший размер части.</translation>
     </message>
+    <message>
+        <source> Delete the earlier pieces first?</source>
+        <translation> Сначала удалить прежние части?</translation>
+    </message>
+    <message>
+        <source>%1 names a file whose name holds a backslash, which cannot be split: rename it first. Nothing was written.</source>
+        <translation>%1 — это файл, в имени которого есть обратная косая черта, поэтому его нельзя разделить: сначала переименуйте его. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source> does not hold the whole new set. Split again.</source>
+        <translation> содержит не все новые части. Разделите файл заново.</translation>
+    </message>
+    <message>
+        <source> is a folder, not a file.</source>
+        <translation> — это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The new pieces are put in place by the next split, join or verify of the file.</source>
+        <translation>Новые части будут поставлены на место при следующем разделении, объединении или проверке файла.</translation>
+    </message>
+    <message>
+        <source>There is not enough room for the new pieces of %1 beside the earlier ones, which stay until the new ones are whole: %2 is needed and %3 is free.</source>
+        <translation>Недостаточно места для новых частей %1 рядом с прежними, которые остаются, пока новые не будут готовы целиком: нужно %2, свободно %3.</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>The earlier pieces of %1 were deleted to make room.</source>
+        <translation>Прежние части %1 удалены, чтобы освободить место.</translation>
+    </message>
+    <message>
+        <source> is a file, not a folder.</source>
+        <translation> — это файл, а не папка.</translation>
+    </message>
+    <message>
+        <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
+        <translation> описывает замену частей, которую не удаётся прочитать, поэтому части могут относиться к двум разделениям. Ничего не изменено. Разделите файл заново.</translation>
+    </message>
 </context>
 <context>
     <name>velto::VerifyReport</name>
@@ -754,6 +826,10 @@ Exit status:
     <message>
         <source>It must have to be integer.</source>
         <translation>Нужно целое число.</translation>
+    </message>
+    <message>
+        <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
+        <translation>Освободите место или повторите разделение, разрешив сначала удалить прежние части.</translation>
     </message>
 </context>
 </TS>
