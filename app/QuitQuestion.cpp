@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/JobWorker.h"
+#include "app/SafeQuestion.h"
 #include "common/ApplicationTitle.h"
 
 namespace velto {
@@ -30,16 +31,10 @@ constexpr int kWithdrawn = 0x7fff0001;
 
 QuitAnswer AskStopAndQuit(QWidget* owner, JobProgress::Kind kind, JobWorker& jobs) {
   QMessageBox box(QMessageBox::Question, ApplicationTitle(), QuestionText(kind), QMessageBox::NoButton, owner);
-  box.setObjectName(QStringLiteral("QuitQuestion"));
-  box.setTextFormat(Qt::PlainText);
-  QPushButton* stop =
-      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QMessageBox::DestructiveRole);
-  QPushButton* keep =
-      box.addButton(QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QMessageBox::RejectRole);
-  stop->setObjectName(QStringLiteral("cmdStopAndQuit"));
-  keep->setObjectName(QStringLiteral("cmdKeepWorking"));
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
+  QPushButton* stop = AddSafeAnswers(
+      box, QStringLiteral("QuitQuestion"),
+      {QCoreApplication::translate("velto::QuitQuestion", "&Stop and Quit"), QStringLiteral("cmdStopAndQuit")},
+      {QCoreApplication::translate("velto::QuitQuestion", "&Keep Working"), QStringLiteral("cmdKeepWorking")});
   // Ended comes before the job's boxes, so its outcome never opens over the
   // question. The connection goes with the box.
   QObject::connect(&jobs, &JobWorker::Ended, &box, [&box] { box.done(kWithdrawn); });

@@ -173,9 +173,10 @@ TEST(RecoveredJob, ASplitThatCannotWriteAVolumeKeepsNothing) {
   space.Write(QStringLiteral("data.bin"), kSource);
   MessageRecorder messages;
   JobObserver nobody;
-  EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, 2), "False");
-  // The volume is named with the system's reason.
-  EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(FileNameOf(kVolume2) + ": File exists."), vbExclamation));
+  // Met when the new set would take its place: the folder is named, and
+  // nothing is written over.
+  EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, 2), "");
+  EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(FileNameOf(kVolume2) + " is a folder, not a file."), vbExclamation));
   for (const QString& name : {Piece(1), kIndex, kVolume1, kPlaceholder + QStringLiteral(".sha256")}) {
     EXPECT_FALSE(space.Exists(name)) << name.toStdString();
   }
