@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 namespace velto {
 
@@ -8,8 +9,11 @@ namespace velto {
 // disk is rebuilt into a new file of its name (never over a file that is
 // there, never through a link); the other pieces are only read. A piece that
 // is there but damaged is not replaced: the box says to remove it first.
+// Every rebuilt piece is checked against the recovery data's checksums and,
+// when there is one, the checksum list before it is given its name.
 // Shows one box for the outcome. True when every disk is sound afterwards.
-bool RepairPieces(const QString& placeholderPath);
+// `stop`, when given and set (by a signal), ends the work with nothing new.
+bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stop = nullptr);
 
 // "There is no recovery data report.doc.par2 beside the pieces. Nothing was rebuilt."
 QString NoRecoveryDataText(const QString& indexName);
