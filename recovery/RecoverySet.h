@@ -81,6 +81,11 @@ class RecoverySet {
   static RecoveryError LoadVolumes(const std::string& folder, std::span<const MemoryVolume> volumes,
                                    RecoverySet& set);
 
+  // Fails, naming the file, when the set describes a file longer than every
+  // piece there (`pieceLengths`: those present): the files are pieces of one
+  // split, and a claimed length would otherwise set how much is rebuilt.
+  RecoveryError CheckAgainstPieces(std::span<const std::uint64_t> pieceLengths, const std::string& where) const;
+
   const std::vector<File>& Files() const { return files_; }
   // The index of the file of that name, or Files().size().
   std::size_t FileIndex(const std::string& name) const;

@@ -134,6 +134,18 @@ RecoveryError RecoverySet::AddFile(const par2::FileDescription& file, const par2
   return {};
 }
 
+RecoveryError RecoverySet::CheckAgainstPieces(std::span<const std::uint64_t> pieceLengths,
+                                              const std::string& where) const {
+  const std::uint64_t longest = pieceLengths.empty() ? 0 : *std::max_element(pieceLengths.begin(), pieceLengths.end());
+  for (const File& file : files_) {
+    if (file.length > longest) {
+      return RecoveryError::Data(where, "The recovery data describes " + file.name + " as " +
+                                            std::to_string(file.length) + " bytes, longer than any piece beside it.");
+    }
+  }
+  return {};
+}
+
 std::size_t RecoverySet::FileIndex(const std::string& name) const {
   const auto at = fileIndex_.find(name);
   return at == fileIndex_.end() ? files_.size() : at->second;

@@ -10,6 +10,12 @@ namespace velto {
 namespace {
 
 constexpr std::size_t kCopyChunk = 4 * 1024 * 1024;
+// The matrix work grows with the cube of the lost slices: more than this
+// many (our sets have at most 255 recovery slices) is refused rather than
+// left to run for hours over a set a few megabytes long.
+constexpr std::size_t kMostLostSlices = 256;
+// Recovery slices tried beyond the count needed, for rows that turn out dependent.
+constexpr std::size_t kSpareRows = 64;
 
 std::string CountText(std::size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
@@ -57,6 +63,11 @@ RecoveryError RecoverySet::RebuildChecked(const Assessment& a, std::span<const s
                                             " lost; the recovery data can rebuild " +
                                             std::to_string(recovery_.size()) + ".");
   }
+  if (missing.size() > kMostLostSlices) {
+    return RecoveryError::Data(folder_, CountText(missing.size(), "slice is", "slices are") +
+                                            " lost; more than " + std::to_string(kMostLostSlices) +
+                                            " are not rebuilt.");
+  }
   std::vector<std::size_t> sliceFile(a.badSlices.size());
   for (std::size_t f = 0; f < files_.size(); ++f) {
     for (std::size_t k = 0; k < files_[f].sliceCount; ++k) sliceFile[files_[f].firstSlice + k] = f;
@@ -75,6 +86,7 @@ RecoveryError RecoverySet::RebuildChecked(const Assessment& a, std::span<const s
     // lost slices: the lost slices are then sums over what is left.
     gf16::Matrix rows;
     for (const RecoverySlice& r : recovery_) {
+      if (rows.size() == missing.size() + kSpareRows) break;
       std::vector<gf16::Element> row;
       for (std::size_t s : missing) row.push_back(gf16::Power(gf16::InputConstant(s), r.exponent));
       rows.push_back(std::move(row));
@@ -124,18 +136,17 @@ RecoveryError RecoverySet::RebuildChecked(const Assessment& a, std::span<const s
         return {};
       };
       std::vector<gf16::Element> factors(wanted.size());
+      std::vector<gf16::Element> powers(chosen->size());
       for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
         if (a.badSlices[s]) continue;
         const File& entry = files_[sliceFile[s]];
         const std::uint64_t offset = (s - entry.firstSlice) * sliceSize + start;
         if (offset >= entry.length) continue;  // only padding there
         const gf16::Element constant = gf16::InputConstant(s);
+        for (std::size_t j = 0; j < chosen->size(); ++j) powers[j] = gf16::Power(constant, recovery_[(*chosen)[j]].exponent);
         for (std::size_t w = 0; w < wanted.size(); ++w) {
           gf16::Element factor = 0;
-          for (std::size_t j = 0; j < chosen->size(); ++j) {
-            factor ^= gf16::Multiply((*inverse)[wanted[w]][j],
-                                     gf16::Power(constant, recovery_[(*chosen)[j]].exponent));
-          }
+          for (std::size_t j = 0; j < chosen->size(); ++j) factor ^= gf16::Multiply((*inverse)[wanted[w]][j], powers[j]);
           factors[w] = factor;
         }
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, entry.length - offset));

@@ -1,6 +1,7 @@
 #include "engine/recovery/PieceSet.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/PathRoutines.h"
 #include "engine/PieceLayout.h"
@@ -12,25 +13,14 @@ namespace velto {
 
 namespace {
 
-// A split's pieces all have one length but the last, which is shorter: a
-// disk described as longer than every piece there cannot be one of them,
-// and its length would set how much is rebuilt.
-RecoveryError CheckLengths(const QString& placeholderPath, const RecoverySet& set,
-                           const std::vector<std::size_t>& fileOf) {
-  std::uint64_t longest = 0;
-  for (std::size_t k = 1; k <= fileOf.size(); ++k) {
+// The lengths of the pieces there, for the set's check of its claims.
+std::vector<std::uint64_t> PresentLengths(const QString& placeholderPath, std::size_t diskCount) {
+  std::vector<std::uint64_t> lengths;
+  for (std::size_t k = 1; k <= diskCount; ++k) {
     const auto length = FileLength(PiecePath(placeholderPath, static_cast<int>(k)));
-    if (length && *length > 0) longest = std::max(longest, static_cast<std::uint64_t>(*length));
+    if (length) lengths.push_back(static_cast<std::uint64_t>(*length));
   }
-  for (std::size_t k = 1; k <= fileOf.size(); ++k) {
-    const RecoverySet::File& file = set.Files()[fileOf[k - 1]];
-    if (file.length > longest) {
-      return RecoveryError::Data(JoinPath(set.folder(), PosixName(FileNameOf(placeholderPath)) + ".par2"),
-                                 "The recovery data describes " + file.name + " as " + std::to_string(file.length) +
-                                     " bytes, longer than any piece beside it.");
-    }
-  }
-  return {};
+  return lengths;
 }
 
 }  // namespace
@@ -48,7 +38,8 @@ PieceSet::Loaded PieceSet::Load(const QString& placeholderPath, RecoveryError& e
   }
   // A piece beyond the last described is of another split.
   if (FileExists(PiecePath(placeholderPath, diskCount + 1))) return Loaded::OtherPieces;
-  error = CheckLengths(placeholderPath, set, fileOf);
+  error = set.CheckAgainstPieces(PresentLengths(placeholderPath, fileOf.size()),
+                                 JoinPath(set.folder(), PosixName(FileNameOf(placeholderPath)) + ".par2"));
   return error.failed() ? Loaded::Unusable : Loaded::Yes;
 }
 
