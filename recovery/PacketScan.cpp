@@ -23,12 +23,17 @@ constexpr std::uint32_t kLargestExponent = 65535;
 // Packets of other sets kept while the set's own main packet is not yet found.
 constexpr std::size_t kMostKeptBeforeMain = 4 * kMostSlices;
 constexpr std::uint64_t kSearchBase = 16ull << 20;
+// Bytes of a volume read in vain (packets that fail their check, searches
+// through damage) before the rest of it is passed over: a sparse terabyte
+// of junk costs this much, not a terabyte.
+constexpr std::uint64_t kMostWasted = 256ull << 20;
 
 // Reads a volume through one buffer, so the many small packets of a volume
 // cost one read per window rather than two per packet.
 class ScanWindow {
  public:
-  explicit ScanWindow(const VolumeSource& volume) : volume_(volume), buffer_(kWindowBytes) {}
+  explicit ScanWindow(const VolumeSource& volume)
+      : volume_(volume), buffer_(static_cast<std::size_t>(std::min<std::uint64_t>(kWindowBytes, volume.size()))) {}
   const VolumeSource& volume() const { return volume_; }
 
   // All of `out` from `offset`, or false (a read error or the end).
@@ -82,7 +87,7 @@ std::uint64_t NextMagic(ScanWindow& window, std::uint64_t from, std::uint64_t li
   static constexpr char kMagic[8] = {'P', 'A', 'R', '2', 0, 'P', 'K', 'T'};
   const std::uint64_t size = window.volume().size();
   const std::uint64_t end = size - std::min(size, from) > limit ? from + limit : size;
-  std::vector<std::byte> chunk(kWindowBytes);
+  std::vector<std::byte> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(kWindowBytes, end - std::min(end, from))));
   for (std::uint64_t at = from; at < end && end - at >= 8;) {
     if (Stopped(stop)) {
       stopped = true;
@@ -117,12 +122,15 @@ enum class Step { Next, Search, Stop };
 
 Step TakeCritical(ScanWindow& window, std::uint64_t offset, const par2::Header& header, FoundPackets& found,
                   const StopCheck& stop) {
-  if (found.seen.count(header.packetHash) != 0) return Step::Next;  // a copy of one kept
+  if (found.Seen(header.packetHash)) return Step::Next;  // a copy of one kept
   std::vector<std::byte> bytes(static_cast<std::size_t>(header.length - 32));
   if (Stopped(stop)) return Step::Stop;
   if (!window.Read(offset + 32, bytes) || par2::Md5Of(bytes) != header.packetHash) return Step::Search;
   bytes.erase(bytes.begin(), bytes.begin() + 32);
-  if (found.Take(header, bytes)) found.seen.insert(header.packetHash);
+  if (found.Take(header, bytes)) {
+    found.seen.emplace(header.packetHash, found.order.size());
+    found.order.push_back(header.packetHash);
+  }
   return Step::Next;
 }
 
@@ -171,7 +179,18 @@ Step Consider(ScanWindow& window, std::uint64_t offset, const par2::Header& head
 
 bool FoundPackets::Wanted(const par2::Hash& packetSetId, const par2::Hash& fileId) const {
   if (!main) return keptBeforeMain < kMostKeptBeforeMain;
-  return packetSetId == setId && std::find(main->fileIds.begin(), main->fileIds.end(), fileId) != main->fileIds.end();
+  return packetSetId == setId && fileIds.count(fileId) != 0;
+}
+
+bool FoundPackets::Seen(const par2::Hash& packetHash) {
+  if (cursor < order.size() && order[cursor] == packetHash) {
+    ++cursor;
+    return true;
+  }
+  const auto at = seen.find(packetHash);
+  if (at == seen.end()) return false;
+  cursor = at->second + 1;
+  return true;
 }
 
 bool FoundPackets::Take(const par2::Header& header, std::vector<std::byte>& body) {
@@ -182,6 +201,7 @@ bool FoundPackets::Take(const par2::Header& header, std::vector<std::byte>& body
       if (!parsed || parsed->fileIds.size() > kMostSlices || par2::SetIdOf(*parsed) != header.setId) return false;
       main = std::move(parsed);
       setId = header.setId;
+      fileIds.insert(main->fileIds.begin(), main->fileIds.end());
       // What was kept of other sets, or of files the set does not list, goes.
       std::erase_if(descriptions, [&](const auto& d) { return !Wanted(d.first.first, d.first.second); });
       std::erase_if(checksums, [&](const auto& c) { return !Wanted(c.first.first, c.first.second); });
@@ -208,7 +228,9 @@ bool FoundPackets::Take(const par2::Header& header, std::vector<std::byte>& body
 }
 
 std::uint64_t FoundPackets::SearchWindow() const {
-  const std::uint64_t slice = main ? std::min<std::uint64_t>(main->sliceSize, 1ull << 62) : kLargestUnknownSlice;
+  // A damaged slice larger than this loses the rest of its volume, which
+  // only lowers how much can be rebuilt.
+  const std::uint64_t slice = main ? std::min(main->sliceSize, kLargestUnknownSlice) : kLargestUnknownSlice;
   return kSearchBase + kHeader + 4 + std::max(slice, kLargestMain);
 }
 
@@ -216,8 +238,10 @@ RecoveryError ScanVolume(const VolumeSource& volume, FoundPackets& found, const 
   ScanWindow window(volume);
   const std::size_t index = found.volumes.size();
   found.volumes.push_back(volume.path());
+  found.cursor = 0;
   const std::uint64_t size = volume.size();
-  for (std::uint64_t offset = 0; size >= kHeader && offset <= size - kHeader;) {
+  std::uint64_t wasted = 0;
+  for (std::uint64_t offset = 0; size >= kHeader && offset <= size - kHeader && wasted <= kMostWasted;) {
     if (Stopped(stop)) return RecoveryError::Stopped();
     std::array<std::byte, par2::kHeaderBytes> headerBytes{};
     if (!window.Read(offset, headerBytes)) break;
@@ -228,9 +252,15 @@ RecoveryError ScanVolume(const VolumeSource& volume, FoundPackets& found, const 
       case Step::Next: offset += header->length; break;
       case Step::Stop: return RecoveryError::Stopped();
       case Step::Search: {
+        // What hashing it may have read: a packet too large for its kind is not read.
+        if (header && header->length <= size - offset && header->length <= LargestOf(par2::KindOf(header->type), found)) {
+          wasted += header->length;
+        }
         bool stopped = false;
-        offset = NextMagic(window, offset + 1, found.SearchWindow(), stop, stopped);
+        const std::uint64_t next = NextMagic(window, offset + 1, found.SearchWindow(), stop, stopped);
         if (stopped) return RecoveryError::Stopped();
+        wasted += next - offset;
+        offset = next;
         break;
       }
     }

@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
+#include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,12 +42,28 @@ struct FoundPackets {
   std::map<FileKey, par2::FileDescription> descriptions;
   std::map<FileKey, par2::SliceChecksums> checksums;
   std::vector<Recovery> recovery;
-  std::set<par2::Hash> seen;  // packet hashes of the packets kept
+  // MD5s are evenly spread: their first bytes are hash enough.
+  struct HashOfMd5 {
+    std::size_t operator()(const par2::Hash& hash) const {
+      std::size_t value = 0;
+      std::memcpy(&value, hash.data(), sizeof value);
+      return value;
+    }
+  };
+  // Packet hashes of the packets kept, with their place in `order`. Volumes
+  // repeat the critical packets in one order, so the next is looked for
+  // first at `cursor`, after the last one met.
+  std::unordered_map<par2::Hash, std::size_t, HashOfMd5> seen;
+  std::vector<par2::Hash> order;
+  std::size_t cursor = 0;
+  std::unordered_set<par2::Hash, HashOfMd5> fileIds;  // of `main`
   std::size_t keptBeforeMain = 0;
 
   // A critical packet's sound body; returns whether it was kept.
   bool Take(const par2::Header& header, std::vector<std::byte>& body);
   bool Wanted(const par2::Hash& setId, const par2::Hash& fileId) const;
+  // Whether a packet with this hash is kept already.
+  bool Seen(const par2::Hash& packetHash);
   std::uint64_t SearchWindow() const;
 };
 
