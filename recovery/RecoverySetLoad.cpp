@@ -4,7 +4,7 @@
 #include <new>
 #include <system_error>
 
-#include "recovery/PacketScan.h"
+#include "recovery/FoundPackets.h"
 #include "recovery/RecoveryFiles.h"
 #include "recovery/RecoverySet.h"
 

@@ -1,4 +1,4 @@
-#include "recovery/PacketScan.h"
+#include "recovery/FoundPackets.h"
 
 #include <algorithm>
 #include <cstring>
