@@ -130,6 +130,7 @@ Step TakeCritical(ScanWindow& window, std::uint64_t offset, const par2::Header& 
   if (found.Take(header, bytes)) {
     found.seen.emplace(header.packetHash, found.order.size());
     found.order.push_back(header.packetHash);
+    found.orderLengths.push_back(header.length);
   }
   return Step::Next;
 }
@@ -193,6 +194,18 @@ bool FoundPackets::Seen(const par2::Hash& packetHash) {
   return true;
 }
 
+std::uint64_t FoundPackets::NextInOrder(std::span<const std::byte> header) const {
+  static constexpr char kMagic[8] = {'P', 'A', 'R', '2', 0, 'P', 'K', 'T'};
+  if (cursor >= order.size() || header.size() < kHeader) return 0;
+  std::uint64_t length = 0;
+  for (int i = 0; i < 8; ++i) length |= std::to_integer<std::uint64_t>(header[8 + i]) << (8 * i);
+  if (length != orderLengths[cursor] || std::memcmp(header.data(), kMagic, 8) != 0 ||
+      std::memcmp(header.data() + 16, order[cursor].data(), 16) != 0) {
+    return 0;
+  }
+  return length;
+}
+
 bool FoundPackets::Take(const par2::Header& header, std::vector<std::byte>& body) {
   switch (par2::KindOf(header.type)) {
     case par2::Kind::Main: {
@@ -245,6 +258,13 @@ RecoveryError ScanVolume(const VolumeSource& volume, FoundPackets& found, const 
     if (Stopped(stop)) return RecoveryError::Stopped();
     std::array<std::byte, par2::kHeaderBytes> headerBytes{};
     if (!window.Read(offset, headerBytes)) break;
+    // Volumes repeat the critical packets in one order: the next kept one
+    // is known by its header alone.
+    if (const std::uint64_t length = found.NextInOrder(headerBytes); length > 0 && length <= size - offset) {
+      ++found.cursor;
+      offset += length;
+      continue;
+    }
     const auto header = par2::ParseHeader(headerBytes);
     Step step = Step::Search;
     if (header && header->length <= size - offset) step = Consider(window, offset, *header, found, index, stop);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -55,6 +56,7 @@ struct FoundPackets {
   // first at `cursor`, after the last one met.
   std::unordered_map<par2::Hash, std::size_t, HashOfMd5> seen;
   std::vector<par2::Hash> order;
+  std::vector<std::uint64_t> orderLengths;  // the packets' lengths, as `order`
   std::size_t cursor = 0;
   std::unordered_set<par2::Hash, HashOfMd5> fileIds;  // of `main`
   std::size_t keptBeforeMain = 0;
@@ -64,6 +66,9 @@ struct FoundPackets {
   bool Wanted(const par2::Hash& setId, const par2::Hash& fileId) const;
   // Whether a packet with this hash is kept already.
   bool Seen(const par2::Hash& packetHash);
+  // The length of the packet whose header this is when it is the one kept
+  // at `cursor` (the common case, read without parsing); 0 otherwise.
+  std::uint64_t NextInOrder(std::span<const std::byte> header) const;
   std::uint64_t SearchWindow() const;
 };
 
