@@ -86,7 +86,7 @@ int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::
   output.EndProgress();
   // What was checked before the stop is still reported.
   const int status = ReportVerify(*placeholder, result, output, out);
-  ReportRecovery(*placeholder, result, output);
+  ReportRecovery(*placeholder, result, output, interrupt.Interrupted());
   interrupt.EndAsSignalled();
   return status;
 }
@@ -97,7 +97,7 @@ int RunRepair(const Command& command, StatusOutput& output) {
   // Rebuilding writes new files only once they are whole; a signal before
   // that leaves nothing new.
   InterruptGuard interrupt(output.Terminal());
-  const bool sound = RepairPieces(*placeholder);
+  const bool sound = RepairPieces(*placeholder, &interrupt.Interrupted());
   interrupt.EndAsSignalled();
   return sound ? 0 : 1;
 }

@@ -30,11 +30,18 @@ QString TooFewFor(std::size_t count) {
 
 }  // namespace
 
-void ReportRecovery(const QString& placeholder, const VerifyResult& result, StatusOutput& errors) {
+void ReportRecovery(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,
+                    const std::atomic<bool>& stop) {
   if (result.list != LoadedChecksumList::State::Present || result.disks.empty() || result.cancelled) return;
   const std::vector<JoinRebuild::Marked> bad = BadDisksOf(result.disks);
   JoinRebuild rebuild(placeholder, static_cast<int>(result.disks.size()));
+  rebuild.SetGiveUp([&stop] { return stop.load(); });
   const JoinRebuild::Outcome outcome = rebuild.MarkBad(bad);
+  if (outcome == JoinRebuild::Outcome::NoRecoveryData && !stop.load() && !rebuild.UnusableText().isEmpty()) {
+    errors.Message(QCoreApplication::translate("velto::RecoveryReport", "the recovery data cannot be used: ") +
+                   rebuild.UnusableText());
+    return;
+  }
   QString line = CanRebuild(rebuild.RecoverySlices());
   switch (outcome) {
     case JoinRebuild::Outcome::NoRecoveryData: return;

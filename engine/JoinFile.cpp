@@ -76,6 +76,9 @@ class JoinRun {
   // this one are in hand, so the read overlaps the hashing) and begins this
   // one's. False, with refusal_ set, when the piece before is damaged.
   bool BeginChecking(int disk);
+  // Records that the checked disk failed; one taken from the recovery data
+  // is named as rebuilt, never as damaged.
+  void DiskRefused(int disk);
   // With checks, after the last piece: its hash and the whole file's.
   bool EndChecking();
   // Closes every file and deletes the work file.
@@ -265,6 +268,10 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
   if (outcome != Copy::Done) return outcome;
   // A cancel during the reading of the other pieces stops it there.
   if (!rebuilt && observer_.CancelRequested()) return Copy::Cancelled;
+  if (!rebuilt && rebuild_->RebuiltWrong()) {
+    DiskRefused(disk);
+    return Copy::Refused;
+  }
   if (!rebuilt) return Failed(rebuild_->failure());
   if (done != length) {
     return Failed(FailureSaying(QCoreApplication::translate("velto::JoinFile", "Disk %1 could not be rebuilt whole from the recovery data.").arg(disk)));
@@ -274,15 +281,20 @@ JoinRun::Copy JoinRun::AppendRebuilt(int disk, std::int64_t length) {
 
 bool JoinRun::BeginChecking(int disk) {
   if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
-  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
+  if (!refusal_.isEmpty()) DiskRefused(checkedDisk_);
   checkedDisk_ = disk;
   return refusal_.isEmpty();
+}
+
+void JoinRun::DiskRefused(int disk) {
+  damagedDisk_ = disk;
+  if (rebuild_ && rebuild_->Rebuilds(disk)) refusal_ = rebuild_->RebuiltDiffersText(disk);
 }
 
 bool JoinRun::EndChecking() {
   if (!checks_) return true;
   if (checkedDisk_ > 0) refusal_ = checks_->CheckPiece(checkedDisk_, buffers_.FinishPiece());
-  if (!refusal_.isEmpty()) damagedDisk_ = checkedDisk_;
+  if (!refusal_.isEmpty()) DiskRefused(checkedDisk_);
   if (refusal_.isEmpty()) refusal_ = checks_->CheckWhole(buffers_.FinishWhole());
   return refusal_.isEmpty();
 }
@@ -389,6 +401,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
     // Nothing is written while a listed disk is missing or of the wrong size,
     // unless the recovery data beside the pieces rebuilds it.
     JoinRebuild rebuild(targetPath, checks.DiskCount());
+    rebuild.SetGiveUp([&observer] { return observer.CancelRequested(); });
     if (const QString text = checks.PreCheck(); !text.isEmpty()) {
       if (const QString refusal = PlanRebuild(rebuild, targetPath, checks.DiskCount(), text); !refusal.isEmpty()) {
         MsgBox(refusal, vbExclamation);

@@ -11,6 +11,9 @@ struct RecoveryError {
   std::string path;
   int systemError = 0;  // errno of the failing call; 0 when the data is at fault
   std::string reason;
+  // The bytes rebuilt are not those the set's checksums describe: the
+  // recovery data, or a piece taken as sound, is not what it claims.
+  bool rebuiltWrong = false;
 
   bool failed() const { return !reason.empty(); }
   // "PATH: REASON", or REASON alone when no file is concerned.

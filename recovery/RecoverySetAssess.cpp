@@ -11,8 +11,8 @@ constexpr std::size_t kReadChunk = 4 * 1024 * 1024;
 
 }  // namespace
 
-RecoveryError RecoverySet::Assess(Assessment& a, Check check,
-                                  std::span<const std::size_t> alsoBad) const {
+RecoveryError RecoverySet::Assess(Assessment& a, Check check, std::span<const std::size_t> alsoBad,
+                                  const StopCheck& stop) const {
   const std::size_t totalSlices = files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount;
   a = Assessment();
   a.conditions.assign(files_.size(), Condition::Intact);
@@ -21,6 +21,7 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
   a.recoverySlices = recovery_.size();
   std::vector<std::byte> buffer;
   for (std::size_t f = 0; f < files_.size(); ++f) {
+    if (stop && stop()) return RecoveryError::Stopped();
     const File& entry = files_[f];
     const auto markAll = [&] {
       for (std::size_t k = 0; k < entry.sliceCount; ++k) a.badSlices[entry.firstSlice + k] = true;
@@ -54,6 +55,7 @@ RecoveryError RecoverySet::Assess(Assessment& a, Check check,
           par2::Md5 md5;
           bool complete = true;
           for (std::uint64_t at = 0; at < expected && complete;) {
+            if (stop && stop()) return RecoveryError::Stopped();
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), expected - at));
             std::size_t got = 0;
             if (const RecoveryError error = file.ReadAt(start + at, std::span(buffer.data(), want), got);

@@ -8,7 +8,8 @@
 
 namespace velto {
 
-RecoveryError RecoverySet::Repair(const Assessment& a, std::span<const Target> targets) const {
+RecoveryError RecoverySet::Repair(const Assessment& a, std::span<const Target> targets, const TargetCheck& check,
+                                  const StopCheck& stop) const {
   std::vector<OutputFile> outputs(files_.size());
   std::vector<std::string> temporaries;
   std::vector<std::string> placed;
@@ -29,9 +30,13 @@ RecoveryError RecoverySet::Repair(const Assessment& a, std::span<const Target> t
   const Sink sink = [&](std::size_t file, std::uint64_t offset, std::span<const std::byte> bytes) {
     return outputs[file].WriteAt(offset, bytes);
   };
-  if (auto error = Rebuild(a, files, sink); error.failed()) return fail(error);
-  for (const Target& target : targets) {
-    if (auto error = outputs[target.file].Finish(); error.failed()) return fail(error);
+  const RecoveryProgress progress = [&](std::uint64_t, std::uint64_t) { return !(stop && stop()); };
+  if (auto error = Rebuild(a, files, sink, 64ull << 20, progress); error.failed()) return fail(error);
+  for (std::size_t t = 0; t < targets.size(); ++t) {
+    if (auto error = outputs[targets[t].file].Finish(); error.failed()) return fail(error);
+    if (check) {
+      if (auto error = check(targets[t], temporaries[t]); error.failed()) return fail(error);
+    }
   }
   for (std::size_t t = 0; t < targets.size(); ++t) {
     // link() never replaces: a file that appeared meanwhile stays.

@@ -19,6 +19,7 @@ packages=(
   dpkg-dev desktop-file-utils file man-db groff-base
   appstream lintian librsvg2-bin libglib2.0-bin
   mount fuse3 python3-fusepy e2fsprogs
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <limits>
+#include <new>
 
 #include "engine/checksums/ListedPieces.h"
 #include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
+#include "platform/files/NamedFiles.h"
 #include "recovery/RecoverySet.h"
 
 namespace velto {
@@ -111,8 +114,11 @@ JoinRebuild::Outcome JoinRebuild::MarkBad(const std::vector<Marked>& disks) {
     RecoveryError error;
     // Recovery data of other pieces (another split of the same name) is no
     // help: it must describe exactly the listed disks.
-    if (s.pieces.Load(placeholder_, error) != PieceSet::Loaded::Yes ||
-        s.fileOf.size() != static_cast<std::size_t>(diskCount_)) {
+    const PieceSet::Loaded loaded = s.pieces.Load(placeholder_, error, giveUp_);
+    if (loaded == PieceSet::Loaded::Unusable && !error.stopped() && EntryExists(placeholder_ + QStringLiteral(".par2"))) {
+      unusable_ = FailureParagraph(RecoveryFailure(error, FailedJob::Verify));
+    }
+    if (loaded != PieceSet::Loaded::Yes || s.fileOf.size() != static_cast<std::size_t>(diskCount_)) {
       return Outcome::NoRecoveryData;
     }
     s.usable = true;
@@ -138,7 +144,7 @@ JoinRebuild::Outcome JoinRebuild::MarkDamagedByContents() {
   if (contentsChecked_) return Outcome::NoRecoveryData;
   contentsChecked_ = true;
   RecoverySet::Assessment byContents;
-  if (s.set.Assess(byContents, RecoverySet::Check::Contents).failed()) return Outcome::NoRecoveryData;
+  if (s.set.Assess(byContents, RecoverySet::Check::Contents, {}, giveUp_).failed()) return Outcome::NoRecoveryData;
   std::vector<Marked> found;
   for (const std::size_t file : byContents.badFiles) {
     const auto at = std::find(s.fileOf.begin(), s.fileOf.end(), file);
@@ -163,13 +169,29 @@ std::optional<std::int64_t> JoinRebuild::Length(int disk) const {
 std::int64_t JoinRebuild::TotalBytes() const {
   std::int64_t total = 0;
   if (state_->usable) {
-    for (const RecoverySet::File& file : state_->set.Files()) total += static_cast<std::int64_t>(file.length);
+    // Each length is at most a piece's; their sum is for the progress bar.
+    for (const RecoverySet::File& file : state_->set.Files()) {
+      if (__builtin_add_overflow(total, static_cast<std::int64_t>(file.length), &total)) {
+        return std::numeric_limits<std::int64_t>::max();
+      }
+    }
   }
   return total;
 }
 
 bool JoinRebuild::Rebuild(int disk, const Sink& sink, const std::function<bool()>& giveUp) const {
   failure_ = {};
+  rebuiltWrong_ = false;
+  try {
+    return RebuildDisk(disk, sink, giveUp);
+  } catch (const std::bad_alloc&) {
+    ahead_.clear();
+    failure_ = OutOfMemory();
+    return false;
+  }
+}
+
+bool JoinRebuild::RebuildDisk(int disk, const Sink& sink, const std::function<bool()>& giveUp) const {
   if (!Rebuilds(disk)) return false;
   if (const auto kept = ahead_.find(disk); kept != ahead_.end()) {
     const std::vector<char> bytes = std::move(kept->second);
@@ -214,13 +236,14 @@ bool JoinRebuild::Rebuild(int disk, const Sink& sink, const std::function<bool()
     return RecoveryError{};
   };
   const RecoveryProgress reading = [&](std::uint64_t, std::uint64_t) {
-    if (giveUp && giveUp()) stopped = true;
+    if ((giveUp && giveUp()) || (giveUp_ && giveUp_())) stopped = true;
     return !stopped;
   };
   const RecoveryError error = state_->set.Rebuild(state_->assessment, files, bytes, kRebuildBudget, reading);
   if (error.failed()) {
     for (const auto& [file, of] : diskOfFile) ahead_.erase(of);
     if (!stopped) failure_ = RecoveryFailure(error, FailedJob::Join);
+    rebuiltWrong_ = error.rebuiltWrong;
   }
   return !error.failed();
 }
@@ -232,5 +255,15 @@ QString JoinRebuild::TooManyText() const {
 }
 
 QString JoinRebuild::ReportText() const { return RebuiltDisksText(marked_, diskCount_); }
+
+QString JoinRebuild::RebuiltDiffersText(int disk) const {
+  const auto m = std::find_if(marked_.begin(), marked_.end(), [disk](const Marked& x) { return x.disk == disk; });
+  const bool missing = m != marked_.end() && m->why == BadDisk::Missing;
+  return QStringLiteral("Disk %1 of %2 was %3; what the recovery data rebuilt of it differs from when the file was "
+                        "split. Nothing was joined.")
+      .arg(disk)
+      .arg(diskCount_)
+      .arg(missing ? QStringLiteral("missing") : QStringLiteral("damaged"));
+}
 
 }  // namespace velto

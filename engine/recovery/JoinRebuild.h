@@ -48,6 +48,12 @@ class JoinRebuild {
   // are not marked are taken as sound by their sizes: the join checks their
   // contents itself.
   Outcome MarkBad(const std::vector<Marked>& disks);
+  // Asked while the recovery data is read and the pieces are hashed; true
+  // stops that work, which then answers NoRecoveryData.
+  void SetGiveUp(std::function<bool()> giveUp) { giveUp_ = std::move(giveUp); }
+  // Why recovery data that is there cannot be used ("report.doc.par2: The
+  // recovery set has too many slices."); empty when it can, or is absent.
+  QString UnusableText() const { return unusable_; }
   bool IsMarked(int disk) const;
   // After a rebuilt disk failed its check, so another piece taken as sound
   // is not: hashes every piece against the recovery data's own checksums
@@ -74,6 +80,9 @@ class JoinRebuild {
   bool Rebuild(int disk, const Sink& sink, const std::function<bool()>& giveUp = {}) const;
   // Why Rebuild failed, when not stopped by the sink: the file and reason.
   const Failure& failure() const { return failure_; }
+  // Whether Rebuild failed because the rebuilt bytes differ from the
+  // recovery data's checksums (a piece taken as sound may be damaged).
+  bool RebuiltWrong() const { return rebuiltWrong_; }
 
   // "Disk 3 and Disk 7 of 12 are missing; the recovery data can rebuild 1
   // disk. Nothing was joined."
@@ -81,15 +90,24 @@ class JoinRebuild {
   // One line per rebuilt disk: "Disk 3 of 12 was missing and has been
   // rebuilt from the recovery data."
   QString ReportText() const;
+  // After a disk taken from the recovery data failed the checksum list: "Disk
+  // 3 of 5 was missing; what the recovery data rebuilt of it differs from
+  // when the file was split. Nothing was joined."
+  QString RebuiltDiffersText(int disk) const;
 
  private:
+  bool RebuildDisk(int disk, const Sink& sink, const std::function<bool()>& giveUp) const;
+
   struct State;
   std::unique_ptr<State> state_;
   QString placeholder_;
   int diskCount_;
   std::vector<Marked> marked_;  // in disk order
   bool contentsChecked_ = false;
+  std::function<bool()> giveUp_;
+  QString unusable_;
   mutable Failure failure_;
+  mutable bool rebuiltWrong_ = false;
   // Disks rebuilt ahead of their turn, by disk number.
   mutable std::map<int, std::vector<char>> ahead_;
 };

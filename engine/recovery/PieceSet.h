@@ -16,9 +16,11 @@ struct PieceSet {
   std::vector<std::size_t> fileOf;  // disk k's file at [k - 1]
 
   enum class Loaded { Yes, Unusable, OtherPieces };
-  // Unusable: no set could be read (`error` says why). OtherPieces: a set
-  // that describes other files than "NAME Disk 1" to "NAME Disk n".
-  Loaded Load(const QString& placeholderPath, RecoveryError& error);
+  // Unusable: no set could be read, or it claims a disk longer than every
+  // piece there (`error` says why; a stop gives RecoveryError::Stopped()).
+  // OtherPieces: a set that describes other files than "NAME Disk 1" to
+  // "NAME Disk n", or fewer disks than are there.
+  Loaded Load(const QString& placeholderPath, RecoveryError& error, const RecoverySet::StopCheck& stop = {});
 };
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 #include "engine/PathRoutines.h"
 #include "engine/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
+#include "engine/checksums/JoinChecks.h"
+#include "engine/checksums/Sha256.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
+#include "recovery/RecoveryFiles.h"
 #include "recovery/RecoverySet.h"
 
 namespace velto {
@@ -26,6 +30,7 @@ namespace velto {
 namespace {
 
 QString NothingRebuilt() { return QCoreApplication::translate("velto::RepairPieces", "Nothing was rebuilt."); }
+constexpr std::size_t kHashChunk = 1 << 20;
 
 // "report.doc Disk 3: Permission denied. Nothing was rebuilt."
 QString RepairFailedText(const RecoveryError& error) {
@@ -116,6 +121,92 @@ struct RepairPlan {
   }
 };
 
+// The SHA-256 of a rebuilt file, as the list writes it; empty when it cannot be read.
+QString Sha256OfFile(const std::string& path, const RecoverySet::StopCheck& stop, RecoveryError& error) {
+  InputFile file;
+  if (error = file.Open(path); error.failed()) return {};
+  Sha256 hash;
+  std::vector<std::byte> chunk(kHashChunk);
+  for (std::uint64_t at = 0; at < file.size();) {
+    if (stop && stop()) {
+      error = RecoveryError::Stopped();
+      return {};
+    }
+    std::size_t got = 0;
+    if (error = file.ReadAt(at, chunk, got); error.failed()) return {};
+    if (got == 0) break;
+    hash.Update(chunk.data(), got);
+    at += got;
+  }
+  return hash.Finish();
+}
+
+// Checks each rebuilt piece against its line in the checksum list, when
+// there is a list: the recovery data may be of another split of that name.
+RecoverySet::TargetCheck ListCheck(const LoadedChecksumList& list, const std::vector<std::size_t>& fileOf,
+                                   const RecoverySet::StopCheck& stop) {
+  if (list.state != LoadedChecksumList::State::Present) return {};
+  return [&list, &fileOf, stop](const RecoverySet::Target& target, const std::string& temporary) {
+    const auto disk = std::find(fileOf.begin(), fileOf.end(), target.file) - fileOf.begin();
+    RecoveryError error;
+    const QString hash = Sha256OfFile(temporary, stop, error);
+    if (error.failed()) return error;
+    if (hash.isEmpty() || hash != list.list.pieceHashes[static_cast<std::size_t>(disk)]) {
+      RecoveryError wrong = RecoveryError::Data(
+          target.path, "The rebuilt piece differs from its line in the checksum list; the recovery data is of "
+                       "another split or damaged.");
+      wrong.rebuiltWrong = true;
+      return wrong;
+    }
+    return RecoveryError{};
+  };
+}
+
+// The box's text when the set cannot be used for these pieces, or empty.
+QString LoadRefusal(PieceSet& pieces, const QString& placeholder, const LoadedChecksumList& list,
+                    const RecoverySet::StopCheck& stop) {
+  const QString name = FileNameOf(placeholder);
+  RecoveryError error;
+  switch (pieces.Load(placeholder, error, stop)) {
+    case PieceSet::Loaded::Yes: break;
+    case PieceSet::Loaded::Unusable:
+      // An index that is there but cannot be used is named with the reason.
+      return EntryExists(placeholder + QStringLiteral(".par2")) ? RepairFailedText(error)
+                                                                : NoRecoveryDataText(name + QStringLiteral(".par2"));
+    case PieceSet::Loaded::OtherPieces:
+      return QCoreApplication::translate("velto::RepairPieces",
+                                         "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.")
+          .arg(name);
+  }
+  if (list.state == LoadedChecksumList::State::Malformed) {
+    return MalformedListText(FileNameOf(ChecksumListPath(placeholder))) + u' ' + NothingRebuilt();
+  }
+  if (list.state == LoadedChecksumList::State::Present && list.list.pieceHashes.size() != pieces.fileOf.size()) {
+    return QCoreApplication::translate("velto::RepairPieces",
+                                       "The recovery data %1.par2 describes %2 disks; the checksum list lists %3. "
+                                       "Nothing was rebuilt.")
+        .arg(name)
+        .arg(pieces.fileOf.size())
+        .arg(list.list.pieceHashes.size());
+  }
+  return {};
+}
+
+// Each disk that is not sound: lost ones are rebuilt, damaged ones set
+// aside and rebuilt, or named where they cannot be moved.
+void PlanRepair(RepairPlan& plan, const PieceSet& pieces, const RecoverySet::Assessment& assessment,
+                const std::string& folder) {
+  const int diskCount = static_cast<int>(pieces.fileOf.size());
+  for (int k = 1; k <= diskCount; ++k) {
+    const std::size_t file = pieces.fileOf[static_cast<std::size_t>(k - 1)];
+    plan.Add(k, diskCount, file, folder + "/" + pieces.set.Files()[file].name, assessment);
+  }
+}
+
+QString StoppedText() {
+  return QCoreApplication::translate("velto::RepairPieces", "The repair was cancelled; nothing was rebuilt.");
+}
+
 }  // namespace
 
 QString NoRecoveryDataText(const QString& indexName) {
@@ -125,66 +216,51 @@ QString NoRecoveryDataText(const QString& indexName) {
       .arg(indexName);
 }
 
-bool RepairPieces(const QString& placeholderPath) {
+bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stopFlag) {
   const QString placeholder = QString(placeholderPath).replace(u'/', u'\\');
-  const QString name = FileNameOf(placeholder);
   const std::string folder = PosixFolder(FolderOf(placeholder));
+  const RecoverySet::StopCheck stop = [stopFlag] { return stopFlag && stopFlag->load(); };
+  const LoadedChecksumList list = LoadChecksumList(placeholder);
   PieceSet pieces;
-  RecoveryError error;
-  switch (pieces.Load(placeholder, error)) {
-    case PieceSet::Loaded::Yes: break;
-    case PieceSet::Loaded::Unusable:
-      // An index that is there but cannot be used is named with the reason.
-      MsgBox(EntryExists(placeholder + QStringLiteral(".par2")) ? RepairFailedText(error)
-                                                                : NoRecoveryDataText(name + QStringLiteral(".par2")),
-             vbExclamation);
-      return false;
-    case PieceSet::Loaded::OtherPieces:
-      MsgBox(QCoreApplication::translate("velto::RepairPieces",
-                                         "The recovery data %1.par2 is not of the pieces of %1. Nothing was rebuilt.")
-                 .arg(name),
-             vbExclamation);
-      return false;
+  if (const QString refusal = LoadRefusal(pieces, placeholder, list, stop); !refusal.isEmpty()) {
+    MsgBox(stop() ? StoppedText() : refusal, vbExclamation);
+    return false;
   }
-  const RecoverySet& set = pieces.set;
-  const std::vector<std::size_t>& fileOf = pieces.fileOf;
-  const int diskCount = static_cast<int>(fileOf.size());
+  const int diskCount = static_cast<int>(pieces.fileOf.size());
 
   // Every piece is checked against the recovery data's own checksums.
   RecoverySet::Assessment assessment;
-  if (const RecoveryError error = set.Assess(assessment); error.failed()) {
-    MsgBox(RepairFailedText(error), vbExclamation);
+  if (const RecoveryError error = pieces.set.Assess(assessment, RecoverySet::Check::Contents, {}, stop);
+      error.failed()) {
+    MsgBox(error.stopped() ? StoppedText() : RepairFailedText(error), vbExclamation);
     return false;
   }
   RepairPlan plan;
-  for (int k = 1; k <= diskCount; ++k) {
-    const std::size_t file = fileOf[static_cast<std::size_t>(k - 1)];
-    plan.Add(k, diskCount, file, folder + "/" + set.Files()[file].name, assessment);
-  }
-  std::vector<JoinRebuild::Marked>& bad = plan.bad;
-  const std::vector<JoinRebuild::Marked>& missing = plan.missing;
-  const std::vector<RecoverySet::Target>& targets = plan.targets;
-  if (bad.empty()) {
+  PlanRepair(plan, pieces, assessment, folder);
+  if (plan.bad.empty()) {
     MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."),
            vbInformation);
     return true;
   }
   if (!assessment.CanRebuild()) {
-    MsgBox(TooManyBadDisksText(bad, diskCount, assessment.recoverySlices, NothingRebuilt()), vbExclamation);
+    MsgBox(TooManyBadDisksText(plan.bad, diskCount, assessment.recoverySlices, NothingRebuilt()), vbExclamation);
     return false;
   }
-  if (!targets.empty()) {
-    if (const RecoveryError error = set.Repair(assessment, targets); error.failed()) {
-      MsgBox(RepairFailedText(error), vbExclamation);
+  if (!plan.targets.empty()) {
+    // A refusal or a stop puts the damaged pieces set aside back (SetAsidePieces).
+    const RecoveryError error =
+        pieces.set.Repair(assessment, plan.targets, ListCheck(list, pieces.fileOf, stop), stop);
+    if (error.failed()) {
+      MsgBox(error.stopped() ? StoppedText() : RepairFailedText(error), vbExclamation);
       return false;
     }
   }
   plan.setAside.done = true;
   QStringList lines;
-  if (!missing.empty()) lines.append(RebuiltDisksText(missing, diskCount));
+  if (!plan.missing.empty()) lines.append(RebuiltDisksText(plan.missing, diskCount));
   lines.append(plan.setAside.Report());
   lines.append(plan.named);
-  const bool sound = missing.size() == bad.size();
+  const bool sound = plan.missing.size() == plan.bad.size();
   MsgBox(lines.join(QStringLiteral("\r\n")), sound ? vbInformation : vbExclamation);
   return sound;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 namespace velto {
 
@@ -10,8 +11,11 @@ namespace velto {
 // is there but damaged or unreadable is moved aside under a free name
 // ("report.doc Disk 3.damaged"), never destroyed, and rebuilt in its place;
 // the box says where it went. A folder in a piece's place is only named.
+// Every rebuilt piece is checked against the recovery data's checksums and,
+// when there is one, the checksum list before it is given its name.
 // Shows one box for the outcome. True when every disk is sound afterwards.
-bool RepairPieces(const QString& placeholderPath);
+// `stop`, when given and set (by a signal), ends the work with nothing new.
+bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stop = nullptr);
 
 // "There is no recovery data report.doc.par2 beside the pieces. Nothing was rebuilt."
 QString NoRecoveryDataText(const QString& indexName);

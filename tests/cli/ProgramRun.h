@@ -32,13 +32,14 @@ inline QProcessEnvironment WithoutDisplay() {
 
 inline ProgramOutcome RunProgram(const QString& program, const QStringList& arguments,
                                  const QString& workingFolder,
-                                 const QProcessEnvironment& environment = WithoutDisplay()) {
+                                 const QProcessEnvironment& environment = WithoutDisplay(),
+                                 int timeLimitMs = 60000) {
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(workingFolder);
   process.start(program, arguments);
   ProgramOutcome outcome;
-  outcome.ended = process.waitForFinished(60000);
+  outcome.ended = process.waitForFinished(timeLimitMs);
   if (!outcome.ended) {
     process.kill();
     process.waitForFinished();
