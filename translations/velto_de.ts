@@ -590,6 +590,10 @@ Rückgabewert:
         <source>: too few for the %1 disks not OK</source>
         <translation>: zu wenig für die %1 fehlerhaften Disks</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>die Wiederherstellungsdaten sind nicht verwendbar: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -620,6 +624,14 @@ Rückgabewert:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Alle Disks sind in Ordnung; es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Die Wiederherstellungsdaten %1.par2 beschreiben %2 Disks, die Prüfsummenliste führt %3 auf. Es wurde nichts neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>Die Reparatur wurde abgebrochen; es wurde nichts neu erstellt.</translation>
     </message>
 </context>
 <context>

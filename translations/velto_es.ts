@@ -586,6 +586,10 @@ Estado de salida:
         <source>: too few for the %1 disks not OK</source>
         <translation>: insuficientes para los %1 discos que no están bien</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>los datos de recuperación no se pueden usar: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -616,6 +620,14 @@ Estado de salida:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Todos los discos están bien; no se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Los datos de recuperación %1.par2 describen %2 discos; la lista de sumas de comprobación enumera %3. No se reconstruyó nada.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>Se canceló la reparación; no se reconstruyó nada.</translation>
     </message>
 </context>
 <context>

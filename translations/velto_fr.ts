@@ -587,6 +587,10 @@ Code de sortie :
         <source>: too few for the %1 disks not OK</source>
         <translation> : trop peu pour les %1 disques incorrects</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>les données de récupération sont inutilisables : </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -617,6 +621,14 @@ Code de sortie :
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Tous les disques sont intacts ; rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Les données de récupération %1.par2 décrivent %2 disques ; la liste de sommes de contrôle en compte %3. Rien n’a été reconstruit.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>La réparation a été annulée ; rien n’a été reconstruit.</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,10 @@ Stato di uscita:
         <source>: too few for the %1 disks not OK</source>
         <translation>: insufficienti per i %1 dischi non integri</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>i dati di recupero non sono utilizzabili: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -615,6 +619,14 @@ Stato di uscita:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Tutti i dischi sono integri; non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>I dati di recupero %1.par2 descrivono %2 dischi; l’elenco dei checksum ne elenca %3. Non è stato ricostruito nulla.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>La riparazione è stata annullata; non è stato ricostruito nulla.</translation>
     </message>
 </context>
 <context>

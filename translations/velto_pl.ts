@@ -584,6 +584,10 @@ Kod wyjścia:
         <source>: too few for the %1 disks not OK</source>
         <translation>: za mało dla nieprawidłowych dysków: %1</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>danych odzyskiwania nie można użyć: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -614,6 +618,14 @@ Kod wyjścia:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Wszystkie dyski są sprawne; niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Liczba dysków w danych odzyskiwania %1.par2 to %2, a na liście sum kontrolnych — %3. Niczego nie odtworzono.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>Naprawę anulowano; niczego nie odtworzono.</translation>
     </message>
 </context>
 <context>

@@ -583,6 +583,10 @@ Status de saída:
         <source>: too few for the %1 disks not OK</source>
         <translation>: insuficientes para os %1 discos com problema</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>os dados de recuperação não podem ser usados: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -613,6 +617,14 @@ Status de saída:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Todos os discos estão em ordem; nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Os dados de recuperação %1.par2 descrevem %2 discos; a lista de somas de verificação lista %3. Nada foi reconstruído.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>O reparo foi cancelado; nada foi reconstruído.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Exit status:
         <source>: too few for the %1 disks not OK</source>
         <translation>: этого мало для повреждённых дисков: %1</translation>
     </message>
+    <message>
+        <source>the recovery data cannot be used: </source>
+        <translation>данные восстановления нельзя использовать: </translation>
+    </message>
 </context>
 <context>
     <name>velto::RepairPieces</name>
@@ -614,6 +618,14 @@ Exit status:
     <message>
         <source>Every disk is sound; nothing was rebuilt.</source>
         <translation>Все диски в порядке; ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The recovery data %1.par2 describes %2 disks; the checksum list lists %3. Nothing was rebuilt.</source>
+        <translation>Число дисков в данных восстановления %1.par2 — %2, а в списке контрольных сумм — %3. Ничего не восстановлено.</translation>
+    </message>
+    <message>
+        <source>The repair was cancelled; nothing was rebuilt.</source>
+        <translation>Восстановление отменено; ничего не восстановлено.</translation>
     </message>
 </context>
 <context>
