@@ -38,6 +38,8 @@ QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int
   const std::optional<std::int64_t> length = FileLength(source);
   if (!length || pieceSize <= 0 || *length < pieceSize) return {};
   const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount);
+  // A split past the piece limit is refused before any room is counted.
+  if (plan.pieceCount > kMostPieces) return {};
   const std::optional<SplitRoom> room = MeasureSplitRoom(plan);
   if (!room || room->Fits() || !room->FitsWithoutEarlier()) return {};
   return RoomShortText(plan, *room) + QCoreApplication::translate("velto::SplitFile", " Delete the earlier pieces first?");
@@ -87,8 +89,7 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
   plan.replaceEarlierSet = options.replaceEarlierSet;
   plan.noRoomAdvice = options.noRoomAdvice;
   // Limits known before the first byte refuse the split before it writes.
-  if (const QString refusal = SplitLimitRefusal(plan.layout, (*length + pieceSize - 1) / pieceSize,
-                                                options.recoveryCount);
+  if (const QString refusal = SplitLimitRefusal(plan.layout, plan.pieceCount, options.recoveryCount);
       !refusal.isEmpty()) {
     MsgBox(refusal, vbExclamation);
     return {};

@@ -1,7 +1,6 @@
-#include <QCoreApplication>
-
 #include "engine/split/SetSwap.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 #include <chrono>
@@ -136,6 +135,8 @@ Failure SetSwap::HoldPlaceholder() {
 Failure SetSwap::Commit() {
   Failure failure;
   journalHeld_ = WriteSwapJournal(placeholder_, journal_, failure);
+  // Not committed: the split takes back what it made, the placeholder too.
+  if (!failure.empty()) placeholderHeld_.Close();
   return failure;
 }
 

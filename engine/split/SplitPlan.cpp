@@ -1,7 +1,6 @@
 #include "engine/split/SplitPlan.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/Verify.h"
 
@@ -18,8 +17,7 @@ SplitPlan MakeSplitPlan(const QString& source, std::int64_t length, std::int64_t
   plan.layout = PieceLayoutOf(source);
   plan.length = length;
   plan.pieceSize = pieceSize;
-  const std::int64_t pieces = length / pieceSize + (length % pieceSize != 0 ? 1 : 0);
-  plan.pieceCount = static_cast<int>(std::min<std::int64_t>(pieces, std::numeric_limits<int>::max()));
+  plan.pieceCount = length / pieceSize + (length % pieceSize != 0 ? 1 : 0);
   plan.recoveryCount = recoveryCount;
   return plan;
 }

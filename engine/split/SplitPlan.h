@@ -13,7 +13,7 @@ struct SplitPlan {
   PieceLayout layout;
   std::int64_t length = 0;
   std::int64_t pieceSize = 0;
-  int pieceCount = 0;
+  std::int64_t pieceCount = 0;  // checked against the limit before a run
   int recoveryCount = 0;
   // With too little room for the new set beside the earlier one, delete
   // the earlier one first instead of refusing.

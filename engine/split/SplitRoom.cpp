@@ -1,7 +1,6 @@
-#include <QCoreApplication>
-
 #include "engine/split/SplitRoom.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/PathRoutines.h"

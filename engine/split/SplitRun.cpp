@@ -1,11 +1,11 @@
-#include <QCoreApplication>
-
 #include "engine/split/SplitRun.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "common/Verify.h"
 #include "engine/FailureText.h"
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
@@ -108,8 +108,8 @@ class SplitRun {
   JobObserver& observer_;
   JobProgress progress_;
   std::int64_t chunk_ = 0;
-  UndoJournal undo_;
   StagingFolder staging_;
+  UndoJournal undo_;  // after the staging folder it may discard: it ends first
   SplitChecksums checksums_;
   SplitRecovery recovery_;
   UniqueHandle sourceFile_;
@@ -122,7 +122,7 @@ class SplitRun {
 };
 
 SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
-    : plan_(plan),
+    : plan_((VELTO_VERIFY(plan.pieceCount <= kMostPieces), plan)),
       observer_(observer),
       recovery_(StagingFolderPath(plan.layout.placeholder) + u'\\' + FileNameOf(plan.layout.placeholder),
                 plan.recoveryCount, plan.pieceSize, plan.length),
@@ -131,7 +131,7 @@ SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
       swap_(plan.layout.placeholder) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(plan.source);
-  progress_.diskCount = plan.pieceCount;
+  progress_.diskCount = static_cast<int>(plan.pieceCount);  // at most kMostPieces by now
   progress_.bytesTotal = recovery_.ProgressTotal();
   chunk_ = std::min<std::int64_t>(plan.pieceSize, kCopyBufferBytes);
   sink_.Add(flushed_);
@@ -274,7 +274,7 @@ StageOutcome SplitRun::Commit() {
   if (observer_.CancelRequested()) return StageOutcome::Cancelled();
   // An earlier file that cannot go stops the split, as it always has.
   const auto lengthOf = [this](int piece) { return plan_.LengthOf(piece); };
-  if (const Failure failure = swap_.Prepare(staging_, plan_.pieceCount, recovery_.active(), lengthOf);
+  if (const Failure failure = swap_.Prepare(staging_, static_cast<int>(plan_.pieceCount), recovery_.active(), lengthOf);
       !failure.empty()) {
     return Failed(failure, {});
   }
@@ -293,7 +293,9 @@ QString SplitRun::Report(const StageOutcome& outcome) {
   // Nothing of the job is held while its box is up.
   sourceFile_.Close();
   pieces_.Abandon();
-  recovery_.TakeBack();
+  // The lane stops reading before what was staged goes; after a swap there
+  // is nothing left to take back.
+  if (!outcome.done()) recovery_.TakeBack();
   undo_.Undo();
   switch (outcome.kind) {
     case StageOutcome::Kind::Done:

@@ -1,7 +1,6 @@
-#include <QCoreApplication>
-
 #include "engine/split/SwapJournal.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <charconv>
 #include <chrono>
@@ -198,8 +197,6 @@ Failure FinishSetSwap(const QString& placeholderPath) {
   const std::optional<QByteArray> text = ReadWholeFile(held.get(), kLongestJournal);
   const std::optional<SwapJournal> journal =
       text ? ParseSwapJournal(*text, FileNameOf(placeholderPath)) : std::nullopt;
-  // Gone while we waited for it: the swap is over, and this is its last name.
-  if (!EntryExists(path)) return {};
   if (!journal) return Unreadable(path);
   return RollForward(placeholderPath, *journal, held);
 }
