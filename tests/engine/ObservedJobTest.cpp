@@ -149,23 +149,6 @@ TEST_F(ObservedJobTest, CancelledSplitKeepsNothingItMade) {
   }
 }
 
-// The new set is written beside the earlier one: a cancel costs none of it.
-TEST_F(ObservedJobTest, CancelledResplitLeavesTheEarlierSetWhole) {
-  SplitAndJoinedBefore(5000);
-  auto before = workspace_.Snapshot();
-  workspace_.Write("data.bin", Pattern(5000, 7));
-  Watcher watcher(2);
-
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000, watcher), "False");
-
-  auto after = workspace_.Snapshot();
-  for (auto* files : {&after, &before}) {
-    std::erase_if(*files, [](const auto& file) { return file.first == "data.bin"; });
-  }
-  EXPECT_EQ(after, before);
-  EXPECT_EQ(workspace_.Read(kPlaceholder), Pattern(5000));
-}
-
 TEST_F(ObservedJobTest, CancelledJoinLeavesTheTargetAndThePiecesAsTheyWere) {
   SplitAndJoinedBefore(5000);
   workspace_.Write(kPlaceholder, "old target");

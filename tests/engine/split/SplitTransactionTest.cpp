@@ -49,6 +49,12 @@ class SplitTransactionTest : public ::testing::Test {
     ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "True");
   }
   QString Placeholder() const { return workspace_.Windows(kPlaceholder); }
+  // Every file but the source, which the tests rewrite, with its bytes.
+  std::vector<std::pair<QString, QByteArray>> SetSnapshot() const {
+    auto files = workspace_.Snapshot();
+    std::erase_if(files, [](const auto& file) { return file.first == "data.bin"; });
+    return files;
+  }
   // The set joins back to `bytes`.
   void ExpectJoinsTo(const QByteArray& bytes) {
     MessageRecorder messages;
@@ -72,36 +78,27 @@ class CancelAt final : public JobObserver {
 };
 
 TEST_F(SplitTransactionTest, CancelledAnywhereLeavesTheEarlierSetAsItWas) {
-  const auto before = workspace_.Snapshot();
+  const auto before = SetSnapshot();
   workspace_.Write("data.bin", kNewer);
   for (const int reports : {0, 1, 2, 3, 4}) {
     MessageRecorder messages;
     CancelAt cancel(reports);
     EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, cancel), "False") << reports;
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation)) << reports;
-    auto after = workspace_.Snapshot();
-    // Only the source changed.
-    std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
-    auto expected = before;
-    std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
-    EXPECT_EQ(after, expected) << reports;
+    EXPECT_EQ(SetSnapshot(), before) << reports;
   }
   ExpectJoinsTo(kEarlier);
 }
 
 TEST_F(SplitTransactionTest, AFailedResplitLeavesTheEarlierSetAsItWas) {
-  const auto before = workspace_.Snapshot();
+  const auto before = SetSnapshot();
   // The disk fills part way through the first new piece.
   workspace_.Write("data.bin", kNewer);
   const std::optional<Recorded> recorded =
       RunRecordedInChild(FileSizeLimit(250), [&] { return SplitFile(workspace_.Windows("data.bin"), 300); });
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->result, "False");
-  auto after = workspace_.Snapshot();
-  std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
-  auto expected = before;
-  std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
-  EXPECT_EQ(after, expected);
+  EXPECT_EQ(SetSnapshot(), before);
   ExpectJoinsTo(kEarlier);
 }
 
@@ -127,16 +124,12 @@ TEST_F(SplitTransactionTest, AnEarlierPieceThatCannotBeReplacedStopsTheSplitBefo
     std::vector<UniqueHandle> held;
     workspace_.Write("data.bin", kEarlier);
     row.arrange(held);
-    const auto before = workspace_.Snapshot();
+    const auto before = SetSnapshot();
     workspace_.Write("data.bin", kNewer);
     MessageRecorder messages;
     EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "");
     EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(row.reason), vbExclamation));
-    auto after = workspace_.Snapshot();
-    std::erase_if(after, [](const auto& file) { return file.first == "data.bin"; });
-    auto expected = before;
-    std::erase_if(expected, [](const auto& file) { return file.first == "data.bin"; });
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(SetSnapshot(), before);
   }
 }
 
