@@ -6,7 +6,7 @@
 #include "cli/InterruptGuard.h"
 #include "cli/RecoveryReport.h"
 #include "cli/VerifyReport.h"
-#include "engine/JoinTarget.h"
+#include "engine/join/JoinTarget.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
 #include "engine/split/SwapJournal.h"

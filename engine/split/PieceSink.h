@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/split/StageOutcome.h"
+#include "engine/StageOutcome.h"
 
 namespace velto {
 

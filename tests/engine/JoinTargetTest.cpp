@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-#include "engine/JoinTarget.h"
+#include "engine/join/JoinTarget.h"
 #include "engine/SplitModule.h"
 #include "platform/files/FileApi.h"
 #include "tests/engine/EngineTestSupport.h"

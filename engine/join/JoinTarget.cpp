@@ -1,27 +1,16 @@
-// Resolving what a join was pointed at, and the join that starts from it.
-
-#include "engine/JoinTarget.h"
+#include "engine/join/JoinTarget.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/PieceFiles.h"
 #include "engine/PieceLayout.h"
-#include "engine/SplitModule.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
-#include "platform/files/UniqueHandle.h"
 
 namespace velto {
 
 namespace {
-
-// Made when asked, so that it is said in the user's language.
-QString JoinFailedText() {
-  return QCoreApplication::translate("velto::JoinFile", "The file could not be located or, ") + QStringLiteral("\r\n") +
-         QCoreApplication::translate("velto::JoinFile", "You did not choose a file");
-}
 
 // "folder" + "\" + name, keeping the separator the user wrote.
 QString InFolder(const QString& folder, const QString& name) {
@@ -77,27 +66,6 @@ JoinTarget ResolveJoinTarget(const QString& path) {
   const QString placeholder = PlaceholderOfPieceName(path);
   if (placeholder.isEmpty() || !OrdinaryFileExists(PiecePath(placeholder, 1))) return {path, false, {}};
   return {placeholder, !EntryExists(placeholder), {}};
-}
-
-bool JoinFile(const QString& targetPath, JobObserver& observer) {
-  const JoinTarget target = ResolveJoinTarget(targetPath);
-  if (!target.refusal.empty()) {
-    MsgBox(WithFailure(JoinFailedText(), target.refusal), vbExclamation);
-    return false;
-  }
-  if (!target.missing) return JoinPlaceholder(target.placeholder, observer);
-
-  // Made new, never through a link; the join replaces it with the rebuilt
-  // file, and a join that fails takes it back, leaving things as they were.
-  UniqueHandle made(CreateOwnFile(target.placeholder));
-  if (!made.valid()) {
-    MsgBox(WithFailure(JoinFailedText(), FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
-    return false;
-  }
-  made.Close();
-  const bool joined = JoinPlaceholder(target.placeholder, observer);
-  if (!joined) DeleteNamedFile(target.placeholder);
-  return joined;
 }
 
 }  // namespace velto

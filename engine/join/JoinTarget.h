@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "engine/FailureText.h"
-#include "engine/JobObserver.h"
 
 namespace velto {
 
@@ -20,8 +19,5 @@ struct JoinTarget {
 // Reads only names: a folder's listing and which files exist. A path that is
 // none of the three forms is taken as the placeholder, as it always was.
 JoinTarget ResolveJoinTarget(const QString& path);
-
-// The join proper, on a resolved placeholder.
-bool JoinPlaceholder(const QString& targetPath, JobObserver& observer);
 
 }  // namespace velto

@@ -1,4 +1,4 @@
-#include "engine/LaterPieces.h"
+#include "engine/join/LaterPieces.h"
 
 #include <QCoreApplication>
 #include <algorithm>
