@@ -13,6 +13,7 @@
 #include "engine/split/SetFiles.h"
 #include "engine/split/StagingFolder.h"
 #include "platform/files/AnsiText.h"
+#include "platform/files/BulkWrites.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 
@@ -46,27 +47,32 @@ Failure SetSwap::ListMoves(const StagingFolder& staging, int pieceCount, bool wi
   const QString name = FileNameOf(placeholder_);
   const std::optional<QStringList> staged = SetFilesIn(staging.Path(), name);
   if (!staged) return FailureOf(staging.Path(), FailedJob::Split);
-  QStringList others;
-  for (int k = 1; k <= pieceCount; ++k) others << FileNameOf(PiecePath(name, k));
   QStringList recovery;
   const QString list = FileNameOf(ChecksumListPath(name));
   for (const QString& entry : *staged) {
     if (entry != list && !DiskNumberOf(QStringView(entry), QStringView(name))) recovery << entry;
   }
   std::sort(recovery.begin(), recovery.end());
-  others << recovery << list;
-  // Pieces first, the list last: until it moves, the earlier list refuses
-  // the pieces already moved instead of vouching for them.
-  if (staged->size() != others.size() || (withRecovery && recovery.isEmpty())) return Incomplete(staging.Path());
-  // The pieces' lengths are the plan's: each was flushed whole. The other
-  // files are measured.
-  for (qsizetype i = 0; i < others.size(); ++i) {
-    const std::optional<std::int64_t> size =
-        i < pieceCount ? std::optional<std::int64_t>(pieceLengths(static_cast<int>(i) + 1))
-                       : FileLength(staging.Path() + u'\\' + others[i]);
+  // Every piece and the list, and nothing more than the recovery files.
+  const QSet<QString> there(staged->begin(), staged->end());
+  bool whole = there.size() == recovery.size() + pieceCount + 1 && there.contains(list) &&
+               (!withRecovery || !recovery.isEmpty());
+  for (int k = 1; whole && k <= pieceCount; ++k) whole = there.contains(FileNameOf(PiecePath(name, k)));
+  if (!whole) return Incomplete(staging.Path());
+  // The recovery files first, so that none left of the earlier set ever
+  // describes pieces already new; the list last: until it moves, the
+  // earlier list refuses the pieces already moved instead of vouching for
+  // them. The pieces' lengths are the plan's (each was flushed whole); the
+  // other files are measured.
+  for (const QString& entry : recovery) {
+    const std::optional<std::int64_t> size = FileLength(staging.Path() + u'\\' + entry);
     if (!size) return Incomplete(staging.Path());
-    journal_.moves.push_back({others[i], *size});
+    journal_.moves.push_back({entry, *size});
   }
+  for (int k = 1; k <= pieceCount; ++k) journal_.moves.push_back({FileNameOf(PiecePath(name, k)), pieceLengths(k)});
+  const std::optional<std::int64_t> listSize = FileLength(staging.Path() + u'\\' + list);
+  if (!listSize) return Incomplete(staging.Path());
+  journal_.moves.push_back({list, *listSize});
   return {};
 }
 
@@ -95,18 +101,21 @@ Failure SetSwap::ListRemovals() {
 Failure SetSwap::CheckReplaceable() const {
   // A read-only piece, a folder in a piece's place or one held by another
   // program would stop the swap half done: refused while nothing has moved.
+  // Checked by name in the folder held once: at 32766 pieces, walking each
+  // path again costs more than the swap.
   const QString folder = FolderOf(placeholder_);
+  const UniqueHandle held(OpenFolder(ToAnsi(folder).constData()));
+  if (!held.valid()) return FailureOf(folder, FailedJob::Split);
   const auto check = [&](const QString& name) -> Failure {
-    // An earlier file in the way is not ours to judge: the split stops as
-    // it always has where one cannot go.
-    const QString path = folder + u'\\' + name;
-    if (!EntryExists(path) && !FolderExists(path)) return {};
-    if (FolderExists(path) && !EntryExists(path)) {
-      return FailureSaying(DisplayName(path) + QCoreApplication::translate("velto::SplitFile", " is a folder, not a file."));
+    switch (CheckReplaceableInFolder(held.get(), ToAnsi(name).constData())) {
+      case ReplaceCheck::Absent:
+      case ReplaceCheck::Replaceable: return {};
+      case ReplaceCheck::Folder:
+        return FailureSaying(DisplayName(folder + u'\\' + name) +
+                             QCoreApplication::translate("velto::SplitFile", " is a folder, not a file."));
+      case ReplaceCheck::Refused: break;
     }
-    if (!FileExists(path)) return {};  // a dangling link goes like a file
-    if (!UniqueHandle(OpenTargetToReplace(path)).valid()) return FailureOf(path, FailedJob::Split);
-    return {};
+    return FailureOf(folder + u'\\' + name, FailedJob::Split);
   };
   for (const SwapJournal::Move& move : journal_.moves) {
     if (!earlier_.contains(move.name)) continue;  // nothing of that name there

@@ -1,6 +1,7 @@
 #include "engine/split/SwapJournal.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QList>
 #include <charconv>
 #include <chrono>
@@ -111,16 +112,21 @@ std::optional<SwapJournal> ParseSwapJournal(QByteArrayView text, const QString& 
   const QList<QByteArray> lines = text.chopped(1).toByteArray().split('\n');
   if (lines.size() < 2 || lines.front() != kHeader) return std::nullopt;
   SwapJournal journal;
+  // A name both moved in and removed would have its new file deleted when
+  // the swap is finished a second time.
+  QSet<QString> named;
   for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
     const QList<QByteArray> words = lines[i].split(' ');
     if (words.size() == 3 && words[0] == "move" && journal.removals.isEmpty()) {
       const std::optional<QString> name = ParseName(words[1], placeholderName);
       const std::optional<std::int64_t> size = ParseSize(words[2]);
-      if (!name || !size) return std::nullopt;
+      if (!name || !size || named.contains(*name)) return std::nullopt;
+      named.insert(*name);
       journal.moves.push_back({*name, *size});
     } else if (words.size() == 2 && words[0] == "remove") {
       const std::optional<QString> name = ParseName(words[1], placeholderName);
-      if (!name) return std::nullopt;
+      if (!name || named.contains(*name)) return std::nullopt;
+      named.insert(*name);
       journal.removals << *name;
     } else {
       return std::nullopt;
@@ -157,15 +163,18 @@ UniqueHandle WriteSwapJournal(const QString& placeholderPath, const SwapJournal&
 Failure RollForward(const QString& placeholderPath, const SwapJournal& journal, UniqueHandle& held,
                     const SwapStep& step) {
   int number = 0;
-  bool stopped = false;
-  if (Failure failure = MoveStaged(placeholderPath, journal, step, number, stopped); !failure.empty() || stopped) {
-    return failure;
-  }
+  // The earlier files that no new one replaces go first: an earlier
+  // recovery volume left beside new pieces would have another tool "repair"
+  // them back into the earlier set's.
   const QString folder = FolderOf(placeholderPath);
   for (const QString& name : journal.removals) {
     if (!Proceed(step, number)) return {};
     const QString path = folder + u'\\' + name;
     if (EntryExists(path) && !DeleteNamedFile(path)) return FailureOf(path, FailedJob::Split);
+  }
+  bool stopped = false;
+  if (Failure failure = MoveStaged(placeholderPath, journal, step, number, stopped); !failure.empty() || stopped) {
+    return failure;
   }
   if (!Proceed(step, number)) return {};
   ClearStagingFolder(placeholderPath);

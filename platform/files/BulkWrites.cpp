@@ -97,6 +97,32 @@ HANDLE CreateFileInFolder(HANDLE folder, const char* name) {
   return HandleOfDescriptor(fd);
 }
 
+ReplaceCheck CheckReplaceableInFolder(HANDLE folder, const char* name) {
+  const int at = DescriptorOrFail(folder);
+  if (at < 0) return ReplaceCheck::Refused;
+  const int fd = ::openat(at, name, O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReplaceCheck::Absent;
+    if (errno == EISDIR) return ReplaceCheck::Folder;
+    SetLastErrorFromErrno(errno);
+    return ReplaceCheck::Refused;
+  }
+  const auto refuse = [fd](const SystemError& error) {
+    ::close(fd);
+    FailWithSystemError(error);
+    return ReplaceCheck::Refused;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return refuse({ERROR_GEN_FAILURE, errno, nullptr});
+  if (!S_ISREG(status.st_mode)) return refuse({ERROR_ACCESS_DENIED, 0, kNotAFile});
+  // Root may write anything under POSIX; the read-only attribute stops it.
+  if (!(status.st_mode & S_IWUSR)) return refuse({ERROR_ACCESS_DENIED, 0, kReadOnlyFile});
+  const DWORD lockError = LockWithoutWaiting(fd, LOCK_EX);
+  if (lockError != ERROR_SUCCESS) return refuse({lockError, 0, nullptr});
+  ::close(fd);
+  return ReplaceCheck::Replaceable;
+}
+
 bool FileSystemFlushesWhole(HANDLE folder) {
   const int fd = DescriptorOrFail(folder);
   struct statfs status {};

@@ -37,6 +37,17 @@ BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name);
 // walking the path again: `name` is one name, no folders.
 HANDLE CreateFileInFolder(HANDLE folder, const char* name);
 
+// Whether `name` in `folder` could be replaced or deleted by its owner now:
+// as CreateFileA(..., GENERIC_READ | GENERIC_WRITE, 0, ..., OPEN_EXISTING,
+// ...) would open it and then close it again, without walking the path.
+enum class ReplaceCheck {
+  Absent,       // nothing of that name (a dangling link included)
+  Replaceable,
+  Folder,       // a folder in the file's place
+  Refused,      // read-only, not an ordinary file, held, unreadable: see GetLastError
+};
+ReplaceCheck CheckReplaceableInFolder(HANDLE folder, const char* name);
+
 // Whether FlushFileSystem puts every file's bytes and names on the disk (a
 // journal commit and a cache flush: ext4, xfs, btrfs). Elsewhere (FUSE, whose
 // server may not be asked; tmpfs; network file systems) flush file by file.

@@ -152,6 +152,11 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
   Workspace newer;
   newer.Write("data.bin", kNewer);
   ASSERT_EQ(SplitFile(newer.Windows("data.bin"), 300), "True");
+  {
+    // The earlier set with recovery files, which the new one has none of.
+    JobObserver nobody;
+    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2), "True");
+  }
   const auto earlier = workspace_.Snapshot();
   int steps = 0;
   for (int stop = 0; stop == 0 || stop <= steps; ++stop) {
@@ -174,6 +179,16 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
                       })
                       .empty());
     }
+    // No earlier recovery file is ever left beside a piece already new:
+    // another tool would "repair" it back into the earlier set's.
+    bool earlierRecoveryLeft = false;
+    bool newPieceIn = false;
+    for (const auto& [name, bytes] : workspace_.Snapshot()) {
+      earlierRecoveryLeft |= name.endsWith(".par2");
+      const auto was = std::find_if(earlier.begin(), earlier.end(), [&](const auto& e) { return e.first == name; });
+      newPieceIn |= name.contains(" Disk ") && !name.contains(".staged") && (was == earlier.end() || was->second != bytes);
+    }
+    EXPECT_FALSE(earlierRecoveryLeft && newPieceIn);
     ExpectJoinsTo(kNewer);
     EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
     // Back to the earlier set for the next stop.
@@ -182,7 +197,7 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
       if (name.startsWith(kFolder + "/")) workspace_.Write(name, bytes);
     }
   }
-  EXPECT_GE(steps, 10);  // 5 moves, 3 removals, the staging folder, the journal
+  EXPECT_GE(steps, 13);  // 5 moves, 3 pieces and 3 recovery files removed, the staging folder, the journal
 }
 
 TEST_F(SplitTransactionTest, AStagingFolderAStoppedSplitLeftIsClearedByTheNextJoin) {

@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadJournal{"SizeWithSign", "velto set swap 1\nmove " + Hex("data.bin Disk 1") + " +3\nend 1\n"},
         BadJournal{"MoveAfterRemove", "velto set swap 1\nremove " + Hex("data.bin Disk 2") + "\n" + kMove +
                                           "end 2\n"},
+        BadJournal{"NameMovedTwice", "velto set swap 1\n" + kMove + kMove + "end 2\n"},
+        BadJournal{"NameMovedAndRemoved", "velto set swap 1\n" + kMove + "remove " + Hex("data.bin Disk 1") +
+                                              "\nend 2\n"},
         BadJournal{"ExtraWord", "velto set swap 1\nmove " + Hex("data.bin Disk 1") + " 3 4\nend 1\n"},
         BadJournal{"TooManyLines", "velto set swap 1\n" + kMove.repeated(80000) + "end 80000\n"}),
     [](const ::testing::TestParamInfo<BadJournal>& info) { return std::string(info.param.name); });
