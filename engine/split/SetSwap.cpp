@@ -32,13 +32,13 @@ Failure Incomplete(const QString& staging) {
 }  // namespace
 
 Failure SetSwap::Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery,
-                         const PieceLengths& pieceLengths) {
+                         const PieceLengths& pieceLengths, const std::function<bool()>& giveUp) {
   if (Failure failure = ListMoves(staging, pieceCount, withRecovery, pieceLengths); !failure.empty()) return failure;
   if (Failure failure = ListRemovals(); !failure.empty()) return failure;
   if (Failure failure = CheckReplaceable(); !failure.empty()) return failure;
   // The staged names are on the disk before the journal points at them.
   if (!FlushFolderNames(staging.Placeholder())) return FailureOf(staging.Path(), FailedJob::Split);
-  return HoldPlaceholder();
+  return HoldPlaceholder(giveUp);
 }
 
 Failure SetSwap::ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery,
@@ -127,14 +127,15 @@ Failure SetSwap::CheckReplaceable() const {
   return {};
 }
 
-Failure SetSwap::HoldPlaceholder() {
+Failure SetSwap::HoldPlaceholder(const std::function<bool()>& giveUp) {
   if (!FileExists(placeholder_)) return {};
   const auto until = std::chrono::steady_clock::now() + kWaitForJoin;
   for (;;) {
     placeholderHeld_ = UniqueHandle(CreateFileA(ToAnsi(placeholder_).constData(), GENERIC_READ, 0, nullptr,
                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (placeholderHeld_.valid()) return {};
-    if (GetLastError() != ERROR_SHARING_VIOLATION || std::chrono::steady_clock::now() > until) {
+    if (GetLastError() != ERROR_SHARING_VIOLATION || std::chrono::steady_clock::now() > until ||
+        (giveUp && giveUp())) {
       return FailureOf(placeholder_, FailedJob::Split);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

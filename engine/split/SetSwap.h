@@ -26,7 +26,9 @@ class SetSwap {
 
   // Piece k's length, from 1.
   using PieceLengths = std::function<std::int64_t(int piece)>;
-  Failure Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery, const PieceLengths& pieceLengths);
+  // `giveUp` is asked while a join of the earlier set keeps the swap waiting.
+  Failure Prepare(const StagingFolder& staging, int pieceCount, bool withRecovery, const PieceLengths& pieceLengths,
+                  const std::function<bool()>& giveUp = {});
   Failure Commit();
   Failure Finish(const SwapStep& step = {});
 
@@ -34,7 +36,7 @@ class SetSwap {
   Failure ListMoves(const StagingFolder& staging, int pieceCount, bool withRecovery, const PieceLengths& pieceLengths);
   Failure ListRemovals();
   Failure CheckReplaceable() const;
-  Failure HoldPlaceholder();
+  Failure HoldPlaceholder(const std::function<bool()>& giveUp);
 
   const QString placeholder_;
   int pieceCount_ = 0;

@@ -274,9 +274,11 @@ StageOutcome SplitRun::Commit() {
   if (observer_.CancelRequested()) return StageOutcome::Cancelled();
   // An earlier file that cannot go stops the split, as it always has.
   const auto lengthOf = [this](int piece) { return plan_.LengthOf(piece); };
-  if (const Failure failure = swap_.Prepare(staging_, static_cast<int>(plan_.pieceCount), recovery_.active(), lengthOf);
+  const auto cancelRequested = [this] { return observer_.CancelRequested(); };
+  if (const Failure failure =
+          swap_.Prepare(staging_, static_cast<int>(plan_.pieceCount), recovery_.active(), lengthOf, cancelRequested);
       !failure.empty()) {
-    return Failed(failure, {});
+    return cancelRequested() ? StageOutcome::Cancelled() : Failed(failure, {});
   }
   if (const Failure failure = swap_.Commit(); !failure.empty()) return Failed(failure);
   // From here the new set is the set, whatever stops this run.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
 #include <functional>
@@ -131,6 +132,33 @@ TEST_F(SplitTransactionTest, AnEarlierPieceThatCannotBeReplacedStopsTheSplitBefo
     EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(row.reason), vbExclamation));
     EXPECT_EQ(SetSnapshot(), before);
   }
+}
+
+// Cancels once every byte is written: the swap is what is left.
+class CancelOnceWritten final : public JobObserver {
+ public:
+  void Progress(const JobProgress& progress) override { written_ = progress.bytesDone >= progress.bytesTotal; }
+  bool CancelRequested() const override { return written_; }
+
+ private:
+  bool written_ = false;
+};
+
+// A join of the earlier set holds its placeholder; the swap waits for it,
+// and a cancel meanwhile ends the wait at once and keeps the earlier set.
+TEST_F(SplitTransactionTest, ACancelWhileTheSwapWaitsForAJoinKeepsTheEarlierSet) {
+  const auto before = SetSnapshot();
+  workspace_.Write("data.bin", kNewer);
+  const UniqueHandle join(OpenTargetToReplace(Placeholder()));
+  ASSERT_TRUE(join.valid());
+  MessageRecorder messages;
+  CancelOnceWritten cancel;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, cancel), "False");
+  EXPECT_LT(clock.elapsed(), 2500);
+  EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
+  EXPECT_EQ(SetSnapshot(), before);
 }
 
 TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
