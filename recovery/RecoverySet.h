@@ -137,6 +137,9 @@ class RecoverySet {
                         const std::string& where);
   RecoveryError RebuildChecked(const Assessment& a, std::span<const std::size_t> files, const Sink& sink,
                                std::uint64_t memoryBudget, const RecoveryProgress& progress) const;
+  RecoveryError CopySoundSlices(const Assessment& a, std::span<const std::size_t> files, const Sink& sink,
+                                const RecoveryProgress& progress) const;
+  class LostSlices;
 
   std::string folder_;
   par2::SetDescription description_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <new>
 
 #include "recovery/Gf16Matrix.h"
@@ -50,151 +51,247 @@ RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::siz
   }
 }
 
+// The lost slices of the wanted files, rebuilt stripe by stripe. Recovery
+// slice r is the sum of c_i^e_r * slice_i: as many independent ones as
+// slices are lost, inverted over the lost slices, give each lost slice as a
+// sum over the sound slices and those recovery slices. The factors of that
+// sum are worked out once, and the inputs stay open from stripe to stripe.
+class RecoverySet::LostSlices {
+ public:
+  LostSlices(const RecoverySet& set, const Assessment& a) : set_(set), a_(a) {}
+
+  // Which slices are lost and wanted, and each input's factors.
+  RecoveryError Plan(std::span<const std::size_t> wantedFiles);
+  bool empty() const { return wanted_.empty(); }
+  RecoveryError Rebuild(const Sink& sink, std::uint64_t memoryBudget, const RecoveryProgress& progress);
+
+ private:
+  struct Input {
+    std::string path;
+    std::uint64_t base = 0;    // where the slice's bytes begin in the file
+    std::uint64_t length = 0;  // its bytes there; the rest is zero padding
+    std::vector<gf16::Element> factors;  // one per wanted lost slice
+  };
+  RecoveryError Refusal() const;
+  RecoveryError ChooseRows();
+  void ListInputs();
+  RecoveryError Stripe(std::uint64_t start, std::size_t count, const Sink& sink);
+  RecoveryError AddInput(const Input& input, std::uint64_t start, std::size_t count);
+  RecoveryError Deliver(std::uint64_t start, std::size_t count, const Sink& sink);
+  RecoveryError CheckRebuilt();
+  RecoveryError Read(const std::string& path, std::uint64_t offset, std::span<std::byte> bytes);
+
+  // Inputs kept open across stripes, up to a number well inside the limit
+  // of open files; beyond it, opened for each read.
+  static constexpr std::size_t kMostOpen = 256;
+
+  const RecoverySet& set_;
+  const Assessment& a_;
+  std::uint64_t sliceSize_ = 0;
+  std::vector<std::size_t> sliceFile_;  // the file of each slice
+  std::vector<std::size_t> missing_;    // the lost slices
+  std::vector<std::size_t> wanted_;     // the lost slices of the wanted files, as places in missing_
+  std::vector<std::size_t> chosen_;     // the recovery slices used
+  gf16::Matrix inverse_;
+  std::vector<Input> inputs_;
+  std::map<std::string, InputFile> open_;
+  std::vector<std::vector<std::byte>> sums_;
+  std::vector<par2::Md5> md5_;
+  std::vector<std::uint32_t> crc_;
+  std::vector<std::byte> buffer_;
+  std::uint64_t done_ = 0;
+  std::uint64_t total_ = 0;
+  RecoveryProgress progress_;
+};
+
+RecoveryError RecoverySet::LostSlices::Plan(std::span<const std::size_t> wantedFiles) {
+  sliceSize_ = set_.SliceSize();
+  const std::vector<File>& files = set_.files_;
+  sliceFile_.assign(a_.badSlices.size(), 0);
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    for (std::size_t k = 0; k < files[f].sliceCount; ++k) sliceFile_[files[f].firstSlice + k] = f;
+  }
+  for (std::size_t s = 0; s < a_.badSlices.size(); ++s) {
+    if (a_.badSlices[s]) missing_.push_back(s);
+  }
+  if (RecoveryError refusal = Refusal(); refusal.failed()) return refusal;
+  for (std::size_t m = 0; m < missing_.size(); ++m) {
+    if (std::find(wantedFiles.begin(), wantedFiles.end(), sliceFile_[missing_[m]]) != wantedFiles.end()) {
+      wanted_.push_back(m);
+    }
+  }
+  if (wanted_.empty()) return {};
+  if (RecoveryError error = ChooseRows(); error.failed()) return error;
+  ListInputs();
+  return {};
+}
+
+RecoveryError RecoverySet::LostSlices::Refusal() const {
+  if (missing_.size() > set_.recovery_.size()) {
+    return RecoveryError::Data(set_.folder_, CountText(missing_.size(), "slice is", "slices are") +
+                                                 " lost; the recovery data can rebuild " +
+                                                 std::to_string(set_.recovery_.size()) + ".");
+  }
+  if (missing_.size() > kMostLostSlices) {
+    return RecoveryError::Data(set_.folder_, CountText(missing_.size(), "slice is", "slices are") +
+                                                 " lost; more than " + std::to_string(kMostLostSlices) +
+                                                 " are not rebuilt.");
+  }
+  return {};
+}
+
+RecoveryError RecoverySet::LostSlices::ChooseRows() {
+  gf16::Matrix rows;
+  for (const RecoverySlice& r : set_.recovery_) {
+    if (rows.size() == missing_.size() + kSpareRows) break;
+    std::vector<gf16::Element> row;
+    for (std::size_t s : missing_) row.push_back(gf16::Power(gf16::InputConstant(s), r.exponent));
+    rows.push_back(std::move(row));
+  }
+  const auto chosen = gf16::IndependentRows(rows, missing_.size());
+  if (!chosen) return RecoveryError::Data(set_.folder_, "The recovery slices present cannot rebuild these slices.");
+  gf16::Matrix square;
+  for (std::size_t r : *chosen) square.push_back(rows[r]);
+  auto inverse = gf16::Inverted(square);
+  if (!inverse) return RecoveryError::Data(set_.folder_, "The recovery slices present cannot rebuild these slices.");
+  chosen_ = *chosen;
+  inverse_ = std::move(*inverse);
+  return {};
+}
+
+void RecoverySet::LostSlices::ListInputs() {
+  std::vector<gf16::Element> powers(chosen_.size());
+  for (std::size_t s = 0; s < a_.badSlices.size(); ++s) {
+    if (a_.badSlices[s]) continue;
+    const File& entry = set_.files_[sliceFile_[s]];
+    const std::uint64_t base = (s - entry.firstSlice) * sliceSize_;
+    if (base >= entry.length) continue;  // only padding there
+    const gf16::Element constant = gf16::InputConstant(s);
+    for (std::size_t j = 0; j < chosen_.size(); ++j) powers[j] = gf16::Power(constant, set_.recovery_[chosen_[j]].exponent);
+    Input input{JoinPath(set_.folder_, entry.name), base, std::min(sliceSize_, entry.length - base), {}};
+    for (const std::size_t w : wanted_) {
+      gf16::Element factor = 0;
+      for (std::size_t j = 0; j < chosen_.size(); ++j) factor ^= gf16::Multiply(inverse_[w][j], powers[j]);
+      input.factors.push_back(factor);
+    }
+    inputs_.push_back(std::move(input));
+  }
+  for (std::size_t j = 0; j < chosen_.size(); ++j) {
+    const RecoverySlice& r = set_.recovery_[chosen_[j]];
+    Input input{r.path, r.dataOffset, sliceSize_, {}};
+    for (const std::size_t w : wanted_) input.factors.push_back(inverse_[w][j]);
+    inputs_.push_back(std::move(input));
+  }
+  for (const Input& input : inputs_) total_ += input.length;
+}
+
+RecoveryError RecoverySet::LostSlices::Rebuild(const Sink& sink, std::uint64_t memoryBudget,
+                                               const RecoveryProgress& progress) {
+  progress_ = progress;
+  const std::uint64_t stripe = std::max<std::uint64_t>(4096, memoryBudget / (wanted_.size() + 1) / 64 * 64);
+  const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize_));
+  sums_.assign(wanted_.size(), std::vector<std::byte>(width));
+  md5_ = std::vector<par2::Md5>(wanted_.size());
+  crc_.assign(wanted_.size(), 0);
+  buffer_.resize(width);
+  for (std::uint64_t start = 0; start < sliceSize_; start += width) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize_ - start));
+    if (RecoveryError error = Stripe(start, count, sink); error.failed()) return error;
+  }
+  return CheckRebuilt();
+}
+
+RecoveryError RecoverySet::LostSlices::Stripe(std::uint64_t start, std::size_t count, const Sink& sink) {
+  for (auto& sum : sums_) std::fill(sum.begin(), sum.end(), std::byte{0});
+  for (const Input& input : inputs_) {
+    if (start >= input.length) continue;  // only padding there
+    if (RecoveryError error = AddInput(input, start, count); error.failed()) return error;
+  }
+  return Deliver(start, count, sink);
+}
+
+RecoveryError RecoverySet::LostSlices::AddInput(const Input& input, std::uint64_t start, std::size_t count) {
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, input.length - start));
+  if (RecoveryError error = Read(input.path, input.base + start, std::span(buffer_.data(), want)); error.failed()) {
+    return error;
+  }
+  done_ += want;
+  if (progress_ && !progress_(done_, total_)) return RecoveryError::Stopped();
+  const std::size_t even = (want + 1) / 2 * 2;
+  if (even > want) buffer_[want] = std::byte{0};
+  for (std::size_t w = 0; w < wanted_.size(); ++w) {
+    gf16::RegionMultiplier(input.factors[w]).MulAdd(buffer_.data(), sums_[w].data(), even);
+  }
+  return {};
+}
+
+RecoveryError RecoverySet::LostSlices::Read(const std::string& path, std::uint64_t offset, std::span<std::byte> bytes) {
+  InputFile once;
+  auto kept = open_.find(path);
+  if (kept == open_.end() && open_.size() < kMostOpen) kept = open_.emplace(path, InputFile()).first;
+  InputFile& file = kept != open_.end() ? kept->second : once;
+  if (!file.open()) {
+    if (RecoveryError error = file.Open(path); error.failed()) return error;
+  }
+  std::size_t got = 0;
+  if (RecoveryError error = file.ReadAt(offset, bytes, got); error.failed()) return error;
+  if (got != bytes.size()) return RecoveryError::Data(path, "The file changed while the lost slices were rebuilt.");
+  return {};
+}
+
+RecoveryError RecoverySet::LostSlices::Deliver(std::uint64_t start, std::size_t count, const Sink& sink) {
+  for (std::size_t w = 0; w < wanted_.size(); ++w) {
+    md5_[w].Update(sums_[w].data(), count);
+    crc_[w] = par2::Crc32Update(crc_[w], std::span(sums_[w].data(), count));
+    const std::size_t s = missing_[wanted_[w]];
+    const File& entry = set_.files_[sliceFile_[s]];
+    const std::uint64_t offset = (s - entry.firstSlice) * sliceSize_ + start;
+    if (offset >= entry.length) continue;
+    const std::size_t give = static_cast<std::size_t>(std::min<std::uint64_t>(count, entry.length - offset));
+    if (RecoveryError error = sink(sliceFile_[s], offset, std::span(sums_[w].data(), give)); error.failed()) {
+      return error;
+    }
+  }
+  return {};
+}
+
+RecoveryError RecoverySet::LostSlices::CheckRebuilt() {
+  for (std::size_t w = 0; w < wanted_.size(); ++w) {
+    const std::size_t s = missing_[wanted_[w]];
+    const File& entry = set_.files_[sliceFile_[s]];
+    if (RecoveryError error = CheckRebuiltSlice(JoinPath(set_.folder_, entry.name),
+                                                set_.description_.checksums[sliceFile_[s]], s - entry.firstSlice,
+                                                md5_[w], crc_[w]);
+        error.failed()) {
+      return error;
+    }
+  }
+  return {};
+}
+
 RecoveryError RecoverySet::RebuildChecked(const Assessment& a, std::span<const std::size_t> wantedFiles,
                                           const Sink& sink, std::uint64_t memoryBudget,
                                           const RecoveryProgress& progress) const {
+  LostSlices lost(*this, a);
+  if (RecoveryError error = lost.Plan(wantedFiles); error.failed()) return error;
+  if (!lost.empty()) {
+    if (RecoveryError error = lost.Rebuild(sink, memoryBudget, progress); error.failed()) return error;
+  }
+  return CopySoundSlices(a, wantedFiles, sink, progress);
+}
+
+// The wanted files' sound slices come from the files themselves.
+RecoveryError RecoverySet::CopySoundSlices(const Assessment& a, std::span<const std::size_t> wantedFiles,
+                                           const Sink& sink, const RecoveryProgress& progress) const {
   const std::uint64_t sliceSize = SliceSize();
-  std::vector<std::size_t> missing;
-  for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
-    if (a.badSlices[s]) missing.push_back(s);
-  }
-  if (missing.size() > recovery_.size()) {
-    return RecoveryError::Data(folder_, CountText(missing.size(), "slice is", "slices are") +
-                                            " lost; the recovery data can rebuild " +
-                                            std::to_string(recovery_.size()) + ".");
-  }
-  if (missing.size() > kMostLostSlices) {
-    return RecoveryError::Data(folder_, CountText(missing.size(), "slice is", "slices are") +
-                                            " lost; more than " + std::to_string(kMostLostSlices) +
-                                            " are not rebuilt.");
-  }
-  std::vector<std::size_t> sliceFile(a.badSlices.size());
-  for (std::size_t f = 0; f < files_.size(); ++f) {
-    for (std::size_t k = 0; k < files_[f].sliceCount; ++k) sliceFile[files_[f].firstSlice + k] = f;
-  }
-  // The lost slices of the wanted files, as positions in `missing`.
-  std::vector<std::size_t> wanted;
-  for (std::size_t m = 0; m < missing.size(); ++m) {
-    if (std::find(wantedFiles.begin(), wantedFiles.end(), sliceFile[missing[m]]) != wantedFiles.end()) {
-      wanted.push_back(m);
-    }
-  }
-
-  if (!wanted.empty()) {
-    // Recovery slice r is the sum of c_i^e_r * slice_i. Choose as many
-    // independent ones as slices are lost, and invert their part over the
-    // lost slices: the lost slices are then sums over what is left.
-    gf16::Matrix rows;
-    for (const RecoverySlice& r : recovery_) {
-      if (rows.size() == missing.size() + kSpareRows) break;
-      std::vector<gf16::Element> row;
-      for (std::size_t s : missing) row.push_back(gf16::Power(gf16::InputConstant(s), r.exponent));
-      rows.push_back(std::move(row));
-    }
-    const auto chosen = gf16::IndependentRows(rows, missing.size());
-    if (!chosen) {
-      return RecoveryError::Data(folder_, "The recovery slices present cannot rebuild these slices.");
-    }
-    gf16::Matrix square;
-    for (std::size_t r : *chosen) square.push_back(rows[r]);
-    const auto inverse = gf16::Inverted(square);
-    if (!inverse) return RecoveryError::Data(folder_, "The recovery slices present cannot rebuild these slices.");
-
-    // What the stripes read in all: every sound slice's bytes, and the
-    // chosen recovery slices whole.
-    std::uint64_t total = chosen->size() * sliceSize;
-    for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
-      if (a.badSlices[s]) continue;
-      const File& entry = files_[sliceFile[s]];
-      total += std::min(sliceSize, entry.length - (s - entry.firstSlice) * sliceSize);
-    }
-    std::uint64_t done = 0;
-    const std::uint64_t stripe =
-        std::max<std::uint64_t>(4096, memoryBudget / (wanted.size() + 1) / 64 * 64);
-    const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
-    std::vector<std::vector<std::byte>> sums(wanted.size(), std::vector<std::byte>(width));
-    std::vector<par2::Md5> rebuiltMd5(wanted.size());
-    std::vector<std::uint32_t> rebuiltCrc(wanted.size(), 0);
-    std::vector<std::byte> input(width);
-    for (std::uint64_t start = 0; start < sliceSize; start += width) {
-      const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize - start));
-      for (auto& sum : sums) std::fill(sum.begin(), sum.end(), std::byte{0});
-      const auto addInput = [&](const std::string& path, std::uint64_t offset, std::size_t want,
-                                const std::vector<gf16::Element>& factors) -> RecoveryError {
-        InputFile file;
-        if (auto error = file.Open(path); error.failed()) return error;
-        std::size_t got = 0;
-        if (auto error = file.ReadAt(offset, std::span(input.data(), want), got); error.failed()) return error;
-        if (got != want) return RecoveryError::Data(path, "The file changed while the lost slices were rebuilt.");
-        done += want;
-        if (progress && !progress(done, total)) return RecoveryError::Stopped();
-        const std::size_t even = (want + 1) / 2 * 2;
-        if (even > want) input[want] = std::byte{0};
-        for (std::size_t w = 0; w < wanted.size(); ++w) {
-          gf16::RegionMultiplier(factors[w]).MulAdd(input.data(), sums[w].data(), even);
-        }
-        return {};
-      };
-      std::vector<gf16::Element> factors(wanted.size());
-      std::vector<gf16::Element> powers(chosen->size());
-      for (std::size_t s = 0; s < a.badSlices.size(); ++s) {
-        if (a.badSlices[s]) continue;
-        const File& entry = files_[sliceFile[s]];
-        const std::uint64_t offset = (s - entry.firstSlice) * sliceSize + start;
-        if (offset >= entry.length) continue;  // only padding there
-        const gf16::Element constant = gf16::InputConstant(s);
-        for (std::size_t j = 0; j < chosen->size(); ++j) powers[j] = gf16::Power(constant, recovery_[(*chosen)[j]].exponent);
-        for (std::size_t w = 0; w < wanted.size(); ++w) {
-          gf16::Element factor = 0;
-          for (std::size_t j = 0; j < chosen->size(); ++j) factor ^= gf16::Multiply((*inverse)[wanted[w]][j], powers[j]);
-          factors[w] = factor;
-        }
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, entry.length - offset));
-        if (auto error = addInput(JoinPath(folder_, entry.name), offset, want, factors); error.failed()) {
-          return error;
-        }
-      }
-      for (std::size_t j = 0; j < chosen->size(); ++j) {
-        const RecoverySlice& r = recovery_[(*chosen)[j]];
-        for (std::size_t w = 0; w < wanted.size(); ++w) factors[w] = (*inverse)[wanted[w]][j];
-        if (auto error = addInput(r.path, r.dataOffset + start, count, factors); error.failed()) return error;
-      }
-      for (std::size_t w = 0; w < wanted.size(); ++w) {
-        rebuiltMd5[w].Update(sums[w].data(), count);
-        rebuiltCrc[w] = par2::Crc32Update(rebuiltCrc[w], std::span(sums[w].data(), count));
-        const std::size_t s = missing[wanted[w]];
-        const File& entry = files_[sliceFile[s]];
-        const std::uint64_t offset = (s - entry.firstSlice) * sliceSize + start;
-        if (offset >= entry.length) continue;
-        const std::size_t give = static_cast<std::size_t>(std::min<std::uint64_t>(count, entry.length - offset));
-        if (auto error = sink(sliceFile[s], offset, std::span(sums[w].data(), give)); error.failed()) {
-          return error;
-        }
-      }
-    }
-
-    for (std::size_t w = 0; w < wanted.size(); ++w) {
-      const std::size_t s = missing[wanted[w]];
-      const File& entry = files_[sliceFile[s]];
-      if (auto error = CheckRebuiltSlice(JoinPath(folder_, entry.name), description_.checksums[sliceFile[s]],
-                                         s - entry.firstSlice, rebuiltMd5[w], rebuiltCrc[w]);
-          error.failed()) {
-        return error;
-      }
-    }
-  }
-
-  // The wanted files' sound slices come from the files themselves.
   std::vector<std::byte> buffer;
   for (std::size_t f : wantedFiles) {
     const File& entry = files_[f];
     InputFile file;
-    bool opened = false;
     for (std::size_t k = 0; k < entry.sliceCount; ++k) {
       if (a.badSlices[entry.firstSlice + k]) continue;
-      if (!opened) {
+      if (!file.open()) {
         if (auto error = file.Open(JoinPath(folder_, entry.name)); error.failed()) return error;
-        opened = true;
         buffer.resize(kCopyChunk);
       }
       const std::uint64_t start = k * sliceSize;
