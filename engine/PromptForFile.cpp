@@ -26,7 +26,7 @@ constexpr int kFileBufferSize = PATH_MAX;
 QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,
                       const QString& filter, const std::optional<QString>& initialDirectory,
                       const QString& defaultExtension) {
-  // 1. The initial name, then NULs to the end of the buffer. A name that
+  // The initial name, then NULs to the end of the buffer. A name that
   // fills it still gets its NUL, beyond what the dialog may write.
   QByteArray file = ToAnsi(initialFileName);
   file.append(std::max<qsizetype>(kFileBufferSize - file.size(), 1), '\0');
@@ -41,7 +41,6 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
   const QByteArray directoryText = initialDirectory ? ToAnsi(*initialDirectory) : QByteArray();
   const QByteArray extensionText = ToAnsi(defaultExtension);
 
-  // 2.
   OPENFILENAME request;
   request.lStructSize = kRequestSize;
   request.hwndOwner = owner;
@@ -54,7 +53,7 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
   request.lpstrDefExt = extensionText.constData();
   request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
   if (GetOpenFileNameA(&request) == 0) {
-    // 4. Cancelled, or failed. A path too long even for this buffer could
+    // Cancelled, or failed. A path too long even for this buffer could
     // not be opened anyway; the user hears why nothing happened.
     if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) {
       MsgBox(QCoreApplication::translate("velto::PromptForFile", "The path of the chosen file is too long."),
@@ -63,7 +62,7 @@ QString PromptForFile(HWND owner, const QString& title, const QString& initialFi
     return {};
   }
 
-  // 3. Up to the first NUL: the rest of the buffer may still hold the tail of
+  // Up to the first NUL: the rest of the buffer may still hold the tail of
   // the initial name.
   return FromAnsi(file.constData(), static_cast<std::size_t>(file.size()));
 }

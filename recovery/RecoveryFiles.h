@@ -9,9 +9,10 @@
 
 namespace velto {
 
-// The recovery code's own file access, on POSIX: it reads pieces and
-// volumes at given offsets and patches a volume's header after its data,
-// which the sequential file stand-ins cannot do. Paths are POSIX paths.
+// The recovery code's own file access, on POSIX paths: the recovery library
+// stands below the Windows-form file stand-ins and keeps to plain POSIX
+// calls, reading pieces and volumes at given offsets and patching a
+// volume's header after its data.
 
 // A file opened for reading only.
 class InputFile {

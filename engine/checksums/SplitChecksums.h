@@ -12,12 +12,12 @@ namespace velto {
 // The checksum list a split leaves beside the placeholder, from the digests
 // of the pieces as written:
 //
-//   SplitChecksums::RemoveOldList(placeholder)  before the first piece
 //   AddPiece(digest) per piece, ListOther(line) per recovery file
-//   WriteList(placeholder, whole digest)        after the last piece is flushed
+//   WriteList(placeholder, whole digest)   after the last piece is flushed
 //
-// A split that fails or is cancelled just does not call WriteList: since the
-// old list was removed first, no list is left that does not fit the pieces.
+// The split writes its list into its staging folder with the new pieces; a
+// split that fails or is cancelled never writes it, and the earlier set's
+// list stays with the earlier pieces.
 class SplitChecksums {
  public:
   // A line for a file written beside the pieces, listed after them.
