@@ -22,6 +22,7 @@ constexpr std::chrono::milliseconds kGiveUpPoll(20);
 
 void RecoveryLane::DigestTap::Bytes(std::size_t piece, std::span<const std::byte> bytes) {
   hashes[piece % hashes.size()].Update(bytes.data(), bytes.size());
+  this->bytes.fetch_add(bytes.size(), std::memory_order_relaxed);
 }
 
 void RecoveryLane::DigestTap::End(std::size_t piece) { digests[piece] = hashes[piece % hashes.size()].Finish(); }
@@ -87,7 +88,7 @@ void RecoveryLane::Serve() {
   changed_.notify_all();
 }
 
-RecoveryError RecoveryLane::Finish(const std::function<bool()>& giveUp) {
+RecoveryError RecoveryLane::Finish(const std::function<bool()>& giveUp, const std::function<void()>& waiting) {
   std::unique_lock lock(mutex_);
   VELTO_VERIFY(written_ == count_);
   if (!thread_.joinable()) {
@@ -97,6 +98,11 @@ RecoveryError RecoveryLane::Finish(const std::function<bool()>& giveUp) {
     return {};
   }
   while (!changed_.wait_for(lock, kGiveUpPoll, [this] { return ended_; })) {
+    if (waiting) {
+      lock.unlock();
+      waiting();
+      lock.lock();
+    }
     if (giveUp()) {
       stopping_ = true;
       changed_.notify_all();

@@ -28,7 +28,8 @@ class RecoveryWriter;
 //
 //   RecoveryLane lane(writer, pieceCount);
 //   lane.Written(n)      pieces 0..n-1 are written whole
-//   lane.Finish(giveUp)  every piece read: the first failure, or Stopped
+//   lane.BytesRead()     of the pieces, so far (any thread)
+//   lane.Finish(giveUp, waiting)  every piece read: the first failure, or Stopped
 //   lane.PieceDigests()
 class RecoveryLane {
  public:
@@ -38,9 +39,13 @@ class RecoveryLane {
   RecoveryLane& operator=(const RecoveryLane&) = delete;
 
   void Written(std::size_t pieces);
-  // Once every piece is written. Waits until every piece is read, asking giveUp() now and then; when it
-  // says so the lane stops and Finish gives Stopped.
-  RecoveryError Finish(const std::function<bool()>& giveUp);
+  // The pieces' bytes read so far, for a progress bar.
+  std::uint64_t BytesRead() const { return digests_.bytes.load(std::memory_order_relaxed); }
+  // Once every piece is written. Waits until every piece is read, asking
+  // giveUp() now and then, and calling `waiting` as often, so that a bar
+  // can follow the reading; when giveUp() says so the lane stops and Finish
+  // gives Stopped.
+  RecoveryError Finish(const std::function<bool()>& giveUp, const std::function<void()>& waiting = {});
   // After Finish: each piece's SHA-256, empty where it could not be taken.
   const std::vector<QString>& PieceDigests() const { return digests_.digests; }
 
@@ -52,6 +57,7 @@ class RecoveryLane {
     void End(std::size_t piece) override;
     std::array<Sha256, par2::Md5Lanes::kCount> hashes;
     std::vector<QString> digests;
+    std::atomic<std::uint64_t> bytes{0};
   };
 
   void Serve();

@@ -106,6 +106,14 @@ std::int64_t SplitRecovery::ProgressTotal() const {
   return RecoveryWriter::EncodesWhileFed(largest, static_cast<std::size_t>(recoveryCount_)) ? length_ : 2 * length_;
 }
 
+JobProgress SplitRecovery::Shown(const JobProgress& written) const {
+  if (!lane_) return written;
+  JobProgress shown = written;
+  const auto read = static_cast<std::int64_t>(std::min<std::uint64_t>(lane_->BytesRead(), static_cast<std::uint64_t>(length_)));
+  shown.bytesDone = (std::min(written.bytesDone, length_) + read) / 2;
+  return shown;
+}
+
 SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& sourcePath, JobObserver& observer) {
   if (recoveryCount_ <= 0) return Outcome::Written;
   std::vector<par2::Hash> heads;
@@ -143,7 +151,8 @@ SplitRecovery::Outcome SplitRecovery::Write(std::vector<OtherListedFile>& lines,
     failure_ = RecoveryFailure(error, FailedJob::Split);
     return Outcome::Failed;
   };
-  if (const RecoveryError error = lane_->Finish(stop); error.failed()) return failed(error);
+  const auto waiting = [&] { observer.Progress(Shown(progress)); };
+  if (const RecoveryError error = lane_->Finish(stop, waiting); error.failed()) return failed(error);
   pieceDigests_ = lane_->PieceDigests();
   lane_.reset();
   // A second reading of the pieces, if the slices are added up from the

@@ -44,6 +44,11 @@ class SplitRecovery {
   // the recovery slices are too large to be added up in memory as the
   // pieces pass.
   std::int64_t ProgressTotal() const;
+  // The bar as shown while the pieces are written: with recovery data, the
+  // pieces' part is the mean of the bytes written and the bytes the
+  // recovery data has read, so that it goes on moving, not stands still,
+  // while the reading catches up after the last piece.
+  JobProgress Shown(const JobProgress& written) const;
 
   enum class Outcome { Written, Failed, Cancelled, SourceChanged };
   // Reads the first bytes of every piece to come from `source` (the set's

@@ -242,7 +242,7 @@ SplitRun::Copy SplitRun::CopyPiece() {
     }
     left -= moved;
     progress_.bytesDone += moved;
-    observer_.Progress(progress_);
+    observer_.Progress(recovery_.Shown(progress_));
     if (moved < count) return Copy::SourceEnded;
   }
   return Copy::Done;
