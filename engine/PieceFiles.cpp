@@ -42,16 +42,6 @@ HANDLE OpenTargetToReplace(const QString& path) {
 
 bool DeleteNamedFile(const QString& path) { return DeleteFileA(ToAnsi(path).constData()) != 0; }
 
-bool MoveIntoPlace(const QString& writtenPath, const QString& finalPath) {
-  return MoveFileExA(ToAnsi(writtenPath).constData(), ToAnsi(finalPath).constData(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-}
-
-bool ReplaceTarget(const QString& targetPath, const QString& rebuiltPath) {
-  return ReplaceFileA(ToAnsi(targetPath).constData(), ToAnsi(rebuiltPath).constData(), nullptr,
-                      REPLACEFILE_WRITE_THROUGH, nullptr, nullptr) != 0;
-}
-
 bool CreateFolder(const QString& path) { return CreateDirectoryA(ToAnsi(path).constData(), nullptr) != 0; }
 
 bool RemoveEmptyFolder(const QString& path) { return RemoveDirectoryA(ToAnsi(path).constData()) != 0; }

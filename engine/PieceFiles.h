@@ -35,14 +35,6 @@ HANDLE OpenTargetToReplace(const QString& path);
 
 bool DeleteNamedFile(const QString& path);
 
-// A file written whole under a name of its own takes its final name, replacing
-// any file there, and the change of name is on the disk before this returns.
-bool MoveIntoPlace(const QString& writtenPath, const QString& finalPath);
-
-// The join's rebuilt file takes the target's place, keeping its permissions,
-// with the change of name on the disk before this returns.
-bool ReplaceTarget(const QString& targetPath, const QString& rebuiltPath);
-
 // The split's folder: true when this call made it.
 bool CreateFolder(const QString& path);
 // Only an empty folder goes.

@@ -6,8 +6,8 @@
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/SystemReason.h"
-#include "platform/files/TemporaryFiles.h"
 #include "platform/files/WholeFile.h"
+#include "platform/files/WholeFileWrite.h"
 
 namespace velto {
 
@@ -51,17 +51,8 @@ bool WriteChecksumList(const QString& placeholderPath, const ChecksumList& list)
   const QByteArray text = ChecksumListText(list, placeholderName);
   const QString target = ChecksumListPath(placeholderPath);
   // A short hidden name, so that it fits wherever the list's name fits.
-  TemporaryFile written = CreateTemporaryFile(target.chopped(FileNameOf(target).size()) + kTemporaryListStem);
-  if (!written.handle.valid()) return false;
-  DWORD count = 0;
-  bool whole = WriteFile(written.handle.get(), text.constData(), static_cast<DWORD>(text.size()), &count, nullptr) &&
-               FlushFileBuffers(written.handle.get());
-  whole = written.handle.Close() && whole;
-  if (whole && MoveIntoPlace(written.path, target)) return true;
-  const SystemError why = LastSystemError();
-  DeleteNamedFile(written.path);
-  RestoreSystemError(why);
-  return false;
+  WholeFileWrite written(target, target.chopped(FileNameOf(target).size()) + kTemporaryListStem);
+  return written.valid() && written.Write(text) && written.Place(WholeFileWrite::Placement::Replace);
 }
 
 bool RemoveChecksumList(const QString& placeholderPath) {

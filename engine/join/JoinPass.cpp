@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
@@ -20,7 +21,7 @@
 #include "engine/checksums/GatheredHashes.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "platform/files/NamedFiles.h"
-#include "platform/files/TemporaryFiles.h"
+#include "platform/files/WholeFileWrite.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
@@ -89,12 +90,11 @@ class JoinPass {
   const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
   JobProgress progress_;
   int badDisk_ = 0;
-  QString workPath_;
   GatheredHashes buffers_;
   int checkedDisk_ = 0;         // the disk being hashed, from 1
   std::int64_t unflushed_ = 0;  // written since the last flush was handed over
   UniqueHandle target_;
-  UniqueHandle work_;
+  std::optional<WholeFileWrite> work_;  // the rebuilt file, until it takes the target's place
   UniqueHandle piece_;
   FlushQueue flushes_;  // after the handles: it ends first, while they are open
 };
@@ -126,10 +126,8 @@ StageOutcome JoinPass::Hold() {
   if (!target_.valid()) return Failed(JoinFailure(plan_.placeholder));
   // Beside the target: "report.doc.joining", or "report.doc.joining2" and so
   // on when a running join holds that name.
-  TemporaryFile work = CreateTemporaryFile(plan_.placeholder + QStringLiteral(".joining"));
-  work_ = std::move(work.handle);
-  workPath_ = work.path;
-  if (!work_.valid()) return Failed(JoinFailure(plan_.placeholder));
+  work_.emplace(plan_.placeholder, plan_.placeholder + QStringLiteral(".joining"));
+  if (!work_->valid()) return Failed(JoinFailure(plan_.placeholder));
   return StageOutcome::Done();
 }
 
@@ -139,7 +137,7 @@ StageOutcome JoinPass::WriteDisks() {
     // The disk writes what we have appended while we copy on (a flush is
     // handed over every kFlushEvery bytes, and one after the last piece); a
     // flush that has failed by now stops the join at once.
-    if (disk == plan_.diskCount && !flushes_.Flush(work_.get(), cancelRequested_)) return StageOutcome::Cancelled();
+    if (disk == plan_.diskCount && !flushes_.Flush(work_->handle(), cancelRequested_)) return StageOutcome::Cancelled();
     if (flushes_.Failed()) return FlushFailure();
   }
   return StageOutcome::Done();
@@ -160,12 +158,11 @@ StageOutcome JoinPass::Seal() {
   const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
   if (!flushed) return StageOutcome::Cancelled();
   if (!*flushed) return FlushFailure();
-  if (!FlushFileBuffers(work_.get()) || !work_.Close()) return Failed(JoinFailure(plan_.placeholder));
   // A split of the same file that began meanwhile rewrites the pieces read.
   if (SplitUnfinished(plan_.placeholder)) return StageOutcome::Refused(UnfinishedSplitText(plan_.placeholder));
+  // The rebuilt file takes the target's name and its permissions.
   target_.Close();
-  if (!ReplaceTarget(plan_.placeholder, workPath_)) return Failed(JoinFailure(plan_.placeholder));
-  workPath_.clear();
+  if (!work_->Place(WholeFileWrite::Placement::ReplaceKeepingPermissions)) return Failed(JoinFailure(plan_.placeholder));
   return StageOutcome::Done();
 }
 
@@ -199,11 +196,11 @@ StageOutcome JoinPass::AppendPiece(int disk, const QString& piecePath, std::int6
 StageOutcome JoinPass::AppendChunk(char* chunk, DWORD count) {
   if (checked()) buffers_.Took(count);
   DWORD written = 0;
-  if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) return Failed(JoinFailure(plan_.placeholder));
+  if (!WriteFile(work_->handle(), chunk, count, &written, nullptr)) return Failed(JoinFailure(plan_.placeholder));
   unflushed_ += count;
   if (unflushed_ >= kFlushEvery) {
     unflushed_ = 0;
-    if (!flushes_.Flush(work_.get(), cancelRequested_)) return StageOutcome::Cancelled();
+    if (!flushes_.Flush(work_->handle(), cancelRequested_)) return StageOutcome::Cancelled();
   }
   progress_.bytesDone += count;
   observer_.Progress(progress_);
@@ -244,7 +241,7 @@ StageOutcome JoinPass::AppendRebuiltBytes(const char* data, std::size_t size) {
     std::memcpy(chunk, data + at, count);
     buffers_.Took(count);
     DWORD written = 0;
-    if (!WriteFile(work_.get(), chunk, count, &written, nullptr)) return Failed(JoinFailure(plan_.placeholder));
+    if (!WriteFile(work_->handle(), chunk, count, &written, nullptr)) return Failed(JoinFailure(plan_.placeholder));
     at += count;
   }
   progress_.bytesDone += static_cast<std::int64_t>(size);
@@ -279,10 +276,8 @@ void JoinPass::TakeBack() {
   // The flush thread lets go of the work file before it is closed.
   flushes_.Abandon();
   piece_.Close();
-  work_.Close();
+  work_.reset();
   target_.Close();
-  if (!workPath_.isEmpty()) DeleteNamedFile(workPath_);
-  workPath_.clear();
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/SystemReason.h"
-#include "platform/files/TemporaryFiles.h"
 #include "platform/files/WholeFile.h"
+#include "platform/files/WholeFileWrite.h"
 
 namespace velto {
 
@@ -142,22 +142,14 @@ std::optional<SwapJournal> ParseSwapJournal(QByteArrayView text, const QString& 
 
 UniqueHandle WriteSwapJournal(const QString& placeholderPath, const SwapJournal& journal, Failure& failure) {
   const QString path = SwapJournalPath(placeholderPath);
-  TemporaryFile written = CreateTemporaryFile(FolderOf(path) + QStringLiteral("\\.swap-new"));
-  if (!written.handle.valid()) {
-    failure = FailureOf(path, FailedJob::Split);
-    return {};
-  }
-  const QByteArray text = SwapJournalText(journal);
-  DWORD count = 0;
+  WholeFileWrite written(path, FolderOf(path) + QStringLiteral("\\.swap-new"));
   // Held across the rename: the journal is ours until the swap is done.
-  if (WriteFile(written.handle.get(), text.constData(), static_cast<DWORD>(text.size()), &count, nullptr) &&
-      FlushFileBuffers(written.handle.get()) && MoveIntoPlace(written.path, path)) {
-    return std::move(written.handle);
+  UniqueHandle held;
+  if (written.valid() && written.Write(SwapJournalText(journal))) {
+    held = written.PlaceHolding(WholeFileWrite::Placement::Replace);
   }
-  failure = FailureOf(path, FailedJob::Split);
-  written.handle.Close();
-  DeleteNamedFile(written.path);
-  return {};
+  if (!held.valid()) failure = FailureOf(path, FailedJob::Split);
+  return held;
 }
 
 Failure RollForward(const QString& placeholderPath, const SwapJournal& journal, UniqueHandle& held,
