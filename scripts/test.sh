@@ -5,11 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 rm -rf build/test
-# A compiler cache, where there is one, makes a build from scratch of what
-# was built before cheap; the build is the same without it.
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTO_WERROR=ON "${launcher[@]}"
+# The build for the tests carries no debug information: it is a quarter of
+# the compile time, and nobody steps through this build.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVELTO_WERROR=ON
 cmake --build build/test
 cd build/test
 ctest --output-on-failure --timeout 600 -j2

@@ -1,0 +1,1 @@
+// The shared precompiled headers of the tests are made from this file.
