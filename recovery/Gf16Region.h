@@ -5,23 +5,15 @@
 #include <cstdint>
 
 #include "recovery/Gf16.h"
+#include "recovery/Gf16Kernel.h"
 
 namespace velto::gf16 {
 
-// How a region is multiplied: the portable one works everywhere; the vector
-// ones look up the product in split 4-bit tables with pshufb, 16 or 32 words
-// at a time, and are chosen at run time when the processor has them.
-enum class RegionKernel { Portable, Ssse3, Avx2 };
-
-bool KernelAvailable(RegionKernel kernel);
-// The fastest kernel this processor has.
-RegionKernel BestKernel();
-const char* KernelName(RegionKernel kernel);
-
 // Multiplies regions of little-endian 16-bit words by one constant and adds
 // (xors) the product into an accumulator: the one operation encoding and
-// rebuilding are made of. The tables are built once per constant, so keep a
-// multiplier while its constant is in use.
+// rebuilding are made of. A multiplier prepares only what its kernel needs,
+// from the constant's sixteen products with the powers of two, so making one
+// per input and output costs little next to a region of a few KiB.
 class RegionMultiplier {
  public:
   explicit RegionMultiplier(Element constant, RegionKernel kernel = BestKernel());
@@ -44,24 +36,43 @@ class RegionMultiplier {
     alignas(32) std::array<std::array<std::uint8_t, 16>, 4> low;
     alignas(32) std::array<std::array<std::uint8_t, 16>, 4> high;
   };
+  // The product as four 8x8 bit matrices in gf2p8affineqb's layout (the row
+  // giving result bit r in byte 7 - r): each maps one byte of the word to
+  // its share of one byte of the product.
+  struct ByteMatrices {
+    std::uint64_t lowFromLow = 0;
+    std::uint64_t lowFromHigh = 0;
+    std::uint64_t highFromLow = 0;
+    std::uint64_t highFromHigh = 0;
+  };
 
  private:
+  void Prepare();
+  std::size_t RunKernel(const std::byte* source, std::byte* accumulator, std::size_t bytes) const;
+
   Element constant_;
   RegionKernel kernel_;
-  NibbleTables nibbles_;
-  // The product of each low byte and each high byte, for the portable kernel
-  // and the vector kernels' tails.
-  std::array<std::uint16_t, 256> byLow_;
-  std::array<std::uint16_t, 256> byHigh_;
+  // columns_[b]: the product with the word that has only bit b set.
+  std::array<Element, 16> columns_{};
+  NibbleTables nibbles_{};
+  ByteMatrices matrices_;
+  // The product of each low byte and each high byte, for the portable kernel.
+  std::array<std::uint16_t, 256> byLow_{};
+  std::array<std::uint16_t, 256> byHigh_{};
 };
 
 namespace detail {
-// The vector kernels handle whole blocks (32 bytes for SSSE3, 64 for AVX2)
-// and give the number of bytes they handled.
+// The vector kernels handle whole blocks (their BlockBytes) and give the
+// number of bytes they handled.
+std::size_t BlockBytes(RegionKernel kernel);
 std::size_t MulAddSsse3(const RegionMultiplier::NibbleTables& tables, const std::byte* source,
                         std::byte* accumulator, std::size_t bytes);
 std::size_t MulAddAvx2(const RegionMultiplier::NibbleTables& tables, const std::byte* source,
                        std::byte* accumulator, std::size_t bytes);
+std::size_t MulAddGfniAvx2(const RegionMultiplier::ByteMatrices& matrices, const std::byte* source,
+                           std::byte* accumulator, std::size_t bytes);
+std::size_t MulAddGfniAvx512(const RegionMultiplier::ByteMatrices& matrices, const std::byte* source,
+                             std::byte* accumulator, std::size_t bytes);
 }  // namespace detail
 
 }  // namespace velto::gf16

@@ -2,7 +2,8 @@
 //
 //   recovery_bench gf [MEBIBYTES]
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
-//     slice, over a region that stays in the cache and one that does not;
+//     slice, over a region that stays in L1, one in L2 and one that does not
+//     fit any cache;
 //     and MD5 (one stream through OpenSSL, and a stream per lane through
 //     each MD5 lanes kernel) and CRC-32, which every byte also passes
 //     through.
@@ -34,31 +35,36 @@ double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-int Gf(std::size_t mebibytes) {
-  const std::size_t total = mebibytes << 20;
-  std::vector<std::byte> source(total);
-  std::vector<std::byte> sum(total);
-  std::mt19937 random(1);
-  for (auto& b : source) b = static_cast<std::byte>(random());
-  for (const std::size_t block : {std::size_t{64} << 10, total}) {
-    for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2}) {
+// Each region kernel over a region that stays in L1, one that stays in L2
+// and one that does not fit any cache: the same bytes again and again, as
+// many passes as make `total` bytes.
+void GfKernels(const std::vector<std::byte>& source, std::vector<std::byte>& sum) {
+  const std::size_t total = source.size();
+  for (const std::size_t region : {std::size_t{8} << 10, std::size_t{256} << 10, total}) {
+    for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2,
+                        gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
       if (!gf16::KernelAvailable(kernel)) continue;
       const gf16::RegionMultiplier multiplier(0x8805, kernel);
       // The best of several rounds: the machine may be shared.
       double best = 1e9;
       for (int r = 0; r < 5; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        for (std::size_t at = 0; at < total; at += block) {
-          // A cache-sized block is worked over in place, as the writer does.
-          const std::size_t into = block == total ? at : 0;
-          multiplier.MulAdd(source.data() + at, sum.data() + into, std::min(block, total - at));
-        }
+        for (std::size_t done = 0; done < total; done += region) multiplier.MulAdd(source.data(), sum.data(), region);
         best = std::min(best, Seconds(start));
       }
-      std::printf("gf16 %-8s %8zu KiB blocks: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
-                  block >> 10, static_cast<double>(total) / best / 1e9);
+      std::printf("gf16 %-11s %8zu KiB region: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
+                  region >> 10, static_cast<double>(total) / best / 1e9);
     }
   }
+}
+
+int Gf(std::size_t mebibytes) {
+  const std::size_t total = mebibytes << 20;
+  std::vector<std::byte> source(total);
+  std::vector<std::byte> sum(total);
+  std::mt19937 random(1);
+  for (auto& b : source) b = static_cast<std::byte>(random());
+  GfKernels(source, sum);
   double md5Best = 1e9;
   double crcBest = 1e9;
   std::uint32_t crc = 0;

@@ -1,0 +1,79 @@
+#include <immintrin.h>
+
+#include "recovery/Gf16Region.h"
+
+// The GFNI kernels: the low bytes of a run of words are gathered into one
+// register and their high bytes into another, so that each of the four 8x8
+// blocks of the constant's bit matrix is one gf2p8affineqb over a whole
+// register; the two halves of the product are then interleaved back into
+// words. Compiled for their instruction sets through target attributes and
+// only called after the processor was asked for them.
+
+namespace velto::gf16::detail {
+
+#if defined(__x86_64__)
+
+__attribute__((target("gfni,avx2"))) std::size_t MulAddGfniAvx2(const RegionMultiplier::ByteMatrices& m,
+                                                                 const std::byte* source, std::byte* accumulator,
+                                                                 std::size_t bytes) {
+  const __m256i lowFromLow = _mm256_set1_epi64x(static_cast<long long>(m.lowFromLow));
+  const __m256i lowFromHigh = _mm256_set1_epi64x(static_cast<long long>(m.lowFromHigh));
+  const __m256i highFromLow = _mm256_set1_epi64x(static_cast<long long>(m.highFromLow));
+  const __m256i highFromHigh = _mm256_set1_epi64x(static_cast<long long>(m.highFromHigh));
+  const __m256i byteMask = _mm256_set1_epi16(0x00ff);
+  const std::size_t whole = bytes & ~std::size_t{63};
+  for (std::size_t at = 0; at < whole; at += 64) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + at));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + at + 32));
+    // Packing works within each 128-bit lane; the unpacking below undoes the
+    // same lane order, so a's words come back in a's place.
+    const __m256i lo = _mm256_packus_epi16(_mm256_and_si256(a, byteMask), _mm256_and_si256(b, byteMask));
+    const __m256i hi = _mm256_packus_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8));
+    const __m256i rl = _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(lo, lowFromLow, 0),
+                                        _mm256_gf2p8affine_epi64_epi8(hi, lowFromHigh, 0));
+    const __m256i rh = _mm256_xor_si256(_mm256_gf2p8affine_epi64_epi8(lo, highFromLow, 0),
+                                        _mm256_gf2p8affine_epi64_epi8(hi, highFromHigh, 0));
+    auto* out = reinterpret_cast<__m256i*>(accumulator + at);
+    _mm256_storeu_si256(out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(rl, rh)));
+    _mm256_storeu_si256(out + 1, _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(rl, rh)));
+  }
+  return whole;
+}
+
+__attribute__((target("gfni,avx512f,avx512bw,avx512vl"))) std::size_t MulAddGfniAvx512(
+    const RegionMultiplier::ByteMatrices& m, const std::byte* source, std::byte* accumulator, std::size_t bytes) {
+  const __m512i lowFromLow = _mm512_set1_epi64(static_cast<long long>(m.lowFromLow));
+  const __m512i lowFromHigh = _mm512_set1_epi64(static_cast<long long>(m.lowFromHigh));
+  const __m512i highFromLow = _mm512_set1_epi64(static_cast<long long>(m.highFromLow));
+  const __m512i highFromHigh = _mm512_set1_epi64(static_cast<long long>(m.highFromHigh));
+  const __m512i byteMask = _mm512_set1_epi16(0x00ff);
+  const std::size_t whole = bytes & ~std::size_t{127};
+  for (std::size_t at = 0; at < whole; at += 128) {
+    const __m512i a = _mm512_loadu_si512(source + at);
+    const __m512i b = _mm512_loadu_si512(source + at + 64);
+    // Lane by lane, as in the AVX2 kernel.
+    const __m512i lo = _mm512_packus_epi16(_mm512_and_si512(a, byteMask), _mm512_and_si512(b, byteMask));
+    const __m512i hi = _mm512_packus_epi16(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8));
+    const __m512i rl = _mm512_xor_si512(_mm512_gf2p8affine_epi64_epi8(lo, lowFromLow, 0),
+                                        _mm512_gf2p8affine_epi64_epi8(hi, lowFromHigh, 0));
+    const __m512i rh = _mm512_xor_si512(_mm512_gf2p8affine_epi64_epi8(lo, highFromLow, 0),
+                                        _mm512_gf2p8affine_epi64_epi8(hi, highFromHigh, 0));
+    std::byte* out = accumulator + at;
+    _mm512_storeu_si512(out, _mm512_xor_si512(_mm512_loadu_si512(out), _mm512_unpacklo_epi8(rl, rh)));
+    _mm512_storeu_si512(out + 64, _mm512_xor_si512(_mm512_loadu_si512(out + 64), _mm512_unpackhi_epi8(rl, rh)));
+  }
+  return whole;
+}
+
+#else
+
+std::size_t MulAddGfniAvx2(const RegionMultiplier::ByteMatrices&, const std::byte*, std::byte*, std::size_t) {
+  return 0;
+}
+std::size_t MulAddGfniAvx512(const RegionMultiplier::ByteMatrices&, const std::byte*, std::byte*, std::size_t) {
+  return 0;
+}
+
+#endif
+
+}  // namespace velto::gf16::detail
