@@ -13,7 +13,7 @@ static_assert(std::endian::native == std::endian::little,
 namespace {
 
 // The products of every byte value, from the products of its eight bits.
-std::array<std::uint16_t, 256> ByteProducts(const Element* bitProducts) {
+std::array<std::uint16_t, 256> ProductsOfBytes(const Element* bitProducts) {
   std::array<std::uint16_t, 256> table{};
   for (unsigned n = 1; n < 256; ++n) {
     table[n] = table[n & (n - 1)] ^ bitProducts[std::countr_zero(n)];
@@ -55,30 +55,32 @@ std::size_t BlockBytes(RegionKernel kernel) {
 }  // namespace detail
 
 RegionMultiplier::RegionMultiplier(Element constant, RegionKernel kernel)
-    : constant_(constant), kernel_(kernel) {
+    : constant_(constant), kernel_(kernel), matrices_() {
   VELTO_VERIFY(KernelAvailable(kernel));
+  Columns columns;
   std::uint32_t product = constant;
-  for (Element& column : columns_) {
+  for (Element& column : columns) {
     column = static_cast<Element>(product);
     product <<= 1;
     if (product & 0x10000) product ^= kPolynomial;
   }
-  Prepare();
+  Prepare(columns);
 }
 
-void RegionMultiplier::Prepare() {
+void RegionMultiplier::Prepare(const Columns& columns) {
   switch (kernel_) {
     case RegionKernel::Portable:
-      byLow_ = ByteProducts(columns_.data());
-      byHigh_ = ByteProducts(columns_.data() + 8);
+      products_ = std::make_shared<const ByteProducts>(
+          ByteProducts{ProductsOfBytes(columns.data()), ProductsOfBytes(columns.data() + 8)});
       break;
     case RegionKernel::Ssse3:
     case RegionKernel::Avx2:
+      nibbles_ = NibbleTables();
       for (unsigned i = 0; i < 4; ++i) {
         for (unsigned n = 0; n < 16; ++n) {
           Element sum = 0;
           for (unsigned b = 0; b < 4; ++b) {
-            if (n >> b & 1) sum ^= columns_[4 * i + b];
+            if (n >> b & 1) sum ^= columns[4 * i + b];
           }
           nibbles_.low[i][n] = static_cast<std::uint8_t>(sum & 0xff);
           nibbles_.high[i][n] = static_cast<std::uint8_t>(sum >> 8);
@@ -87,24 +89,26 @@ void RegionMultiplier::Prepare() {
       break;
     case RegionKernel::GfniAvx2:
     case RegionKernel::GfniAvx512:
-      matrices_ = {ByteMatrix(columns_, 0, 0), ByteMatrix(columns_, 1, 0), ByteMatrix(columns_, 0, 1),
-                   ByteMatrix(columns_, 1, 1)};
+      matrices_ = {ByteMatrix(columns, 0, 0), ByteMatrix(columns, 1, 0), ByteMatrix(columns, 0, 1),
+                   ByteMatrix(columns, 1, 1)};
       break;
   }
 }
 
 std::size_t RegionMultiplier::RunKernel(const std::byte* source, std::byte* accumulator, std::size_t bytes) const {
   switch (kernel_) {
-    case RegionKernel::Portable:
+    case RegionKernel::Portable: {
+      const ByteProducts& products = *products_;
       for (std::size_t i = 0; i < bytes; i += 2) {
         std::uint16_t word;
         std::uint16_t sum;
         std::memcpy(&word, source + i, 2);
         std::memcpy(&sum, accumulator + i, 2);
-        sum ^= byLow_[word & 0xff] ^ byHigh_[word >> 8];
+        sum ^= products.byLow[word & 0xff] ^ products.byHigh[word >> 8];
         std::memcpy(accumulator + i, &sum, 2);
       }
       return bytes;
+    }
     case RegionKernel::Ssse3:
       return detail::MulAddSsse3(nibbles_, source, accumulator, bytes);
     case RegionKernel::Avx2:

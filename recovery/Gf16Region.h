@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "recovery/Gf16.h"
 #include "recovery/Gf16Kernel.h"
@@ -47,18 +48,23 @@ class RegionMultiplier {
   };
 
  private:
-  void Prepare();
+  using Columns = std::array<Element, 16>;  // the products with each bit
+  struct ByteProducts {
+    std::array<std::uint16_t, 256> byLow;
+    std::array<std::uint16_t, 256> byHigh;
+  };
+  void Prepare(const Columns& columns);
   std::size_t RunKernel(const std::byte* source, std::byte* accumulator, std::size_t bytes) const;
 
+  // Small, with what the kernel reads first, as the writer keeps thousands
+  // and uses them in turn; the portable kernel's tables live apart.
   Element constant_;
   RegionKernel kernel_;
-  // columns_[b]: the product with the word that has only bit b set.
-  std::array<Element, 16> columns_{};
-  NibbleTables nibbles_{};
-  ByteMatrices matrices_;
-  // The product of each low byte and each high byte, for the portable kernel.
-  std::array<std::uint16_t, 256> byLow_{};
-  std::array<std::uint16_t, 256> byHigh_{};
+  union {
+    ByteMatrices matrices_;
+    NibbleTables nibbles_;
+  };
+  std::shared_ptr<const ByteProducts> products_;
 };
 
 namespace detail {

@@ -220,47 +220,91 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   return {};
 }
 
+std::size_t StripeAdder::GroupSize(std::size_t pieceCount, std::size_t workers) {
+  return std::clamp<std::size_t>((pieceCount + workers - 1) / std::max<std::size_t>(workers, 1), 1, kMostInGroup);
+}
+
 StripeAdder::StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width)
-    : pieces_(pieces), workers_(std::clamp<std::size_t>(workers, 1, pieces.names.size())) {
+    : pieces_(pieces),
+      width_(width),
+      group_(GroupSize(pieces.names.size(), workers)),
+      workers_(std::clamp<std::size_t>(workers, 1, (pieces.names.size() + group_ - 1) / group_)) {
   for (std::size_t w = 0; w < workers_.size(); ++w) {
-    workers_[w].input.resize(width);
+    workers_[w].inputs.resize(group_ * width);
+    workers_[w].multipliers.reserve(group_ * pieces.recoveryCount);
     if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, std::vector<std::byte>(width));
   }
 }
 
-RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_t start,
+                                     std::uint64_t& bytes) const {
   const PassPieces& p = pieces_;
-  const std::size_t width = stripes.front().size();
+  const std::size_t count = std::min(group_, p.names.size() - first);
+  me.lengths.assign(count, 0);
+  me.multipliers.clear();
+  for (std::size_t e = 0; e < p.recoveryCount; ++e) {
+    for (std::size_t g = 0; g < count; ++g) {
+      me.multipliers.emplace_back(gf16::Power(p.constants[first + g], static_cast<std::uint32_t>(e)));
+    }
+  }
+  for (std::size_t g = 0; g < count; ++g) {
+    const std::size_t i = first + g;
+    if (start >= p.lengths[i]) continue;  // only padding there
+    const std::string path = JoinPath(p.folder, p.names[i]);
+    InputFile file;
+    if (auto error = file.Open(path); error.failed()) return error;
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, p.lengths[i] - start));
+    std::byte* input = me.inputs.data() + g * width_;
+    std::size_t got = 0;
+    if (auto error = file.ReadAt(start, std::span(input, want), got); error.failed()) return error;
+    if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
+    const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
+    if (even > want) input[want] = std::byte{0};
+    me.lengths[g] = even;
+    bytes += want;
+  }
+  return {};
+}
+
+void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const {
+  // A column of the stripes stays in L1 while the group's inputs, a column
+  // of each, stay in L2.
+  constexpr std::size_t kColumn = 8 * 1024;
+  const std::size_t count = std::min(group_, pieces_.names.size() - first);
+  for (std::size_t column = 0; column < width_; column += kColumn) {
+    for (std::size_t e = 0; e < stripes.size(); ++e) {
+      std::byte* sum = stripes[e].data() + column;
+      for (std::size_t g = 0; g < count; ++g) {
+        if (me.lengths[g] <= column) continue;
+        me.multipliers[e * count + g].MulAdd(me.inputs.data() + g * width_ + column, sum,
+                                            std::min(kColumn, me.lengths[g] - column));
+      }
+    }
+  }
+}
+
+RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+  VELTO_VERIFY(stripes.size() == pieces_.recoveryCount);
+  for (const auto& stripe : stripes) VELTO_VERIFY(stripe.size() == width_);
   for (std::size_t w = 1; w < workers_.size(); ++w) {
     for (auto& stripe : workers_[w].stripes) std::fill(stripe.begin(), stripe.end(), std::byte{0});
   }
-  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
     Worker& me = workers_[worker];
     std::vector<std::vector<std::byte>>& sums = worker == 0 ? stripes : me.stripes;
     for (;;) {
-      const std::size_t i = next++;
-      if (i >= p.names.size()) return {};
-      if (start >= p.lengths[i]) continue;  // only padding there
-      const std::string path = JoinPath(p.folder, p.names[i]);
-      InputFile file;
-      if (auto error = file.Open(path); error.failed()) return error;
-      const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width, p.lengths[i] - start));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(start, std::span(me.input.data(), want), got); error.failed()) return error;
-      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
-      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
-      if (even > want) me.input[want] = std::byte{0};
-      for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-        gf16::RegionMultiplier(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)))
-            .MulAdd(me.input.data(), sums[e].data(), even);
-      }
-      if (!pass.Advance(worker, want)) return {};
+      const std::size_t first = group_ * nextGroup++;
+      if (first >= pieces_.names.size()) return {};
+      std::uint64_t bytes = 0;
+      if (auto error = ReadGroup(me, first, start, bytes); error.failed()) return error;
+      AddGroup(me, first, sums);
+      if (!pass.Advance(worker, bytes)) return {};
     }
   };
   if (auto error = pass.Run(workers_.size(), body); error.failed()) return error;
   for (std::size_t w = 1; w < workers_.size(); ++w) {
-    for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
+    for (std::size_t e = 0; e < pieces_.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
   }
   return {};
 }

@@ -10,6 +10,7 @@
 
 #include "recovery/Checksums.h"
 #include "recovery/Gf16.h"
+#include "recovery/Gf16Region.h"
 #include "recovery/RecoveryError.h"
 
 namespace velto {
@@ -88,19 +89,35 @@ RecoveryError ReadPieces(const PassPieces& pieces, SharedPass& pass, std::size_t
 
 // Adds bytes [start, start + width) of every piece into the stripes of the
 // recovery slices, stripe after stripe, its buffers kept from one to the
-// next.
+// next. Each worker takes the pieces a group at a time and adds the group
+// into every stripe a few KiB at a time, so a stripe's bytes come from
+// memory once per group rather than once per piece, and the group's bytes
+// stay in the cache while every stripe takes them.
 class StripeAdder {
  public:
+  static constexpr std::size_t kMostInGroup = 32;
+
+  // The pieces in a worker's group, and so the stripe-sized buffers it
+  // reads them into: a share of every worker's when the pieces are few.
+  static std::size_t GroupSize(std::size_t pieceCount, std::size_t workers);
+
   StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width);
   // `stripes`: recoveryCount stripes of `width` bytes, zeroed.
   RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes);
 
  private:
   struct Worker {
-    std::vector<std::byte> input;
+    std::vector<std::byte> inputs;  // GroupSize pieces of `width` bytes
+    std::vector<std::size_t> lengths;  // of each input, made even
+    std::vector<gf16::RegionMultiplier> multipliers;  // output after output
     std::vector<std::vector<std::byte>> stripes;  // of workers after the first
   };
+  RecoveryError ReadGroup(Worker& me, std::size_t first, std::uint64_t start, std::uint64_t& bytes) const;
+  void AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const;
+
   const PassPieces& pieces_;
+  const std::size_t width_;
+  const std::size_t group_;
   std::vector<Worker> workers_;
 };
 

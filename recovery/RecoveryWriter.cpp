@@ -369,10 +369,12 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   for (OutputFile& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
-  // One stripe of every recovery slice, plus one to read into, per worker.
+  // One stripe of every recovery slice, plus one for each piece of its
+  // group to read into, per worker.
   const std::size_t workers = SharedPass::Workers(SharedPass::kMostWorkers);
+  const std::size_t group = StripeAdder::GroupSize(pieces.size(), workers);
   const std::uint64_t stripe =
-      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + 1) / 64 * 64);
+      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + group) / 64 * 64);
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
   std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
   const PassPieces p = ForPass(0, pieces.size());
