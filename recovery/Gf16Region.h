@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "recovery/Gf16.h"
 #include "recovery/Gf16Kernel.h"
@@ -23,6 +24,13 @@ class RegionMultiplier {
 
   // accumulator ^= constant * source over `bytes` bytes, bytes even.
   void MulAdd(const std::byte* source, std::byte* accumulator, std::size_t bytes) const;
+
+  // accumulator ^= the sum of multipliers[k] * sources[k] over `bytes`
+  // bytes, bytes even, every multiplier of one kernel. The GFNI kernels keep
+  // the sum in registers while they add it up, so the accumulator is read
+  // and written once for all the sources.
+  static void MulAddSum(std::span<const RegionMultiplier> multipliers, std::span<const std::byte* const> sources,
+                        std::byte* accumulator, std::size_t bytes);
 
   // The same for bytes that start at byte `offset` of a word stream, where
   // either end may split a word: an odd offset's first byte is the high half
@@ -79,6 +87,12 @@ std::size_t MulAddGfniAvx2(const RegionMultiplier::ByteMatrices& matrices, const
                            std::byte* accumulator, std::size_t bytes);
 std::size_t MulAddGfniAvx512(const RegionMultiplier::ByteMatrices& matrices, const std::byte* source,
                              std::byte* accumulator, std::size_t bytes);
+// accumulator ^= sum of matrices[k] * sources[k], `count` of each, over
+// whole blocks; the bytes handled.
+std::size_t MulAddSumGfniAvx2(const RegionMultiplier::ByteMatrices* matrices, const std::byte* const* sources,
+                              std::size_t count, std::byte* accumulator, std::size_t bytes);
+std::size_t MulAddSumGfniAvx512(const RegionMultiplier::ByteMatrices* matrices, const std::byte* const* sources,
+                                std::size_t count, std::byte* accumulator, std::size_t bytes);
 }  // namespace detail
 
 }  // namespace velto::gf16

@@ -65,12 +65,86 @@ __attribute__((target("gfni,avx512f,avx512bw,avx512vl"))) std::size_t MulAddGfni
   return whole;
 }
 
+__attribute__((target("gfni,avx2"))) std::size_t MulAddSumGfniAvx2(const RegionMultiplier::ByteMatrices* matrices,
+                                                                    const std::byte* const* sources, std::size_t count,
+                                                                    std::byte* accumulator, std::size_t bytes) {
+  const __m256i byteMask = _mm256_set1_epi16(0x00ff);
+  const std::size_t whole = bytes & ~std::size_t{63};
+  for (std::size_t at = 0; at < whole; at += 64) {
+    // Packing and unpacking move every source's bytes alike, so the sum is
+    // kept in halves and interleaved once.
+    __m256i sumLow = _mm256_setzero_si256();
+    __m256i sumHigh = _mm256_setzero_si256();
+    for (std::size_t k = 0; k < count; ++k) {
+      const RegionMultiplier::ByteMatrices& m = matrices[k];
+      const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + at));
+      const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + at + 32));
+      const __m256i lo = _mm256_packus_epi16(_mm256_and_si256(a, byteMask), _mm256_and_si256(b, byteMask));
+      const __m256i hi = _mm256_packus_epi16(_mm256_srli_epi16(a, 8), _mm256_srli_epi16(b, 8));
+      sumLow = _mm256_xor_si256(
+          sumLow, _mm256_xor_si256(
+                      _mm256_gf2p8affine_epi64_epi8(lo, _mm256_set1_epi64x(static_cast<long long>(m.lowFromLow)), 0),
+                      _mm256_gf2p8affine_epi64_epi8(hi, _mm256_set1_epi64x(static_cast<long long>(m.lowFromHigh)), 0)));
+      sumHigh = _mm256_xor_si256(
+          sumHigh,
+          _mm256_xor_si256(
+              _mm256_gf2p8affine_epi64_epi8(lo, _mm256_set1_epi64x(static_cast<long long>(m.highFromLow)), 0),
+              _mm256_gf2p8affine_epi64_epi8(hi, _mm256_set1_epi64x(static_cast<long long>(m.highFromHigh)), 0)));
+    }
+    auto* out = reinterpret_cast<__m256i*>(accumulator + at);
+    _mm256_storeu_si256(out, _mm256_xor_si256(_mm256_loadu_si256(out), _mm256_unpacklo_epi8(sumLow, sumHigh)));
+    _mm256_storeu_si256(out + 1,
+                        _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_unpackhi_epi8(sumLow, sumHigh)));
+  }
+  return whole;
+}
+
+__attribute__((target("gfni,avx512f,avx512bw,avx512vl"))) std::size_t MulAddSumGfniAvx512(
+    const RegionMultiplier::ByteMatrices* matrices, const std::byte* const* sources, std::size_t count,
+    std::byte* accumulator, std::size_t bytes) {
+  const __m512i byteMask = _mm512_set1_epi16(0x00ff);
+  const std::size_t whole = bytes & ~std::size_t{127};
+  for (std::size_t at = 0; at < whole; at += 128) {
+    // As in the AVX2 kernel, the sum is kept in halves.
+    __m512i sumLow = _mm512_setzero_si512();
+    __m512i sumHigh = _mm512_setzero_si512();
+    for (std::size_t k = 0; k < count; ++k) {
+      const RegionMultiplier::ByteMatrices& m = matrices[k];
+      const __m512i a = _mm512_loadu_si512(sources[k] + at);
+      const __m512i b = _mm512_loadu_si512(sources[k] + at + 64);
+      const __m512i lo = _mm512_packus_epi16(_mm512_and_si512(a, byteMask), _mm512_and_si512(b, byteMask));
+      const __m512i hi = _mm512_packus_epi16(_mm512_srli_epi16(a, 8), _mm512_srli_epi16(b, 8));
+      // 0x96: the xor of all three.
+      sumLow = _mm512_ternarylogic_epi64(
+          sumLow, _mm512_gf2p8affine_epi64_epi8(lo, _mm512_set1_epi64(static_cast<long long>(m.lowFromLow)), 0),
+          _mm512_gf2p8affine_epi64_epi8(hi, _mm512_set1_epi64(static_cast<long long>(m.lowFromHigh)), 0), 0x96);
+      sumHigh = _mm512_ternarylogic_epi64(
+          sumHigh, _mm512_gf2p8affine_epi64_epi8(lo, _mm512_set1_epi64(static_cast<long long>(m.highFromLow)), 0),
+          _mm512_gf2p8affine_epi64_epi8(hi, _mm512_set1_epi64(static_cast<long long>(m.highFromHigh)), 0), 0x96);
+    }
+    std::byte* out = accumulator + at;
+    _mm512_storeu_si512(out, _mm512_xor_si512(_mm512_loadu_si512(out), _mm512_unpacklo_epi8(sumLow, sumHigh)));
+    _mm512_storeu_si512(out + 64,
+                        _mm512_xor_si512(_mm512_loadu_si512(out + 64), _mm512_unpackhi_epi8(sumLow, sumHigh)));
+  }
+  return whole;
+}
+
 #else
 
 std::size_t MulAddGfniAvx2(const RegionMultiplier::ByteMatrices&, const std::byte*, std::byte*, std::size_t) {
   return 0;
 }
 std::size_t MulAddGfniAvx512(const RegionMultiplier::ByteMatrices&, const std::byte*, std::byte*, std::size_t) {
+  return 0;
+}
+
+std::size_t MulAddSumGfniAvx2(const RegionMultiplier::ByteMatrices*, const std::byte* const*, std::size_t, std::byte*,
+                              std::size_t) {
+  return 0;
+}
+std::size_t MulAddSumGfniAvx512(const RegionMultiplier::ByteMatrices*, const std::byte* const*, std::size_t,
+                                std::byte*, std::size_t) {
   return 0;
 }
 

@@ -240,7 +240,6 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
                                      std::uint64_t& bytes) const {
   const PassPieces& p = pieces_;
   const std::size_t count = std::min(group_, p.names.size() - first);
-  me.lengths.assign(count, 0);
   me.multipliers.clear();
   for (std::size_t e = 0; e < p.recoveryCount; ++e) {
     for (std::size_t g = 0; g < count; ++g) {
@@ -249,36 +248,34 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
   }
   for (std::size_t g = 0; g < count; ++g) {
     const std::size_t i = first + g;
-    if (start >= p.lengths[i]) continue;  // only padding there
+    std::byte* input = me.inputs.data() + g * width_;
+    // Past its end a piece is padded with zeros, whose products add nothing.
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, p.lengths[i] - std::min(start, p.lengths[i])));
+    std::fill(input + want, input + width_, std::byte{0});
+    if (want == 0) continue;
     const std::string path = JoinPath(p.folder, p.names[i]);
     InputFile file;
     if (auto error = file.Open(path); error.failed()) return error;
-    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, p.lengths[i] - start));
-    std::byte* input = me.inputs.data() + g * width_;
     std::size_t got = 0;
     if (auto error = file.ReadAt(start, std::span(input, want), got); error.failed()) return error;
     if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
-    const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
-    if (even > want) input[want] = std::byte{0};
-    me.lengths[g] = even;
     bytes += want;
   }
   return {};
 }
 
 void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const {
-  // A column of the stripes stays in L1 while the group's inputs, a column
+  // A column of every stripe is added to while the group's inputs, a column
   // of each, stay in L2.
   constexpr std::size_t kColumn = 8 * 1024;
   const std::size_t count = std::min(group_, pieces_.names.size() - first);
+  std::array<const std::byte*, kMostInGroup> sources{};
   for (std::size_t column = 0; column < width_; column += kColumn) {
+    for (std::size_t g = 0; g < count; ++g) sources[g] = me.inputs.data() + g * width_ + column;
+    const std::size_t bytes = std::min(kColumn, width_ - column);
     for (std::size_t e = 0; e < stripes.size(); ++e) {
-      std::byte* sum = stripes[e].data() + column;
-      for (std::size_t g = 0; g < count; ++g) {
-        if (me.lengths[g] <= column) continue;
-        me.multipliers[e * count + g].MulAdd(me.inputs.data() + g * width_ + column, sum,
-                                            std::min(kColumn, me.lengths[g] - column));
-      }
+      gf16::RegionMultiplier::MulAddSum(std::span(me.multipliers).subspan(e * count, count),
+                                        std::span(sources).first(count), stripes[e].data() + column, bytes);
     }
   }
 }

@@ -107,8 +107,7 @@ class StripeAdder {
 
  private:
   struct Worker {
-    std::vector<std::byte> inputs;  // GroupSize pieces of `width` bytes
-    std::vector<std::size_t> lengths;  // of each input, made even
+    std::vector<std::byte> inputs;  // GroupSize pieces of `width` bytes, zero-padded
     std::vector<gf16::RegionMultiplier> multipliers;  // output after output
     std::vector<std::vector<std::byte>> stripes;  // of workers after the first
   };

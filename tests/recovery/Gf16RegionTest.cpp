@@ -81,6 +81,32 @@ TEST_P(RegionKernels, MatchesThePortableKernelForEveryLengthAndStart) {
   }
 }
 
+// Sums of none, one, a few, and more sources than a kernel takes at once,
+// each source at its own misaligned start.
+TEST_P(RegionKernels, AddsASumOfProductsAsTheProductsOneByOne) {
+  std::mt19937 random(static_cast<unsigned>(GetParam()) + 29);
+  const std::vector<Element> constants = Constants();
+  const std::vector<std::byte> pool = RandomBytes(kLengths[std::size(kLengths) - 1] + 4096, random);
+  const std::vector<std::byte> start = RandomBytes(pool.size(), random);
+  for (const std::size_t count : {0u, 1u, 3u, 33u}) {
+    std::vector<RegionMultiplier> kernels;
+    std::vector<RegionMultiplier> portables;
+    std::vector<const std::byte*> sources;
+    for (std::size_t k = 0; k < count; ++k) {
+      kernels.emplace_back(constants[k % constants.size()], GetParam());
+      portables.emplace_back(constants[k % constants.size()], RegionKernel::Portable);
+      sources.push_back(pool.data() + 97 * k % 4001);
+    }
+    for (const std::size_t bytes : kLengths) {
+      std::vector<std::byte> got(start.begin() + 3, start.begin() + 3 + static_cast<std::ptrdiff_t>(bytes + 64));
+      std::vector<std::byte> want = got;
+      RegionMultiplier::MulAddSum(kernels, sources, got.data() + 1, bytes);
+      for (std::size_t k = 0; k < count; ++k) portables[k].MulAdd(sources[k], want.data() + 1, bytes);
+      ASSERT_EQ(got, want) << KernelName(GetParam()) << ": " << count << " sources of " << bytes << " bytes";
+    }
+  }
+}
+
 TEST_P(RegionKernels, ChunksSplittingWordsAddUpToTheWholeRegion) {
   std::mt19937 random(5);
   const std::vector<std::byte> source = RandomBytes(3000, random);
