@@ -138,12 +138,12 @@ void RegionMultiplier::MulAdd(const std::byte* source, std::byte* accumulator, s
   std::memcpy(accumulator + done, sum.data(), rest);
 }
 
-void RegionMultiplier::MulAddSum(std::span<const RegionMultiplier> multipliers,
+void RegionMultiplier::MulAddSum(std::span<const RegionMultiplier* const> multipliers,
                                  std::span<const std::byte* const> sources, std::byte* accumulator,
                                  std::size_t bytes) {
   VELTO_VERIFY(multipliers.size() == sources.size() && bytes % 2 == 0);
   if (multipliers.empty()) return;
-  const RegionKernel kernel = multipliers.front().kernel_;
+  const RegionKernel kernel = multipliers.front()->kernel_;
   const bool gfni = kernel == RegionKernel::GfniAvx2 || kernel == RegionKernel::GfniAvx512;
   std::size_t done = 0;
   if (gfni) {
@@ -153,15 +153,15 @@ void RegionMultiplier::MulAddSum(std::span<const RegionMultiplier> multipliers,
     for (std::size_t first = 0; first < multipliers.size(); first += kAtOnce) {
       const std::size_t count = std::min(kAtOnce, multipliers.size() - first);
       for (std::size_t k = 0; k < count; ++k) {
-        VELTO_VERIFY(multipliers[first + k].kernel_ == kernel);
-        matrices[k] = multipliers[first + k].matrices_;
+        VELTO_VERIFY(multipliers[first + k]->kernel_ == kernel);
+        matrices[k] = multipliers[first + k]->matrices_;
       }
       const auto sum = kernel == RegionKernel::GfniAvx512 ? detail::MulAddSumGfniAvx512 : detail::MulAddSumGfniAvx2;
       done = sum(matrices.data(), sources.data() + first, count, accumulator, bytes);
     }
   }
   for (std::size_t k = 0; k < multipliers.size(); ++k) {
-    multipliers[k].MulAdd(sources[k] + done, accumulator + done, bytes - done);
+    multipliers[k]->MulAdd(sources[k] + done, accumulator + done, bytes - done);
   }
 }
 

@@ -29,8 +29,8 @@ class RegionMultiplier {
   // bytes, bytes even, every multiplier of one kernel. The GFNI kernels keep
   // the sum in registers while they add it up, so the accumulator is read
   // and written once for all the sources.
-  static void MulAddSum(std::span<const RegionMultiplier> multipliers, std::span<const std::byte* const> sources,
-                        std::byte* accumulator, std::size_t bytes);
+  static void MulAddSum(std::span<const RegionMultiplier* const> multipliers,
+                        std::span<const std::byte* const> sources, std::byte* accumulator, std::size_t bytes);
 
   // The same for bytes that start at byte `offset` of a word stream, where
   // either end may split a word: an odd offset's first byte is the high half

@@ -25,6 +25,10 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kLanes = par2::Md5Lanes::kCount;
 constexpr auto kReportEvery = std::chrono::milliseconds(20);
+// The recovery sums are added a column of this many bytes at a time: a
+// column of each input stays in L2 while every recovery slice takes it, and
+// each slice's column is read and written once for all the inputs.
+constexpr std::size_t kColumn = 8 * 1024;
 
 RecoveryError Changed(const std::string& path) {
   return RecoveryError::Data(path, "The piece changed while it was read.");
@@ -42,6 +46,39 @@ void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
     std::memcpy(sum.data() + i, &a, 8);
   }
   for (; i < sum.size(); ++i) sum[i] ^= part[i];
+}
+
+// Adds every lane's chunk at `at` into every recovery slice, a column at a
+// time; `multipliers` hold kLanes for each slice in turn. A lane that ends
+// within a column adds its part on its own.
+void AddLanes(const std::vector<gf16::RegionMultiplier>& multipliers, const par2::Md5Lanes::Inputs& inputs,
+              std::uint64_t at, std::vector<std::vector<std::byte>>& slices) {
+  std::size_t longest = 0;
+  for (const auto& input : inputs) longest = std::max(longest, input.size());
+  std::array<const std::byte*, kLanes> sources{};
+  std::array<const gf16::RegionMultiplier*, kLanes> chosen{};
+  for (std::size_t column = 0; column < longest; column += kColumn) {
+    const std::size_t bytes = std::min(kColumn, longest - column);
+    for (std::size_t e = 0; e < slices.size(); ++e) {
+      std::byte* sum = slices[e].data() + at + column;
+      std::size_t whole = 0;
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        const std::size_t size = inputs[l].size();
+        if (size <= column) continue;
+        const gf16::RegionMultiplier& multiplier = multipliers[e * kLanes + l];
+        // A column of odd length ends a piece in the middle of a word.
+        if (size - column < bytes || bytes % 2 == 1) {
+          multiplier.MulAddAt(at + column, inputs[l].data() + column, sum, std::min(size - column, bytes));
+          continue;
+        }
+        sources[whole] = inputs[l].data() + column;
+        chosen[whole++] = &multiplier;
+      }
+      if (whole == 0) continue;
+      gf16::RegionMultiplier::MulAddSum(std::span(chosen).first(whole), std::span(sources).first(whole), sum,
+                                        bytes);
+    }
+  }
 }
 
 }  // namespace
@@ -163,9 +200,11 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
         if (files[l].size() != p.lengths[i]) return Changed(files[l].path());
         longest = std::max(longest, p.lengths[i]);
         me.lanes.Reset(l);
-        if (slices == nullptr) continue;
-        for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-          me.multipliers.emplace_back(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)));
+      }
+      // Slice after slice, every lane's for each (unused lanes' too).
+      for (std::size_t e = 0; slices != nullptr && e < p.recoveryCount; ++e) {
+        for (std::size_t l = 0; l < kLanes; ++l) {
+          me.multipliers.emplace_back(l < used ? gf16::Power(p.constants[first + l], static_cast<std::uint32_t>(e)) : 0);
         }
       }
       // The first chunk is the head, whose hash is checked against the one
@@ -189,12 +228,8 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
           if (inputs[l].empty()) continue;
           if (tap != nullptr) tap->Bytes(p.first + first + l, inputs[l]);
           crc[l] = par2::Crc32Update(crc[l], inputs[l]);
-          if (slices == nullptr) continue;
-          for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-            me.multipliers[l * p.recoveryCount + e].MulAddAt(at, inputs[l].data(), (*slices)[e].data() + at,
-                                                             inputs[l].size());
-          }
         }
+        if (slices != nullptr) AddLanes(me.multipliers, inputs, at, *slices);
         if (at == 0) {
           for (std::size_t l = 0; l < used; ++l) sums[first + l].head = me.lanes.Digest(l);
         }
@@ -265,17 +300,16 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
 }
 
 void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const {
-  // A column of every stripe is added to while the group's inputs, a column
-  // of each, stay in L2.
-  constexpr std::size_t kColumn = 8 * 1024;
   const std::size_t count = std::min(group_, pieces_.names.size() - first);
   std::array<const std::byte*, kMostInGroup> sources{};
+  std::array<const gf16::RegionMultiplier*, kMostInGroup> multipliers{};
   for (std::size_t column = 0; column < width_; column += kColumn) {
     for (std::size_t g = 0; g < count; ++g) sources[g] = me.inputs.data() + g * width_ + column;
     const std::size_t bytes = std::min(kColumn, width_ - column);
     for (std::size_t e = 0; e < stripes.size(); ++e) {
-      gf16::RegionMultiplier::MulAddSum(std::span(me.multipliers).subspan(e * count, count),
-                                        std::span(sources).first(count), stripes[e].data() + column, bytes);
+      for (std::size_t g = 0; g < count; ++g) multipliers[g] = &me.multipliers[e * count + g];
+      gf16::RegionMultiplier::MulAddSum(std::span(multipliers).first(count), std::span(sources).first(count),
+                                        stripes[e].data() + column, bytes);
     }
   }
 }

@@ -3,7 +3,8 @@
 //   recovery_bench gf [MEBIBYTES]
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
 //     slice, over a region that stays in L1, one in L2 and one that does not
-//     fit any cache;
+//     fit any cache; and sums of products of 16 and 32 sources, as the
+//     passes add them;
 //     and MD5 (one stream through OpenSSL, and a stream per lane through
 //     each MD5 lanes kernel) and CRC-32, which every byte also passes
 //     through.
@@ -58,6 +59,37 @@ void GfKernels(const std::vector<std::byte>& source, std::vector<std::byte>& sum
   }
 }
 
+// Sums of products as the passes add them: 16 or 32 sources into one
+// accumulator, a column of 1 to 8 KiB of each at a time.
+void GfSums(const std::vector<std::byte>& source, std::vector<std::byte>& sum) {
+  const std::size_t total = source.size();
+  for (const std::size_t sources : {16u, 32u}) {
+    for (const std::size_t column : {std::size_t{1} << 10, std::size_t{2} << 10, std::size_t{8} << 10}) {
+      for (auto kernel : {gf16::RegionKernel::Avx2, gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
+        if (!gf16::KernelAvailable(kernel)) continue;
+        std::vector<gf16::RegionMultiplier> multipliers;
+        std::vector<const gf16::RegionMultiplier*> each;
+        std::vector<const std::byte*> from;
+        for (std::size_t k = 0; k < sources; ++k) {
+          multipliers.emplace_back(gf16::InputConstant(k), kernel);
+          from.push_back(source.data() + k * column);
+        }
+        for (const auto& multiplier : multipliers) each.push_back(&multiplier);
+        double best = 1e9;
+        for (int r = 0; r < 5; ++r) {
+          const auto start = std::chrono::steady_clock::now();
+          for (std::size_t done = 0; done < total; done += sources * column) {
+            gf16::RegionMultiplier::MulAddSum(each, from, sum.data(), column);
+          }
+          best = std::min(best, Seconds(start));
+        }
+        std::printf("gf16 %-11s sums of %2zu x %zu KiB: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
+                    sources, column >> 10, static_cast<double>(total) / best / 1e9);
+      }
+    }
+  }
+}
+
 int Gf(std::size_t mebibytes) {
   const std::size_t total = mebibytes << 20;
   std::vector<std::byte> source(total);
@@ -65,6 +97,7 @@ int Gf(std::size_t mebibytes) {
   std::mt19937 random(1);
   for (auto& b : source) b = static_cast<std::byte>(random());
   GfKernels(source, sum);
+  GfSums(source, sum);
   double md5Best = 1e9;
   double crcBest = 1e9;
   std::uint32_t crc = 0;

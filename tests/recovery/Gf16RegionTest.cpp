@@ -100,7 +100,9 @@ TEST_P(RegionKernels, AddsASumOfProductsAsTheProductsOneByOne) {
     for (const std::size_t bytes : kLengths) {
       std::vector<std::byte> got(start.begin() + 3, start.begin() + 3 + static_cast<std::ptrdiff_t>(bytes + 64));
       std::vector<std::byte> want = got;
-      RegionMultiplier::MulAddSum(kernels, sources, got.data() + 1, bytes);
+      std::vector<const RegionMultiplier*> each;
+      for (const RegionMultiplier& kernel : kernels) each.push_back(&kernel);
+      RegionMultiplier::MulAddSum(each, sources, got.data() + 1, bytes);
       for (std::size_t k = 0; k < count; ++k) portables[k].MulAdd(sources[k], want.data() + 1, bytes);
       ASSERT_EQ(got, want) << KernelName(GetParam()) << ": " << count << " sources of " << bytes << " bytes";
     }

@@ -222,6 +222,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Groups of pieces taken by each worker, the last
                       // part-filled, pieces of odd lengths.
                       WriterCase{"ManyGroups", std::vector<std::uint64_t>(70, 5001)},
+                      // Lanes ending in the middle of a column, at a column's
+                      // end, one byte past it, all in the same chunks.
+                      WriterCase{"UnevenLengths", {150001, 99999, 150000, 8193, 81921, 16385, 24576, 3}},
                       // Stripes wider than the columns the groups are added in.
                       WriterCase{"WideStripes", std::vector<std::uint64_t>(40, 200001)}),
     [](const auto& info) { return std::string(info.param.name); });
