@@ -140,7 +140,7 @@ void RegionMultiplier::MulAdd(const std::byte* source, std::byte* accumulator, s
 
 void RegionMultiplier::MulAddSum(std::span<const RegionMultiplier* const> multipliers,
                                  std::span<const std::byte* const> sources, std::byte* accumulator,
-                                 std::size_t bytes) {
+                                 std::size_t bytes, Layout layout) {
   VELTO_VERIFY(multipliers.size() == sources.size() && bytes % 2 == 0);
   if (multipliers.empty()) return;
   const RegionKernel kernel = multipliers.front()->kernel_;
@@ -157,12 +157,18 @@ void RegionMultiplier::MulAddSum(std::span<const RegionMultiplier* const> multip
         matrices[k] = multipliers[first + k]->matrices_;
       }
       const auto sum = kernel == RegionKernel::GfniAvx512 ? detail::MulAddSumGfniAvx512 : detail::MulAddSumGfniAvx2;
-      done = sum(matrices.data(), sources.data() + first, count, accumulator, bytes);
+      done = sum(matrices.data(), sources.data() + first, count, accumulator, bytes, layout == Layout::Arranged);
     }
   }
   for (std::size_t k = 0; k < multipliers.size(); ++k) {
     multipliers[k]->MulAdd(sources[k] + done, accumulator + done, bytes - done);
   }
+}
+
+void RegionMultiplier::Arrange(RegionKernel kernel, std::byte* region, std::size_t bytes) {
+  VELTO_VERIFY(KernelAvailable(kernel));
+  if (kernel == RegionKernel::GfniAvx512) detail::ArrangeGfniAvx512(region, bytes);
+  if (kernel == RegionKernel::GfniAvx2) detail::ArrangeGfniAvx2(region, bytes);
 }
 
 void RegionMultiplier::MulAddAt(std::uint64_t offset, const std::byte* source,

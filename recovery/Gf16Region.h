@@ -29,8 +29,17 @@ class RegionMultiplier {
   // bytes, bytes even, every multiplier of one kernel. The GFNI kernels keep
   // the sum in registers while they add it up, so the accumulator is read
   // and written once for all the sources.
+  //
+  // Sources that take part in many sums can be arranged for the kernel once
+  // (Arrange, in place): the GFNI kernels then find each block's low bytes
+  // and high bytes apart and skip separating them for every sum. An
+  // arranged source must start a multiple of 128 bytes into its arranged
+  // region and cover either whole blocks of it or the rest of it.
+  enum class Layout { Words, Arranged };
+  static void Arrange(RegionKernel kernel, std::byte* region, std::size_t bytes);
   static void MulAddSum(std::span<const RegionMultiplier* const> multipliers,
-                        std::span<const std::byte* const> sources, std::byte* accumulator, std::size_t bytes);
+                        std::span<const std::byte* const> sources, std::byte* accumulator, std::size_t bytes,
+                        Layout layout = Layout::Words);
 
   // The same for bytes that start at byte `offset` of a word stream, where
   // either end may split a word: an odd offset's first byte is the high half
@@ -90,9 +99,13 @@ std::size_t MulAddGfniAvx512(const RegionMultiplier::ByteMatrices& matrices, con
 // accumulator ^= sum of matrices[k] * sources[k], `count` of each, over
 // whole blocks; the bytes handled.
 std::size_t MulAddSumGfniAvx2(const RegionMultiplier::ByteMatrices* matrices, const std::byte* const* sources,
-                              std::size_t count, std::byte* accumulator, std::size_t bytes);
+                              std::size_t count, std::byte* accumulator, std::size_t bytes, bool arranged);
 std::size_t MulAddSumGfniAvx512(const RegionMultiplier::ByteMatrices* matrices, const std::byte* const* sources,
-                                std::size_t count, std::byte* accumulator, std::size_t bytes);
+                                std::size_t count, std::byte* accumulator, std::size_t bytes, bool arranged);
+// Each whole block's low bytes, then its high bytes, as the sums above take
+// them when arranged; the bytes arranged.
+std::size_t ArrangeGfniAvx2(std::byte* region, std::size_t bytes);
+std::size_t ArrangeGfniAvx512(std::byte* region, std::size_t bytes);
 }  // namespace detail
 
 }  // namespace velto::gf16

@@ -29,6 +29,7 @@ constexpr auto kReportEvery = std::chrono::milliseconds(20);
 // column of each input stays in L2 while every recovery slice takes it, and
 // each slice's column is read and written once for all the inputs.
 constexpr std::size_t kColumn = 8 * 1024;
+static_assert(kColumn % 128 == 0, "columns start where arranged blocks start");
 
 RecoveryError Changed(const std::string& path) {
   return RecoveryError::Data(path, "The piece changed while it was read.");
@@ -296,6 +297,10 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
     if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
     bytes += want;
   }
+  // Every input takes part in a sum for every recovery slice.
+  for (std::size_t g = 0; g < count; ++g) {
+    gf16::RegionMultiplier::Arrange(gf16::BestKernel(), me.inputs.data() + g * width_, width_);
+  }
   return {};
 }
 
@@ -309,7 +314,7 @@ void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vecto
     for (std::size_t e = 0; e < stripes.size(); ++e) {
       for (std::size_t g = 0; g < count; ++g) multipliers[g] = &me.multipliers[e * count + g];
       gf16::RegionMultiplier::MulAddSum(std::span(multipliers).first(count), std::span(sources).first(count),
-                                        stripes[e].data() + column, bytes);
+                                        stripes[e].data() + column, bytes, gf16::RegionMultiplier::Layout::Arranged);
     }
   }
 }

@@ -4,7 +4,7 @@
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
 //     slice, over a region that stays in L1, one in L2 and one that does not
 //     fit any cache; and sums of products of 16 and 32 sources, as the
-//     passes add them;
+//     passes add them, from words and from sources arranged for the kernel;
 //     and MD5 (one stream through OpenSSL, and a stream per lane through
 //     each MD5 lanes kernel) and CRC-32, which every byte also passes
 //     through.
@@ -60,11 +60,13 @@ void GfKernels(const std::vector<std::byte>& source, std::vector<std::byte>& sum
 }
 
 // Sums of products as the passes add them: 16 or 32 sources into one
-// accumulator, a column of 1 to 8 KiB of each at a time.
-void GfSums(const std::vector<std::byte>& source, std::vector<std::byte>& sum) {
+// accumulator, a column of 2 or 8 KiB of each at a time, the sources as
+// words and arranged for the kernel.
+void GfSums(std::vector<std::byte>& source, std::vector<std::byte>& sum) {
+  using Layout = gf16::RegionMultiplier::Layout;
   const std::size_t total = source.size();
   for (const std::size_t sources : {16u, 32u}) {
-    for (const std::size_t column : {std::size_t{1} << 10, std::size_t{2} << 10, std::size_t{8} << 10}) {
+    for (const std::size_t column : {std::size_t{2} << 10, std::size_t{8} << 10}) {
       for (auto kernel : {gf16::RegionKernel::Avx2, gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
         if (!gf16::KernelAvailable(kernel)) continue;
         std::vector<gf16::RegionMultiplier> multipliers;
@@ -75,16 +77,21 @@ void GfSums(const std::vector<std::byte>& source, std::vector<std::byte>& sum) {
           from.push_back(source.data() + k * column);
         }
         for (const auto& multiplier : multipliers) each.push_back(&multiplier);
-        double best = 1e9;
-        for (int r = 0; r < 5; ++r) {
-          const auto start = std::chrono::steady_clock::now();
-          for (std::size_t done = 0; done < total; done += sources * column) {
-            gf16::RegionMultiplier::MulAddSum(each, from, sum.data(), column);
+        for (const Layout layout : {Layout::Words, Layout::Arranged}) {
+          // The products are not looked at: arranging changes only their values.
+          if (layout == Layout::Arranged) gf16::RegionMultiplier::Arrange(kernel, source.data(), sources * column);
+          double best = 1e9;
+          for (int r = 0; r < 5; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            for (std::size_t done = 0; done < total; done += sources * column) {
+              gf16::RegionMultiplier::MulAddSum(each, from, sum.data(), column, layout);
+            }
+            best = std::min(best, Seconds(start));
           }
-          best = std::min(best, Seconds(start));
+          std::printf("gf16 %-11s sums of %2zu x %zu KiB%s: %6.2f GB/s per recovery slice\n",
+                      gf16::KernelName(kernel), sources, column >> 10, layout == Layout::Arranged ? ", arranged" : "",
+                      static_cast<double>(total) / best / 1e9);
         }
-        std::printf("gf16 %-11s sums of %2zu x %zu KiB: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
-                    sources, column >> 10, static_cast<double>(total) / best / 1e9);
       }
     }
   }

@@ -109,6 +109,40 @@ TEST_P(RegionKernels, AddsASumOfProductsAsTheProductsOneByOne) {
   }
 }
 
+// Arranged once, the sources are summed a column at a time, the last column
+// the region's tail.
+TEST_P(RegionKernels, SumsOverArrangedSourcesColumnByColumn) {
+  std::mt19937 random(static_cast<unsigned>(GetParam()) + 41);
+  const std::vector<Element> constants = Constants();
+  for (const std::size_t count : {1u, 5u, 33u}) {
+    std::vector<RegionMultiplier> kernels;
+    std::vector<const RegionMultiplier*> each;
+    std::vector<RegionMultiplier> portables;
+    for (std::size_t k = 0; k < count; ++k) {
+      kernels.emplace_back(constants[k % constants.size()], GetParam());
+      portables.emplace_back(constants[k % constants.size()], RegionKernel::Portable);
+    }
+    for (const RegionMultiplier& kernel : kernels) each.push_back(&kernel);
+    for (const std::size_t bytes : kLengths) {
+      std::vector<std::vector<std::byte>> regions;
+      std::vector<std::byte> want = RandomBytes(bytes, random);
+      std::vector<std::byte> got = want;
+      for (std::size_t k = 0; k < count; ++k) {
+        regions.push_back(RandomBytes(bytes, random));
+        portables[k].MulAdd(regions[k].data(), want.data(), bytes);
+        RegionMultiplier::Arrange(GetParam(), regions[k].data(), bytes);
+      }
+      for (std::size_t column = 0; column < bytes; column += 384) {
+        std::vector<const std::byte*> sources;
+        for (const auto& region : regions) sources.push_back(region.data() + column);
+        RegionMultiplier::MulAddSum(each, sources, got.data() + column, std::min<std::size_t>(384, bytes - column),
+                                    RegionMultiplier::Layout::Arranged);
+      }
+      ASSERT_EQ(got, want) << KernelName(GetParam()) << ": " << count << " sources of " << bytes << " bytes";
+    }
+  }
+}
+
 TEST_P(RegionKernels, ChunksSplittingWordsAddUpToTheWholeRegion) {
   std::mt19937 random(5);
   const std::vector<std::byte> source = RandomBytes(3000, random);
