@@ -27,7 +27,9 @@ std::uint64_t ByteMatrix(const std::array<Element, 16>& columns, unsigned from, 
   std::uint64_t matrix = 0;
   for (unsigned r = 0; r < 8; ++r) {
     std::uint64_t row = 0;
-    for (unsigned j = 0; j < 8; ++j) row |= static_cast<std::uint64_t>((columns[8 * from + j] >> (8 * to + r)) & 1) << j;
+    for (unsigned j = 0; j < 8; ++j) {
+      row |= static_cast<std::uint64_t>((columns[8 * from + j] >> (8 * to + r)) & 1) << j;
+    }
     matrix |= row << (8 * (7 - r));
   }
   return matrix;

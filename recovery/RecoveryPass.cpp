@@ -205,7 +205,8 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
       // Slice after slice, every lane's for each (unused lanes' too).
       for (std::size_t e = 0; slices != nullptr && e < p.recoveryCount; ++e) {
         for (std::size_t l = 0; l < kLanes; ++l) {
-          me.multipliers.emplace_back(l < used ? gf16::Power(p.constants[first + l], static_cast<std::uint32_t>(e)) : 0);
+          const auto exponent = static_cast<std::uint32_t>(e);
+          me.multipliers.emplace_back(l < used ? gf16::Power(p.constants[first + l], exponent) : 0);
         }
       }
       // The first chunk is the head, whose hash is checked against the one
@@ -286,7 +287,8 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
     const std::size_t i = first + g;
     std::byte* input = me.inputs.data() + g * width_;
     // Past its end a piece is padded with zeros, whose products add nothing.
-    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, p.lengths[i] - std::min(start, p.lengths[i])));
+    const std::uint64_t left = p.lengths[i] - std::min(start, p.lengths[i]);
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, left));
     std::fill(input + want, input + width_, std::byte{0});
     if (want == 0) continue;
     const std::string path = JoinPath(p.folder, p.names[i]);
