@@ -35,8 +35,14 @@ RecoveryError Changed(const std::string& path) {
   return RecoveryError::Data(path, "The piece changed while it was read.");
 }
 
+struct LineDelete {
+  void operator()(std::byte* bytes) const {
+    ::operator delete[](bytes, std::align_val_t{CacheLineAllocator<std::byte>::kLine});
+  }
+};
+
 // Adding is xor, a word at a time.
-void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
+void AddInto(SliceBytes& sum, const SliceBytes& part) {
   std::size_t i = 0;
   for (; i + 8 <= sum.size(); i += 8) {
     std::uint64_t a;
@@ -53,7 +59,7 @@ void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
 // time; `multipliers` hold kLanes for each slice in turn. A lane that ends
 // within a column adds its part on its own.
 void AddLanes(const std::vector<gf16::RegionMultiplier>& multipliers, const par2::Md5Lanes::Inputs& inputs,
-              std::uint64_t at, std::vector<std::vector<std::byte>>& slices) {
+              std::uint64_t at, std::vector<SliceBytes>& slices) {
   std::size_t longest = 0;
   for (const auto& input : inputs) longest = std::max(longest, input.size());
   std::array<const std::byte*, kLanes> sources{};
@@ -160,7 +166,7 @@ RecoveryError SharedPass::Run(std::size_t workers,
 }
 
 RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         std::vector<PieceSums>& sums, std::vector<SliceBytes>* recovery,
                          PieceTap* tap) {
   const std::size_t count = p.names.size();
   const std::size_t groups = (count + kLanes - 1) / kLanes;
@@ -170,23 +176,24 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   // Everything a worker needs is had here, before any thread starts.
   struct Worker {
     // Read into before it is looked at: left uninitialised, as a split hands
-    // over thousands of small ranges.
-    std::unique_ptr<std::byte[]> buffer{new std::byte[kLanes * kChunk]};
+    // over thousands of small ranges; on a cache line, for the kernels.
+    std::unique_ptr<std::byte[], LineDelete> buffer{static_cast<std::byte*>(
+        ::operator new[](kLanes * kChunk, std::align_val_t{CacheLineAllocator<std::byte>::kLine}))};
     par2::Md5Lanes lanes;
     std::vector<gf16::RegionMultiplier> multipliers;
-    std::vector<std::vector<std::byte>> slices;  // of workers after the first
+    std::vector<SliceBytes> slices;  // of workers after the first
   };
   std::vector<std::unique_ptr<Worker>> state;
   for (std::size_t w = 0; w < workers; ++w) {
     state.push_back(std::make_unique<Worker>());
     if (recovery == nullptr) continue;
     state.back()->multipliers.reserve(kLanes * p.recoveryCount);
-    if (w > 0) state.back()->slices.assign(p.recoveryCount, std::vector<std::byte>(p.sliceSize));
+    if (w > 0) state.back()->slices.assign(p.recoveryCount, SliceBytes(p.sliceSize));
   }
   std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
     Worker& me = *state[worker];
-    std::vector<std::vector<std::byte>>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
+    std::vector<SliceBytes>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
     for (;;) {
       const std::size_t first = kLanes * nextGroup++;
       if (first >= count) return {};
@@ -264,12 +271,14 @@ std::size_t StripeAdder::GroupSize(std::size_t pieceCount, std::size_t workers) 
 StripeAdder::StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width)
     : pieces_(pieces),
       width_(width),
+      stride_((width + CacheLineAllocator<std::byte>::kLine - 1) / CacheLineAllocator<std::byte>::kLine *
+              CacheLineAllocator<std::byte>::kLine),
       group_(GroupSize(pieces.names.size(), workers)),
       workers_(std::clamp<std::size_t>(workers, 1, (pieces.names.size() + group_ - 1) / group_)) {
   for (std::size_t w = 0; w < workers_.size(); ++w) {
-    workers_[w].inputs.resize(group_ * width);
+    workers_[w].inputs.resize(group_ * stride_);
     workers_[w].multipliers.reserve(group_ * pieces.recoveryCount);
-    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, std::vector<std::byte>(width));
+    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, SliceBytes(width));
   }
 }
 
@@ -285,7 +294,7 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
   }
   for (std::size_t g = 0; g < count; ++g) {
     const std::size_t i = first + g;
-    std::byte* input = me.inputs.data() + g * width_;
+    std::byte* input = me.inputs.data() + g * stride_;
     // Past its end a piece is padded with zeros, whose products add nothing.
     const std::uint64_t left = p.lengths[i] - std::min(start, p.lengths[i]);
     const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, left));
@@ -301,17 +310,17 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
   }
   // Every input takes part in a sum for every recovery slice.
   for (std::size_t g = 0; g < count; ++g) {
-    gf16::RegionMultiplier::Arrange(gf16::BestKernel(), me.inputs.data() + g * width_, width_);
+    gf16::RegionMultiplier::Arrange(gf16::BestKernel(), me.inputs.data() + g * stride_, width_);
   }
   return {};
 }
 
-void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const {
+void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<SliceBytes>& stripes) const {
   const std::size_t count = std::min(group_, pieces_.names.size() - first);
   std::array<const std::byte*, kMostInGroup> sources{};
   std::array<const gf16::RegionMultiplier*, kMostInGroup> multipliers{};
   for (std::size_t column = 0; column < width_; column += kColumn) {
-    for (std::size_t g = 0; g < count; ++g) sources[g] = me.inputs.data() + g * width_ + column;
+    for (std::size_t g = 0; g < count; ++g) sources[g] = me.inputs.data() + g * stride_ + column;
     const std::size_t bytes = std::min(kColumn, width_ - column);
     for (std::size_t e = 0; e < stripes.size(); ++e) {
       for (std::size_t g = 0; g < count; ++g) multipliers[g] = &me.multipliers[e * count + g];
@@ -321,7 +330,7 @@ void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<std::vecto
   }
 }
 
-RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<SliceBytes>& stripes) {
   VELTO_VERIFY(stripes.size() == pieces_.recoveryCount);
   for (const auto& stripe : stripes) VELTO_VERIFY(stripe.size() == width_);
   for (std::size_t w = 1; w < workers_.size(); ++w) {
@@ -330,7 +339,7 @@ RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vecto
   std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
     Worker& me = workers_[worker];
-    std::vector<std::vector<std::byte>>& sums = worker == 0 ? stripes : me.stripes;
+    std::vector<SliceBytes>& sums = worker == 0 ? stripes : me.stripes;
     for (;;) {
       const std::size_t first = group_ * nextGroup++;
       if (first >= pieces_.names.size()) return {};

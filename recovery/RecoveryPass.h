@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "recovery/CacheLineAllocator.h"
 #include "recovery/Checksums.h"
 #include "recovery/Gf16.h"
 #include "recovery/Gf16Region.h"
@@ -84,7 +85,7 @@ struct PieceSums {
 // a set of slices of its own, so give as many workers as the memory allows.
 // A `tap` hears every byte read; it needs a single worker.
 RecoveryError ReadPieces(const PassPieces& pieces, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         std::vector<PieceSums>& sums, std::vector<SliceBytes>* recovery,
                          PieceTap* tap = nullptr);
 
 // Adds bytes [start, start + width) of every piece into the stripes of the
@@ -103,19 +104,20 @@ class StripeAdder {
 
   StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width);
   // `stripes`: recoveryCount stripes of `width` bytes, zeroed.
-  RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes);
+  RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<SliceBytes>& stripes);
 
  private:
   struct Worker {
-    std::vector<std::byte> inputs;  // GroupSize pieces of `width` bytes, zero-padded
+    SliceBytes inputs;  // GroupSize pieces of `width` bytes, zero-padded, each from a cache line
     std::vector<gf16::RegionMultiplier> multipliers;  // output after output
-    std::vector<std::vector<std::byte>> stripes;  // of workers after the first
+    std::vector<SliceBytes> stripes;  // of workers after the first
   };
   RecoveryError ReadGroup(Worker& me, std::size_t first, std::uint64_t start, std::uint64_t& bytes) const;
-  void AddGroup(Worker& me, std::size_t first, std::vector<std::vector<std::byte>>& stripes) const;
+  void AddGroup(Worker& me, std::size_t first, std::vector<SliceBytes>& stripes) const;
 
   const PassPieces& pieces_;
   const std::size_t width_;
+  const std::size_t stride_;  // from one input to the next
   const std::size_t group_;
   std::vector<Worker> workers_;
 };

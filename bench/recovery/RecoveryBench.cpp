@@ -39,8 +39,19 @@ double Seconds(std::chrono::steady_clock::time_point start) {
 // Each region kernel over a region that stays in L1, one that stays in L2
 // and one that does not fit any cache: the same bytes again and again, as
 // many passes as make `total` bytes.
-void GfKernels(const std::vector<std::byte>& source, std::vector<std::byte>& sum) {
-  const std::size_t total = source.size();
+void GfKernels(std::vector<std::byte>& sourceBytes, std::vector<std::byte>& sumBytes, std::size_t misaligned) {
+  // Large blocks from malloc start 16 bytes past a page: moved to a 64-byte
+  // boundary, or that plus `misaligned`.
+  const auto at = [misaligned](std::vector<std::byte>& v) {
+    const auto address = reinterpret_cast<std::uintptr_t>(v.data());
+    return v.data() + (64 - address % 64) % 64 + misaligned;
+  };
+  struct {
+    std::byte* p;
+    std::byte* data() const { return p; }
+  } source{at(sourceBytes)}, sum{at(sumBytes)};
+  const std::size_t total = sourceBytes.size() - 128;
+  std::printf("regions at 64-byte boundaries + %zu\n", misaligned);
   for (const std::size_t region : {std::size_t{8} << 10, std::size_t{256} << 10, total}) {
     for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2,
                         gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
@@ -103,7 +114,8 @@ int Gf(std::size_t mebibytes) {
   std::vector<std::byte> sum(total);
   std::mt19937 random(1);
   for (auto& b : source) b = static_cast<std::byte>(random());
-  GfKernels(source, sum);
+  GfKernels(source, sum, 0);
+  GfKernels(source, sum, 16);
   GfSums(source, sum);
   double md5Best = 1e9;
   double crcBest = 1e9;
