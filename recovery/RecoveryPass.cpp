@@ -25,13 +25,24 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kLanes = par2::Md5Lanes::kCount;
 constexpr auto kReportEvery = std::chrono::milliseconds(20);
+// The recovery sums are added a column of this many bytes at a time: a
+// column of each input stays in L2 while every recovery slice takes it, and
+// each slice's column is read and written once for all the inputs.
+constexpr std::size_t kColumn = 8 * 1024;
+static_assert(kColumn % 128 == 0, "columns start where arranged blocks start");
 
 RecoveryError Changed(const std::string& path) {
   return RecoveryError::Data(path, "The piece changed while it was read.");
 }
 
+struct LineDelete {
+  void operator()(std::byte* bytes) const {
+    ::operator delete[](bytes, std::align_val_t{CacheLineAllocator<std::byte>::kLine});
+  }
+};
+
 // Adding is xor, a word at a time.
-void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
+void AddInto(SliceBytes& sum, const SliceBytes& part) {
   std::size_t i = 0;
   for (; i + 8 <= sum.size(); i += 8) {
     std::uint64_t a;
@@ -42,6 +53,39 @@ void AddInto(std::vector<std::byte>& sum, const std::vector<std::byte>& part) {
     std::memcpy(sum.data() + i, &a, 8);
   }
   for (; i < sum.size(); ++i) sum[i] ^= part[i];
+}
+
+// Adds every lane's chunk at `at` into every recovery slice, a column at a
+// time; `multipliers` hold kLanes for each slice in turn. A lane that ends
+// within a column adds its part on its own.
+void AddLanes(const std::vector<gf16::RegionMultiplier>& multipliers, const par2::Md5Lanes::Inputs& inputs,
+              std::uint64_t at, std::vector<SliceBytes>& slices) {
+  std::size_t longest = 0;
+  for (const auto& input : inputs) longest = std::max(longest, input.size());
+  std::array<const std::byte*, kLanes> sources{};
+  std::array<const gf16::RegionMultiplier*, kLanes> chosen{};
+  for (std::size_t column = 0; column < longest; column += kColumn) {
+    const std::size_t bytes = std::min(kColumn, longest - column);
+    for (std::size_t e = 0; e < slices.size(); ++e) {
+      std::byte* sum = slices[e].data() + at + column;
+      std::size_t whole = 0;
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        const std::size_t size = inputs[l].size();
+        if (size <= column) continue;
+        const gf16::RegionMultiplier& multiplier = multipliers[e * kLanes + l];
+        // A column of odd length ends a piece in the middle of a word.
+        if (size - column < bytes || bytes % 2 == 1) {
+          multiplier.MulAddAt(at + column, inputs[l].data() + column, sum, std::min(size - column, bytes));
+          continue;
+        }
+        sources[whole] = inputs[l].data() + column;
+        chosen[whole++] = &multiplier;
+      }
+      if (whole == 0) continue;
+      gf16::RegionMultiplier::MulAddSum(std::span(chosen).first(whole), std::span(sources).first(whole), sum,
+                                        bytes);
+    }
+  }
 }
 
 }  // namespace
@@ -122,7 +166,7 @@ RecoveryError SharedPass::Run(std::size_t workers,
 }
 
 RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         std::vector<PieceSums>& sums, std::vector<SliceBytes>* recovery,
                          PieceTap* tap) {
   const std::size_t count = p.names.size();
   const std::size_t groups = (count + kLanes - 1) / kLanes;
@@ -132,23 +176,24 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   // Everything a worker needs is had here, before any thread starts.
   struct Worker {
     // Read into before it is looked at: left uninitialised, as a split hands
-    // over thousands of small ranges.
-    std::unique_ptr<std::byte[]> buffer{new std::byte[kLanes * kChunk]};
+    // over thousands of small ranges; on a cache line, for the kernels.
+    std::unique_ptr<std::byte[], LineDelete> buffer{static_cast<std::byte*>(
+        ::operator new[](kLanes * kChunk, std::align_val_t{CacheLineAllocator<std::byte>::kLine}))};
     par2::Md5Lanes lanes;
     std::vector<gf16::RegionMultiplier> multipliers;
-    std::vector<std::vector<std::byte>> slices;  // of workers after the first
+    std::vector<SliceBytes> slices;  // of workers after the first
   };
   std::vector<std::unique_ptr<Worker>> state;
   for (std::size_t w = 0; w < workers; ++w) {
     state.push_back(std::make_unique<Worker>());
     if (recovery == nullptr) continue;
     state.back()->multipliers.reserve(kLanes * p.recoveryCount);
-    if (w > 0) state.back()->slices.assign(p.recoveryCount, std::vector<std::byte>(p.sliceSize));
+    if (w > 0) state.back()->slices.assign(p.recoveryCount, SliceBytes(p.sliceSize));
   }
   std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
     Worker& me = *state[worker];
-    std::vector<std::vector<std::byte>>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
+    std::vector<SliceBytes>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
     for (;;) {
       const std::size_t first = kLanes * nextGroup++;
       if (first >= count) return {};
@@ -163,9 +208,12 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
         if (files[l].size() != p.lengths[i]) return Changed(files[l].path());
         longest = std::max(longest, p.lengths[i]);
         me.lanes.Reset(l);
-        if (slices == nullptr) continue;
-        for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-          me.multipliers.emplace_back(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)));
+      }
+      // Slice after slice, every lane's for each (unused lanes' too).
+      for (std::size_t e = 0; slices != nullptr && e < p.recoveryCount; ++e) {
+        for (std::size_t l = 0; l < kLanes; ++l) {
+          const auto exponent = static_cast<std::uint32_t>(e);
+          me.multipliers.emplace_back(l < used ? gf16::Power(p.constants[first + l], exponent) : 0);
         }
       }
       // The first chunk is the head, whose hash is checked against the one
@@ -189,12 +237,8 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
           if (inputs[l].empty()) continue;
           if (tap != nullptr) tap->Bytes(p.first + first + l, inputs[l]);
           crc[l] = par2::Crc32Update(crc[l], inputs[l]);
-          if (slices == nullptr) continue;
-          for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-            me.multipliers[l * p.recoveryCount + e].MulAddAt(at, inputs[l].data(), (*slices)[e].data() + at,
-                                                             inputs[l].size());
-          }
         }
+        if (slices != nullptr) AddLanes(me.multipliers, inputs, at, *slices);
         if (at == 0) {
           for (std::size_t l = 0; l < used; ++l) sums[first + l].head = me.lanes.Digest(l);
         }
@@ -220,47 +264,94 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   return {};
 }
 
+std::size_t StripeAdder::GroupSize(std::size_t pieceCount, std::size_t workers) {
+  return std::clamp<std::size_t>((pieceCount + workers - 1) / std::max<std::size_t>(workers, 1), 1, kMostInGroup);
+}
+
 StripeAdder::StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width)
-    : pieces_(pieces), workers_(std::clamp<std::size_t>(workers, 1, pieces.names.size())) {
+    : pieces_(pieces),
+      width_(width),
+      stride_((width + CacheLineAllocator<std::byte>::kLine - 1) / CacheLineAllocator<std::byte>::kLine *
+              CacheLineAllocator<std::byte>::kLine),
+      group_(GroupSize(pieces.names.size(), workers)),
+      workers_(std::clamp<std::size_t>(workers, 1, (pieces.names.size() + group_ - 1) / group_)) {
   for (std::size_t w = 0; w < workers_.size(); ++w) {
-    workers_[w].input.resize(width);
-    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, std::vector<std::byte>(width));
+    workers_[w].inputs.resize(group_ * stride_);
+    workers_[w].multipliers.reserve(group_ * pieces.recoveryCount);
+    if (w > 0) workers_[w].stripes.assign(pieces.recoveryCount, SliceBytes(width));
   }
 }
 
-RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes) {
+RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_t start,
+                                     std::uint64_t& bytes) const {
   const PassPieces& p = pieces_;
-  const std::size_t width = stripes.front().size();
+  const std::size_t count = std::min(group_, p.names.size() - first);
+  me.multipliers.clear();
+  for (std::size_t e = 0; e < p.recoveryCount; ++e) {
+    for (std::size_t g = 0; g < count; ++g) {
+      me.multipliers.emplace_back(gf16::Power(p.constants[first + g], static_cast<std::uint32_t>(e)));
+    }
+  }
+  for (std::size_t g = 0; g < count; ++g) {
+    const std::size_t i = first + g;
+    std::byte* input = me.inputs.data() + g * stride_;
+    // Past its end a piece is padded with zeros, whose products add nothing.
+    const std::uint64_t left = p.lengths[i] - std::min(start, p.lengths[i]);
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width_, left));
+    std::fill(input + want, input + width_, std::byte{0});
+    if (want == 0) continue;
+    const std::string path = JoinPath(p.folder, p.names[i]);
+    InputFile file;
+    if (auto error = file.Open(path); error.failed()) return error;
+    std::size_t got = 0;
+    if (auto error = file.ReadAt(start, std::span(input, want), got); error.failed()) return error;
+    if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
+    bytes += want;
+  }
+  // Every input takes part in a sum for every recovery slice.
+  for (std::size_t g = 0; g < count; ++g) {
+    gf16::RegionMultiplier::Arrange(gf16::BestKernel(), me.inputs.data() + g * stride_, width_);
+  }
+  return {};
+}
+
+void StripeAdder::AddGroup(Worker& me, std::size_t first, std::vector<SliceBytes>& stripes) const {
+  const std::size_t count = std::min(group_, pieces_.names.size() - first);
+  std::array<const std::byte*, kMostInGroup> sources{};
+  std::array<const gf16::RegionMultiplier*, kMostInGroup> multipliers{};
+  for (std::size_t column = 0; column < width_; column += kColumn) {
+    for (std::size_t g = 0; g < count; ++g) sources[g] = me.inputs.data() + g * stride_ + column;
+    const std::size_t bytes = std::min(kColumn, width_ - column);
+    for (std::size_t e = 0; e < stripes.size(); ++e) {
+      for (std::size_t g = 0; g < count; ++g) multipliers[g] = &me.multipliers[e * count + g];
+      gf16::RegionMultiplier::MulAddSum(std::span(multipliers).first(count), std::span(sources).first(count),
+                                        stripes[e].data() + column, bytes, gf16::RegionMultiplier::Layout::Arranged);
+    }
+  }
+}
+
+RecoveryError StripeAdder::Add(SharedPass& pass, std::uint64_t start, std::vector<SliceBytes>& stripes) {
+  VELTO_VERIFY(stripes.size() == pieces_.recoveryCount);
+  for (const auto& stripe : stripes) VELTO_VERIFY(stripe.size() == width_);
   for (std::size_t w = 1; w < workers_.size(); ++w) {
     for (auto& stripe : workers_[w].stripes) std::fill(stripe.begin(), stripe.end(), std::byte{0});
   }
-  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
     Worker& me = workers_[worker];
-    std::vector<std::vector<std::byte>>& sums = worker == 0 ? stripes : me.stripes;
+    std::vector<SliceBytes>& sums = worker == 0 ? stripes : me.stripes;
     for (;;) {
-      const std::size_t i = next++;
-      if (i >= p.names.size()) return {};
-      if (start >= p.lengths[i]) continue;  // only padding there
-      const std::string path = JoinPath(p.folder, p.names[i]);
-      InputFile file;
-      if (auto error = file.Open(path); error.failed()) return error;
-      const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(width, p.lengths[i] - start));
-      std::size_t got = 0;
-      if (auto error = file.ReadAt(start, std::span(me.input.data(), want), got); error.failed()) return error;
-      if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
-      const std::size_t even = (want + 1) / 2 * 2;  // a last odd byte pairs with padding
-      if (even > want) me.input[want] = std::byte{0};
-      for (std::size_t e = 0; e < p.recoveryCount; ++e) {
-        gf16::RegionMultiplier(gf16::Power(p.constants[i], static_cast<std::uint32_t>(e)))
-            .MulAdd(me.input.data(), sums[e].data(), even);
-      }
-      if (!pass.Advance(worker, want)) return {};
+      const std::size_t first = group_ * nextGroup++;
+      if (first >= pieces_.names.size()) return {};
+      std::uint64_t bytes = 0;
+      if (auto error = ReadGroup(me, first, start, bytes); error.failed()) return error;
+      AddGroup(me, first, sums);
+      if (!pass.Advance(worker, bytes)) return {};
     }
   };
   if (auto error = pass.Run(workers_.size(), body); error.failed()) return error;
   for (std::size_t w = 1; w < workers_.size(); ++w) {
-    for (std::size_t e = 0; e < p.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
+    for (std::size_t e = 0; e < pieces_.recoveryCount; ++e) AddInto(stripes[e], workers_[w].stripes[e]);
   }
   return {};
 }

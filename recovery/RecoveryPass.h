@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "recovery/CacheLineAllocator.h"
 #include "recovery/Checksums.h"
 #include "recovery/Gf16.h"
+#include "recovery/Gf16Region.h"
 #include "recovery/RecoveryError.h"
 
 namespace velto {
@@ -83,24 +85,40 @@ struct PieceSums {
 // a set of slices of its own, so give as many workers as the memory allows.
 // A `tap` hears every byte read; it needs a single worker.
 RecoveryError ReadPieces(const PassPieces& pieces, SharedPass& pass, std::size_t workers,
-                         std::vector<PieceSums>& sums, std::vector<std::vector<std::byte>>* recovery,
+                         std::vector<PieceSums>& sums, std::vector<SliceBytes>* recovery,
                          PieceTap* tap = nullptr);
 
 // Adds bytes [start, start + width) of every piece into the stripes of the
 // recovery slices, stripe after stripe, its buffers kept from one to the
-// next.
+// next. Each worker takes the pieces a group at a time and adds the group
+// into every stripe a few KiB at a time, so a stripe's bytes come from
+// memory once per group rather than once per piece, and the group's bytes
+// stay in the cache while every stripe takes them.
 class StripeAdder {
  public:
+  static constexpr std::size_t kMostInGroup = 32;
+
+  // The pieces in a worker's group, and so the stripe-sized buffers it
+  // reads them into: a share of every worker's when the pieces are few.
+  static std::size_t GroupSize(std::size_t pieceCount, std::size_t workers);
+
   StripeAdder(const PassPieces& pieces, std::size_t workers, std::size_t width);
   // `stripes`: recoveryCount stripes of `width` bytes, zeroed.
-  RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<std::vector<std::byte>>& stripes);
+  RecoveryError Add(SharedPass& pass, std::uint64_t start, std::vector<SliceBytes>& stripes);
 
  private:
   struct Worker {
-    std::vector<std::byte> input;
-    std::vector<std::vector<std::byte>> stripes;  // of workers after the first
+    SliceBytes inputs;  // GroupSize pieces of `width` bytes, zero-padded, each from a cache line
+    std::vector<gf16::RegionMultiplier> multipliers;  // output after output
+    std::vector<SliceBytes> stripes;  // of workers after the first
   };
+  RecoveryError ReadGroup(Worker& me, std::size_t first, std::uint64_t start, std::uint64_t& bytes) const;
+  void AddGroup(Worker& me, std::size_t first, std::vector<SliceBytes>& stripes) const;
+
   const PassPieces& pieces_;
+  const std::size_t width_;
+  const std::size_t stride_;  // from one input to the next
+  const std::size_t group_;
   std::vector<Worker> workers_;
 };
 

@@ -78,7 +78,7 @@ struct RecoveryWriter::State {
   std::optional<std::size_t> current;  // the piece being fed
   // Slice number of each piece, once every head is known.
   std::vector<std::size_t> sliceOf;
-  std::vector<std::vector<std::byte>> recovery;  // in memory only
+  std::vector<SliceBytes> recovery;  // in memory only
   std::vector<gf16::RegionMultiplier> multipliers;  // the current piece's
   par2::SetDescription set;
   // The reading of the pieces by ReadPieces and a later EncodeFromDisk.
@@ -170,7 +170,7 @@ void RecoveryWriter::State::Number() {
   sliceOf.resize(pieces.size());
   for (std::size_t i = 0; i < pieces.size(); ++i) sliceOf[i] = sliceOfId.at(ids[i]);
   if (inMemory) {
-    recovery.assign(recoveryCount, std::vector<std::byte>(sliceSize));
+    recovery.assign(recoveryCount, SliceBytes(sliceSize));
   }
 }
 
@@ -369,12 +369,14 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   for (OutputFile& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
-  // One stripe of every recovery slice, plus one to read into, per worker.
+  // One stripe of every recovery slice, plus one for each piece of its
+  // group to read into, per worker.
   const std::size_t workers = SharedPass::Workers(SharedPass::kMostWorkers);
+  const std::size_t group = StripeAdder::GroupSize(pieces.size(), workers);
   const std::uint64_t stripe =
-      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + 1) / 64 * 64);
+      std::max<std::uint64_t>(4096, memoryBudget / workers / (recoveryCount + group) / 64 * 64);
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize));
-  std::vector<std::vector<std::byte>> sums(recoveryCount, std::vector<std::byte>(width));
+  std::vector<SliceBytes> sums(recoveryCount, SliceBytes(width));
   const PassPieces p = ForPass(0, pieces.size());
   StripeAdder adder(p, workers, width);
   for (std::uint64_t start = 0; start < sliceSize; start += width) {

@@ -2,7 +2,9 @@
 //
 //   recovery_bench gf [MEBIBYTES]
 //     GF(2^16) multiply-add throughput of each region kernel, per recovery
-//     slice, over a region that stays in the cache and one that does not;
+//     slice, over a region that stays in L1, one in L2 and one that does not
+//     fit any cache; and sums of products of 16 and 32 sources, as the
+//     passes add them, from words and from sources arranged for the kernel;
 //     and MD5 (one stream through OpenSSL, and a stream per lane through
 //     each MD5 lanes kernel) and CRC-32, which every byte also passes
 //     through.
@@ -34,31 +36,87 @@ double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-int Gf(std::size_t mebibytes) {
-  const std::size_t total = mebibytes << 20;
-  std::vector<std::byte> source(total);
-  std::vector<std::byte> sum(total);
-  std::mt19937 random(1);
-  for (auto& b : source) b = static_cast<std::byte>(random());
-  for (const std::size_t block : {std::size_t{64} << 10, total}) {
-    for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2}) {
+// Each region kernel over a region that stays in L1, one that stays in L2
+// and one that does not fit any cache: the same bytes again and again, as
+// many passes as make `total` bytes.
+void GfKernels(std::vector<std::byte>& sourceBytes, std::vector<std::byte>& sumBytes, std::size_t misaligned) {
+  // Large blocks from malloc start 16 bytes past a page: moved to a 64-byte
+  // boundary, or that plus `misaligned`.
+  const auto at = [misaligned](std::vector<std::byte>& v) {
+    const auto address = reinterpret_cast<std::uintptr_t>(v.data());
+    return v.data() + (64 - address % 64) % 64 + misaligned;
+  };
+  struct {
+    std::byte* p;
+    std::byte* data() const { return p; }
+  } source{at(sourceBytes)}, sum{at(sumBytes)};
+  const std::size_t total = sourceBytes.size() - 128;
+  std::printf("regions at 64-byte boundaries + %zu\n", misaligned);
+  for (const std::size_t region : {std::size_t{8} << 10, std::size_t{256} << 10, total}) {
+    for (auto kernel : {gf16::RegionKernel::Portable, gf16::RegionKernel::Ssse3, gf16::RegionKernel::Avx2,
+                        gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
       if (!gf16::KernelAvailable(kernel)) continue;
       const gf16::RegionMultiplier multiplier(0x8805, kernel);
       // The best of several rounds: the machine may be shared.
       double best = 1e9;
       for (int r = 0; r < 5; ++r) {
         const auto start = std::chrono::steady_clock::now();
-        for (std::size_t at = 0; at < total; at += block) {
-          // A cache-sized block is worked over in place, as the writer does.
-          const std::size_t into = block == total ? at : 0;
-          multiplier.MulAdd(source.data() + at, sum.data() + into, std::min(block, total - at));
-        }
+        for (std::size_t done = 0; done < total; done += region) multiplier.MulAdd(source.data(), sum.data(), region);
         best = std::min(best, Seconds(start));
       }
-      std::printf("gf16 %-8s %8zu KiB blocks: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
-                  block >> 10, static_cast<double>(total) / best / 1e9);
+      std::printf("gf16 %-11s %8zu KiB region: %6.2f GB/s per recovery slice\n", gf16::KernelName(kernel),
+                  region >> 10, static_cast<double>(total) / best / 1e9);
     }
   }
+}
+
+// Sums of products as the passes add them: 16 or 32 sources into one
+// accumulator, a column of 2 or 8 KiB of each at a time, the sources as
+// words and arranged for the kernel.
+void GfSums(std::vector<std::byte>& source, std::vector<std::byte>& sum) {
+  using Layout = gf16::RegionMultiplier::Layout;
+  const std::size_t total = source.size();
+  for (const std::size_t sources : {16u, 32u}) {
+    for (const std::size_t column : {std::size_t{2} << 10, std::size_t{8} << 10}) {
+      for (auto kernel : {gf16::RegionKernel::Avx2, gf16::RegionKernel::GfniAvx2, gf16::RegionKernel::GfniAvx512}) {
+        if (!gf16::KernelAvailable(kernel)) continue;
+        std::vector<gf16::RegionMultiplier> multipliers;
+        std::vector<const gf16::RegionMultiplier*> each;
+        std::vector<const std::byte*> from;
+        for (std::size_t k = 0; k < sources; ++k) {
+          multipliers.emplace_back(gf16::InputConstant(k), kernel);
+          from.push_back(source.data() + k * column);
+        }
+        for (const auto& multiplier : multipliers) each.push_back(&multiplier);
+        for (const Layout layout : {Layout::Words, Layout::Arranged}) {
+          // The products are not looked at: arranging changes only their values.
+          if (layout == Layout::Arranged) gf16::RegionMultiplier::Arrange(kernel, source.data(), sources * column);
+          double best = 1e9;
+          for (int r = 0; r < 5; ++r) {
+            const auto start = std::chrono::steady_clock::now();
+            for (std::size_t done = 0; done < total; done += sources * column) {
+              gf16::RegionMultiplier::MulAddSum(each, from, sum.data(), column, layout);
+            }
+            best = std::min(best, Seconds(start));
+          }
+          std::printf("gf16 %-11s sums of %2zu x %zu KiB%s: %6.2f GB/s per recovery slice\n",
+                      gf16::KernelName(kernel), sources, column >> 10, layout == Layout::Arranged ? ", arranged" : "",
+                      static_cast<double>(total) / best / 1e9);
+        }
+      }
+    }
+  }
+}
+
+int Gf(std::size_t mebibytes) {
+  const std::size_t total = mebibytes << 20;
+  std::vector<std::byte> source(total);
+  std::vector<std::byte> sum(total);
+  std::mt19937 random(1);
+  for (auto& b : source) b = static_cast<std::byte>(random());
+  GfKernels(source, sum, 0);
+  GfKernels(source, sum, 16);
+  GfSums(source, sum);
   double md5Best = 1e9;
   double crcBest = 1e9;
   std::uint32_t crc = 0;

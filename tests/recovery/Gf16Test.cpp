@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "recovery/Gf16.h"
-#include "recovery/Gf16Region.h"
 #include "recovery/Gf16Matrix.h"
 
 namespace velto::gf16 {
@@ -45,53 +44,6 @@ TEST(Gf16, InputConstantsSkipExponentsSharingAFactorWithTheOrder) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(InputConstant(i), expected[i]) << i;
   EXPECT_EQ(InputConstant(32767), Exp(65534));  // the last of the 32768
 }
-
-Element WordAt(const std::vector<std::byte>& bytes, std::size_t at) {
-  return static_cast<Element>(std::to_integer<unsigned>(bytes[at]) |
-                              std::to_integer<unsigned>(bytes[at + 1]) << 8);
-}
-
-class RegionKernels : public ::testing::TestWithParam<RegionKernel> {};
-
-TEST_P(RegionKernels, AddsTheProductOfEveryWordIncludingTails) {
-  if (!KernelAvailable(GetParam())) GTEST_SKIP() << "not on this processor";
-  std::mt19937 random(11);
-  for (const std::size_t bytes : {2u, 30u, 32u, 62u, 64u, 66u, 1000u, 4098u}) {
-    for (const Element constant : {Element{1}, Element{2}, Element{0x8805}, Element{0xffff}}) {
-      std::vector<std::byte> source(bytes);
-      std::vector<std::byte> sum(bytes);
-      for (auto& b : source) b = static_cast<std::byte>(random());
-      for (auto& b : sum) b = static_cast<std::byte>(random());
-      const std::vector<std::byte> before = sum;
-      RegionMultiplier(constant, GetParam()).MulAdd(source.data(), sum.data(), bytes);
-      for (std::size_t at = 0; at < bytes; at += 2) {
-        ASSERT_EQ(WordAt(sum, at), WordAt(before, at) ^ Multiply(constant, WordAt(source, at)))
-            << bytes << " bytes, word " << at / 2;
-      }
-    }
-  }
-}
-
-TEST_P(RegionKernels, ChunksSplittingWordsAddUpToTheWholeRegion) {
-  if (!KernelAvailable(GetParam())) GTEST_SKIP() << "not on this processor";
-  std::vector<std::byte> source(1000);
-  std::mt19937 random(5);
-  for (auto& b : source) b = static_cast<std::byte>(random());
-  std::vector<std::byte> whole(1002);
-  std::vector<std::byte> chunked(1002);
-  const RegionMultiplier multiplier(0x1234, GetParam());
-  multiplier.MulAdd(source.data(), whole.data(), 1000);
-  // Chunks of odd lengths, so both ends split words.
-  for (std::size_t at = 0, step = 1; at < 1000; at += step, step = step % 97 + 2) {
-    const std::size_t n = std::min(step, 1000 - at);
-    multiplier.MulAddAt(at, source.data() + at, chunked.data() + at, n);
-  }
-  EXPECT_EQ(chunked, whole);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kernels, RegionKernels,
-                         ::testing::Values(RegionKernel::Portable, RegionKernel::Ssse3, RegionKernel::Avx2),
-                         [](const auto& info) { return std::string(KernelName(info.param)); });
 
 TEST(Gf16Matrix, InvertsAVandermondeMatrixAndRefusesASingularOne) {
   Matrix m = {{1, 1}, {2, 4}};

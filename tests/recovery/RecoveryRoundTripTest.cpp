@@ -165,8 +165,9 @@ TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
   ASSERT_FALSE(writer.Finish().failed());
 
   const std::uint64_t slices = 3 * writer.SliceSize();
-  // In memory on two threads, in memory on one, from the disk.
-  for (const std::uint64_t budget : {kRecoveryMemoryBudget, slices + slices / 2, std::uint64_t{1}}) {
+  // In memory on two threads, in memory on one, from the disk in the widest
+  // stripes the budget gives, and in the narrowest.
+  for (const std::uint64_t budget : {kRecoveryMemoryBudget, slices + slices / 2, slices - 1, std::uint64_t{1}}) {
     SCOPED_TRACE(budget);
     PieceFolder read("data.bin", sizes);
     ASSERT_FALSE(WriteRecoverySet(read.path(), "data.bin", read.PieceNames(), 3, budget).failed());
@@ -217,7 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::vector<std::uint64_t> sizes(18, 70001);
                                    sizes.push_back(333);
                                    return sizes;
-                                 }()}),
+                                 }()},
+                      // Groups of pieces taken by each worker, the last
+                      // part-filled, pieces of odd lengths.
+                      WriterCase{"ManyGroups", std::vector<std::uint64_t>(70, 5001)},
+                      // Lanes ending in the middle of a column, at a column's
+                      // end, one byte past it, all in the same chunks.
+                      WriterCase{"UnevenLengths", {150001, 99999, 150000, 8193, 81921, 16385, 24576, 3}},
+                      // Stripes wider than the columns the groups are added in.
+                      WriterCase{"WideStripes", std::vector<std::uint64_t>(40, 200001)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecoveryWriter, ReportsEveryByteReadAndStopsWhenTold) {
