@@ -13,6 +13,7 @@
 #include "engine/FailureText.h"
 #include "engine/FlushQueue.h"
 #include "engine/JobObserver.h"
+#include "engine/JoinHint.h"
 #include "engine/JoinTarget.h"
 #include "engine/LaterPieces.h"
 #include "engine/PieceFiles.h"
@@ -413,7 +414,7 @@ bool JoinPlaceholder(const QString& targetPath, JobObserver& observer) {
 
   // 2.
   if (!FileExists(PiecePath(targetPath, 1))) {
-    ShowFailureWarning(JoinFailure(PiecePath(targetPath, 1)));
+    ShowFailureWarning(WithJoinHint(JoinFailure(PiecePath(targetPath, 1)), targetPath));
     return false;
   }
 
