@@ -18,14 +18,12 @@ QString Sentence(QString line) {
   return line.endsWith(u'.') ? line : line + u'.';
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("velto::SetCheck", text); }
-
 // "Disk 3: MISSING, Disk 7: DAMAGED."
 QString BadDisksText(const VerifyResult& result) {
   QStringList bad;
   for (std::size_t k = 0; k < result.disks.size(); ++k) {
     if (result.disks[k] == DiskStatus::Ok) continue;
-    bad << Tr("Disk %1: %2").arg(k + 1).arg(DiskStatusName(result.disks[k]));
+    bad << QCoreApplication::translate("velto::SetCheck", "Disk %1: %2").arg(k + 1).arg(DiskStatusName(result.disks[k]));
   }
   return bad.isEmpty() ? QString() : bad.join(QStringLiteral(", ")) + u'.';
 }
@@ -36,8 +34,9 @@ QString SetCheckText(const QString& placeholder, const VerifyResult& result, con
   if (const QString text = UncheckableText(placeholder, result); !text.isEmpty()) return Sentence(text);
   const QString notPassed = NotPassedText(result);
   if (notPassed.isEmpty()) {
-    return result.disks.size() == 1 ? Tr("The 1 disk is OK.")
-                                    : Tr("All %1 disks are OK.").arg(result.disks.size());
+    return result.disks.size() == 1
+               ? QCoreApplication::translate("velto::SetCheck", "The 1 disk is OK.")
+               : QCoreApplication::translate("velto::SetCheck", "All %1 disks are OK.").arg(result.disks.size());
   }
   QStringList parts = {Sentence(notPassed)};
   if (const QString bad = BadDisksText(result); !bad.isEmpty()) parts << bad;

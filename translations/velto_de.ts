@@ -128,6 +128,22 @@
         <source>invalid recovery count '%1': give 0 to %2</source>
         <translation>ungültige Anzahl Wiederherstellungsbände „%1“: 0 bis %2 angeben</translation>
     </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation>%1: %2 gibt es nur für split</translation>
+    </message>
+    <message>
+        <source>invalid piece size '%1': give 1 to %2 bytes, a number with K, M or G, 'floppy', 'cd' or a preset (see --help)</source>
+        <translation>ungültige Teilgröße '%1': 1 bis %2 Byte angeben, eine Zahl mit K, M oder G, 'floppy', 'cd' oder eine Vorgabe (siehe --help)</translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation>entweder --size oder --parts angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>invalid number of parts '%1': give 1 to %2</source>
+        <translation>ungültige Anzahl Teile '%1': 1 bis %2 angeben</translation>
+    </message>
 </context>
 <context>
     <name>velto::DesktopSession</name>
@@ -227,7 +243,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -262,10 +279,19 @@ with FILE in its name box. The window needs a display.
                       as new files; a damaged piece is first kept aside as
                       'NAME Disk N.damaged', then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
                       'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+                      --size 700K. Sizes that fit media: 'floppy144'
+                      (1457664), 'zip' (100000000), 'cd650' (681574400),
+                      'cd700' (734003200), 'dvd' (4700000000), 'fat32'
+                      (4294967295, the largest file FAT32 holds) and 'mail'
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE's length
+  -o, --output=DIR    make the folder 'BASE Splitted Files' in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
                       then be rebuilt, by join or by 'par2 repair'
@@ -277,7 +303,9 @@ with FILE in its name box. The window needs a display.
 
 Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
 followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +322,8 @@ Exit status:
 </source>
         <translation>Aufruf: velto-splitter
   oder: velto-splitter DATEI
-  oder: velto-splitter split DATEI [--size GRÖSSE] [--recovery N] [--replace]
+  oder: velto-splitter split DATEI [--size GRÖSSE | --parts N] [--recovery N]
+                               [--output ORDNER] [--replace]
   oder: velto-splitter join PLATZHALTER
   oder: velto-splitter verify PLATZHALTER
   oder: velto-splitter repair PLATZHALTER
@@ -335,10 +364,19 @@ eine Anzeige.
                       als 'NAME Disk N.damaged' beiseitegelegt und dann an
                       seiner Stelle neu erstellt
 
-  -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis 2147483647 (Vorgabe %1);
+  -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis %3 (Vorgabe %1);
                       die Endung K, M oder G zählt 1024, 1024^2 oder 1024^3
                       Byte; 'floppy' ist %1 und 'cd' ist 734003200; -s700K ist
-                      --size 700K
+                      --size 700K. Größen, die auf Medien passen: 'floppy144'
+                      (1457664), 'zip' (100000000), 'cd650' (681574400),
+                      'cd700' (734003200), 'dvd' (4700000000), 'fat32'
+                      (4294967295, die größte Datei auf FAT32) und 'mail'
+                      (18000000, kodiert innerhalb einer Grenze von 25 MB)
+      --parts=N       teilt DATEI in N gleich große Teile (1 bis %2); die
+                      Größe ergibt sich aus der Länge von DATEI
+  -o, --output=ORDNER legt den Ordner 'BASIS Splitted Files' in ORDNER an
+                      statt neben DATEI, etwa für eine DATEI auf einem
+                      schreibgeschützten Datenträger
   -r, --recovery=N    schreibt N Wiederherstellungsbände, 0 bis 255 (Vorgabe
                       0), jeder so groß wie ein Teil: beliebige N verlorene
                       oder beschädigte Disks lassen sich dann neu erstellen,
@@ -353,7 +391,9 @@ eine Anzeige.
 Grenzen: Eine Aufteilung erzeugt höchstens %2 Teile. Der Name jedes Teils,
 der Name von DATEI gefolgt von ' Disk' und der Nummer des Teils, muss in die
 Namensgrenze des Dateisystems passen: 255 Byte auf gängigen
-Linux-Dateisystemen.
+Linux-Dateisystemen. Auf einem FAT-Datenträger darf kein Teil 4 GiB erreichen,
+und kein Teil darf größer sein als der freie Platz: ein solches Teilen wird
+abgelehnt, bevor es schreibt.
 
 Meldungen gehen auf die Standardfehlerausgabe; auf einem Terminal wird dort
 auch eine Fortschrittszeile angezeigt. Strg+C, SIGTERM oder SIGHUP bricht ein
@@ -376,6 +416,14 @@ Rückgabewert:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Schaffen Sie Platz, oder teilen Sie erneut mit --replace, um die früheren Teile zuerst zu löschen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation>%1 (%2 Byte) lässt sich nicht in %3 gleich große Teile teilen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation>Wählen Sie mit --output ORDNER einen anderen Ordner für die Teile.</translation>
     </message>
 </context>
 <context>
@@ -426,6 +474,10 @@ Rückgabewert:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Ein Zusammenfügen nimmt höchstens %1 Teile.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation>Die Teile von %1 liegen in %2; wählen Sie %2/%1, um sie zusammenzufügen.</translation>
     </message>
 </context>
 <context>
@@ -646,6 +698,52 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation>Disk %1: %2</translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation>Die 1 Disk ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation>Alle %1 Disks sind in Ordnung.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation>Diskette, 1,44 MB</translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation>Zip-Diskette, 100 MB</translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation>CD, 650 MB</translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation>CD, 700 MB</translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation>DVD, 4,7 GB</translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation>FAT32-Stick, 4 GiB - 1 Byte</translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation>E-Mail, Grenze 25 MB</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -714,6 +812,105 @@ Rückgabewert:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> verzeichnet einen Austausch von Teilen, der sich nicht lesen lässt; die Teile können daher aus zwei Teilungen stammen. Es wurde nichts geändert. Teilen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation>Die Teile von %1 wären %2 Byte groß, aber %3 liegt auf einem FAT-Datenträger, der Dateien von höchstens %4 Byte fasst. Es wurde nichts geschrieben. Wählen Sie eine Teilgröße von höchstens %4 Byte oder einen anderen Ordner für die Teile.</translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation>Ein Teil von %1 wäre %2 groß, aber in %4 sind nur %3 frei. Es wurde nichts geschrieben. Wählen Sie eine kleinere Teilgröße oder einen anderen Ordner für die Teile.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation>Reserve-Disks:</translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation>Zusätzliche Disks, aus denen verlorene oder beschädigte Disks neu erstellt werden können</translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation>Teile nach:</translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation>Der Ordner, in dem der Ordner Splitted Files angelegt wird</translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation>Neben die Datei</translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation>Einen Ordner für die Teile suchen</translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation>Passende Größen:</translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation>Schreibt eine zum Medium passende Größe in das Größenfeld</translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation>Größe wählen</translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation>Gleiche Teile:</translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation>Wie viele gleich große Teile</translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation>Schreibt die Größe, die die Datei in so viele Teile teilt, in das Größenfeld</translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation>Prüft die Teile des genannten Satzes und bietet an, sie zu reparieren</translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation>Reserve-Disks</translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation>Teile nach</translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation>Ordner für die Teile wählen</translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation>Passende Größen</translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation>Gleiche Teile</translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation>Größe für gleiche Teile setzen</translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation>Teile prüfen</translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation>Ordner für die Teile</translation>
     </message>
 </context>
 <context>
@@ -830,10 +1027,6 @@ Rückgabewert:
         <translation>Rechner</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>Die Teilgröße muss eine ganze Zahl von Byte sein, von -2147483648 bis 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -848,6 +1041,50 @@ Rückgabewert:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Schaffen Sie Platz, oder teilen Sie erneut und lassen Sie die früheren Teile zuerst löschen.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation>Zeigt oder verbirgt die Optionen des Teilens</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Optionen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Größe setzen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation>Die Teilgröße muss eine ganze Zahl von Byte sein, von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation>Wählen Sie unter Optionen &gt;&gt; einen anderen Ordner für die Teile und teilen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation>&amp;Reparieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation>&lt;&lt; &amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation>Nennen Sie zuerst die Datei im Namensfeld: ihre Länge bestimmt die Größe der Teile.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation>%1 (%2 Byte) lässt sich nicht in %3 gleich große Teile teilen.</translation>
     </message>
 </context>
 </TS>

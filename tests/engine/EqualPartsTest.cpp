@@ -21,9 +21,9 @@ TEST_P(EqualParts, GivesTheSmallestSizeForExactlyThatCount) {
   const PartsCase& row = GetParam();
   EXPECT_EQ(EqualPartSize(row.length, row.parts), row.size);
   if (row.size) {
-    // The count is exact: N - 1 whole pieces and a last one of 1 to size bytes.
-    EXPECT_GT(row.length, (row.parts - 1) * *row.size);
-    EXPECT_LE(row.length, row.parts * *row.size);
+    // The count is exact: the pieces a split of that size makes, counted
+    // without a product that could pass 64 bits.
+    EXPECT_EQ((row.length - 1) / *row.size + 1, row.parts);
   }
 }
 
