@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>Option „%1“ braucht ein Argument</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>Befehl fehlt</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>überzähliger Operand „%1“</translation>
     </message>
     <message>
@@ -125,7 +126,7 @@
         <translation>%1: Wiederherstellungsbände gibt es nur bei split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>ungültige Anzahl Wiederherstellungsbände „%1“: 0 bis %2 angeben</translation>
     </message>
     <message>
@@ -133,16 +134,16 @@
         <translation>%1: %2 gibt es nur für split</translation>
     </message>
     <message>
-        <source>invalid piece size '%1': give 1 to %2 bytes, a number with K, M or G, 'floppy', 'cd' or a preset (see --help)</source>
-        <translation>ungültige Teilgröße '%1': 1 bis %2 Byte angeben, eine Zahl mit K, M oder G, 'floppy', 'cd' oder eine Vorgabe (siehe --help)</translation>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation>ungültige Teilgröße &apos;%1&apos;: 1 bis %2 Byte angeben, eine Zahl mit K, M oder G, &apos;floppy&apos;, &apos;cd&apos; oder eine Vorgabe (siehe --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
         <translation>entweder --size oder --parts angeben, nicht beides</translation>
     </message>
     <message>
-        <source>invalid number of parts '%1': give 1 to %2</source>
-        <translation>ungültige Anzahl Teile '%1': 1 bis %2 angeben</translation>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation>ungültige Anzahl Teile &apos;%1&apos;: 1 bis %2 angeben</translation>
     </message>
 </context>
 <context>
@@ -253,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -272,37 +273,37 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
   -s, --size=SIZE     piece size in bytes, 1 to %3
                       (default %1); a suffix K, M or G counts 1024,
                       1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K. Sizes that fit media: 'floppy144'
-                      (1457664), 'zip' (100000000), 'cd650' (681574400),
-                      'cd700' (734003200), 'dvd' (4700000000), 'fat32'
-                      (4294967295, the largest file FAT32 holds) and 'mail'
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
                       (18000000, within a 25 MB limit once encoded)
       --parts=N       cut FILE into N pieces of one size (1 to %2); the
-                      size is worked out from FILE's length
-  -o, --output=DIR    make the folder 'BASE Splitted Files' in DIR instead
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
                       of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
 on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
 may reach 4 GiB, and no piece may be larger than the free space: such a
 split is refused before it writes.
@@ -333,11 +334,11 @@ vorhandenen DATEI öffnet es sich mit DATEI im Namensfeld. Das Fenster braucht
 eine Anzeige.
 
   split DATEI         schreibt die Teile von DATEI in den Ordner
-                      'BASIS Splitted Files' daneben (BASIS ist der Name von
+                      &apos;BASIS Splitted Files&apos; daneben (BASIS ist der Name von
                       DATEI ohne Endung), dazu einen leeren Platzhalter mit
-                      dem Namen von DATEI, die Teile 'NAME Disk 1',
-                      'NAME Disk 2', ... und die Prüfsummenliste NAME.sha256
-                      (wie 'sha256sum' sie ausgibt); mit --recovery N auch die
+                      dem Namen von DATEI, die Teile &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... und die Prüfsummenliste NAME.sha256
+                      (wie &apos;sha256sum&apos; sie ausgibt); mit --recovery N auch die
                       PAR2-Wiederherstellungsdaten NAME.par2 und N Bände
                       NAME.vol*.par2, ebenfalls aufgelistet.
                       Ein erneutes Teilen derselben Datei schreibt die neuen
@@ -356,31 +357,31 @@ eine Anzeige.
   verify PLATZHALTER  prüft die Teile gegen die Prüfsummenliste NAME.sha256
                       neben dem Platzhalter, ohne sie zusammenzufügen; eine
                       Zeile je Disk, der Name so geschrieben wie von
-                      'sha256sum'; bei Wiederherstellungsdaten sagt eine
+                      &apos;sha256sum&apos;; bei Wiederherstellungsdaten sagt eine
                       letzte Zeile auf der Standardfehlerausgabe, wie viele
                       Disks sie neu erstellen können
   repair PLATZHALTER  erstellt fehlende Teile aus den Wiederherstellungsdaten
                       als neue Dateien neu; ein beschädigtes Teil wird zuerst
-                      als 'NAME Disk N.damaged' beiseitegelegt und dann an
+                      als &apos;NAME Disk N.damaged&apos; beiseitegelegt und dann an
                       seiner Stelle neu erstellt
 
   -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis %3 (Vorgabe %1);
                       die Endung K, M oder G zählt 1024, 1024^2 oder 1024^3
-                      Byte; 'floppy' ist %1 und 'cd' ist 734003200; -s700K ist
-                      --size 700K. Größen, die auf Medien passen: 'floppy144'
-                      (1457664), 'zip' (100000000), 'cd650' (681574400),
-                      'cd700' (734003200), 'dvd' (4700000000), 'fat32'
-                      (4294967295, die größte Datei auf FAT32) und 'mail'
+                      Byte; &apos;floppy&apos; ist %1 und &apos;cd&apos; ist 734003200; -s700K ist
+                      --size 700K. Größen, die auf Medien passen: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, die größte Datei auf FAT32) und &apos;mail&apos;
                       (18000000, kodiert innerhalb einer Grenze von 25 MB)
       --parts=N       teilt DATEI in N gleich große Teile (1 bis %2); die
                       Größe ergibt sich aus der Länge von DATEI
-  -o, --output=ORDNER legt den Ordner 'BASIS Splitted Files' in ORDNER an
+  -o, --output=ORDNER legt den Ordner &apos;BASIS Splitted Files&apos; in ORDNER an
                       statt neben DATEI, etwa für eine DATEI auf einem
                       schreibgeschützten Datenträger
   -r, --recovery=N    schreibt N Wiederherstellungsbände, 0 bis 255 (Vorgabe
                       0), jeder so groß wie ein Teil: beliebige N verlorene
                       oder beschädigte Disks lassen sich dann neu erstellen,
-                      mit join oder mit 'par2 repair'
+                      mit join oder mit &apos;par2 repair&apos;
       --replace       wenn der Datenträger die neuen Teile nicht neben den
                       früheren fassen kann, werden die früheren zuerst gelöscht
                       (ohne diese Option wird ein solches Teilen abgelehnt und
@@ -389,7 +390,7 @@ eine Anzeige.
   -V, --version       gibt die Version aus und beendet das Programm
 
 Grenzen: Eine Aufteilung erzeugt höchstens %2 Teile. Der Name jedes Teils,
-der Name von DATEI gefolgt von ' Disk' und der Nummer des Teils, muss in die
+der Name von DATEI gefolgt von &apos; Disk&apos; und der Nummer des Teils, muss in die
 Namensgrenze des Dateisystems passen: 255 Byte auf gängigen
 Linux-Dateisystemen. Auf einem FAT-Datenträger darf kein Teil 4 GiB erreichen,
 und kein Teil darf größer sein als der freie Platz: ein solches Teilen wird
@@ -693,7 +694,7 @@ Rückgabewert:
         <translation>Schreibfehler auf der Standardausgabe</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>„velto-splitter --help“ liefert weitere Informationen.</translation>
     </message>
 </context>

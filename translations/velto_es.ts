@@ -321,7 +321,86 @@ Exit status:
      with no display
   130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: velto-splitter
+  o:  velto-splitter ARCHIVO
+  o:  velto-splitter split ARCHIVO [--size TAMAÑO | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
+  o:  velto-splitter join MARCADOR
+  o:  velto-splitter verify MARCADOR
+  o:  velto-splitter repair MARCADOR
+Divide un archivo en partes numeradas, una por disco, y vuelve a unirlas.
+Sin argumentos se abre la ventana; con un único ARCHIVO existente se abre con
+ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
+
+  split ARCHIVO       escribe las partes de ARCHIVO en la carpeta
+                      &apos;BASE Splitted Files&apos; junto a él (BASE es el nombre de
+                      ARCHIVO sin su extensión), con un marcador vacío con el
+                      nombre de ARCHIVO, las partes &apos;NOMBRE Disk 1&apos;,
+                      &apos;NOMBRE Disk 2&apos;, ... y la lista de sumas de control
+                      NOMBRE.sha256 (tal como la imprime &apos;sha256sum&apos;); con
+                      --recovery N también los datos de recuperación PAR2
+                      NOMBRE.par2 y N volúmenes NOMBRE.vol*.par2, también
+                      listados.
+                      Una nueva división del mismo archivo escribe sus partes
+                      junto a las anteriores y solo las pone en su sitio cuando
+                      están completas; una división interrumpida deja intactas
+                      las partes anteriores
+  join MARCADOR       reconstruye el archivo en el lugar del marcador a partir
+                      de las partes que lo acompañan; las partes se conservan.
+                      Con la lista de sumas de control solo se unen las partes
+                      listadas y el archivo solo se reemplaza si todas
+                      coinciden; los discos que faltan o están dañados se
+                      reconstruyen con los datos de recuperación cuando
+                      alcanzan. MARCADOR también puede ser una de las partes o
+                      su carpeta; si falta el marcador, se crea
+  verify MARCADOR     comprueba las partes con la lista NOMBRE.sha256 que está
+                      junto al marcador, sin unirlas; una línea por disco, con
+                      el nombre escrito como lo escribe &apos;sha256sum&apos;; con datos
+                      de recuperación, una última línea en la salida de
+                      errores indica cuántos discos pueden reconstruir
+  repair MARCADOR     vuelve a crear las partes que faltan con los datos de
+                      recuperación, como archivos nuevos; una parte dañada se
+                      aparta antes como &apos;NOMBRE Disk N.damaged&apos; y después se
+                      vuelve a crear en su lugar
+
+  -s, --size=TAMAÑO   tamaño de cada parte en bytes, de 1 a %3 (por
+                      omisión %1); el sufijo K, M o G cuenta 1024, 1024^2 o
+                      1024^3 bytes; &apos;floppy&apos; es %1 y &apos;cd&apos; es 734003200;
+                      -s700K equivale a --size 700K
+                      Tamaños que caben en soportes: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, el mayor
+                      archivo de FAT32) y &apos;mail&apos; (18000000)
+      --parts=N       corta ARCHIVO en N partes del mismo tamaño (1 a %2)
+  -o, --output=CARPETA crea la carpeta &apos;BASE Splitted Files&apos; en CARPETA
+                      en lugar de junto a ARCHIVO
+  -r, --recovery=N    escribe N volúmenes de recuperación, de 0 a 255 (por
+                      omisión 0), cada uno del tamaño de una parte: así pueden
+                      reconstruirse N discos cualesquiera perdidos o dañados,
+                      con join o con &apos;par2 repair&apos;
+      --replace       si el disco no puede guardar las partes nuevas junto a
+                      las anteriores, borrar antes las anteriores (sin esta
+                      opción, esa división se rechaza y no escribe nada)
+  -h, --help          muestra esta ayuda y sale
+  -V, --version       muestra la versión y sale
+
+Límites: una división crea como máximo %2 partes. El nombre de cada parte, el
+nombre de ARCHIVO seguido de &apos; Disk&apos; y el número de la parte, debe caber en el
+límite de nombres del sistema de archivos: 255 bytes en los sistemas de
+archivos habituales de Linux.
+
+Los mensajes van a la salida de errores; en una terminal también se muestra
+allí una línea de progreso. Ctrl+C, SIGTERM o SIGHUP detiene una división o
+una unión y borra lo que había escrito; después el programa termina por esa
+señal.
+
+Estado de salida:
+  0  éxito: la tarea se hizo, o todos los discos pasaron la comprobación
+  1  la tarea falló o se rechazó (su mensaje dice por qué), o un disco no
+     pasó la comprobación
+  2  error de uso: la línea de órdenes era incorrecta, o se pidió la ventana
+     sin pantalla
+  130, 143, 129  detenido por Ctrl+C, SIGTERM o SIGHUP, tras limpiar
+</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,87 @@ Exit status:
      with no display
   130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : velto-splitter
+  ou :  velto-splitter FICHIER
+  ou :  velto-splitter split FICHIER [--size TAILLE | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
+  ou :  velto-splitter join REPÈRE
+  ou :  velto-splitter verify REPÈRE
+  ou :  velto-splitter repair REPÈRE
+Découpe un fichier en morceaux numérotés, un par disque, et les réassemble.
+Sans argument, la fenêtre s’ouvre ; avec un seul FICHIER existant, elle
+s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichage.
+
+  split FICHIER       écrit les morceaux de FICHIER dans le dossier
+                      &apos;BASE Splitted Files&apos; placé à côté (BASE est le nom de
+                      FICHIER sans son extension), avec un repère vide du
+                      même nom que FICHIER, les morceaux &apos;NOM Disk 1&apos;,
+                      &apos;NOM Disk 2&apos;, ... et la liste de sommes de contrôle
+                      NOM.sha256 (telle que &apos;sha256sum&apos; l’affiche) ; avec
+                      --recovery N, aussi les données de récupération PAR2
+                      NOM.par2 et N volumes NOM.vol*.par2, listés eux aussi.
+                      Un nouveau découpage du même fichier écrit ses morceaux à
+                      côté des anciens et ne les met en place qu’une fois
+                      complets ; un découpage interrompu laisse donc les
+                      anciens morceaux intacts
+  join REPÈRE         reconstitue le fichier à la place du repère à partir
+                      des morceaux voisins ; les morceaux sont conservés. Avec
+                      la liste de sommes de contrôle, seuls les morceaux
+                      listés sont assemblés et le fichier n’est remplacé que
+                      si chacun correspond ; les disques manquants ou abîmés
+                      sont reconstruits à partir des données de récupération
+                      quand elles suffisent. REPÈRE peut aussi être l’un des
+                      morceaux ou leur dossier ; un repère absent est créé
+  verify REPÈRE       vérifie les morceaux d’après la liste NOM.sha256 placée
+                      à côté du repère, sans les assembler ; une ligne par
+                      disque, le nom écrit comme &apos;sha256sum&apos; l’écrit ; avec
+                      des données de récupération, une dernière ligne sur la
+                      sortie d’erreur indique combien de disques elles
+                      peuvent reconstruire
+  repair REPÈRE       recrée les morceaux manquants à partir des données de
+                      récupération, comme nouveaux fichiers ; un morceau abîmé
+                      est d’abord mis de côté sous le nom &apos;NOM Disk N.damaged&apos;,
+                      puis recréé à sa place
+
+  -s, --size=TAILLE   taille des morceaux en octets, de 1 à %3 (par
+                      défaut %1) ; un suffixe K, M ou G compte 1024, 1024^2 ou
+                      1024^3 octets ; &apos;floppy&apos; vaut %1 et &apos;cd&apos; vaut 734003200 ;
+                      -s700K équivaut à --size 700K
+                      Tailles adaptées aux supports : &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, le plus
+                      grand fichier de FAT32) et &apos;mail&apos; (18000000)
+      --parts=N       coupe FICHIER en N morceaux de même taille (1 à %2)
+  -o, --output=DOSSIER crée le dossier &apos;BASE Splitted Files&apos; dans DOSSIER
+                      plutôt qu&apos;à côté de FICHIER
+  -r, --recovery=N    écrit N volumes de récupération, de 0 à 255 (par défaut
+                      0), chacun de la taille d’un morceau : N disques perdus
+                      ou abîmés, quels qu’ils soient, peuvent alors être
+                      reconstruits, par join ou par &apos;par2 repair&apos;
+      --replace       si le disque ne peut pas contenir les nouveaux morceaux à
+                      côté des anciens, supprimer d’abord les anciens (sans
+                      cette option, un tel découpage est refusé et n’écrit
+                      rien)
+  -h, --help          affiche cette aide et quitte
+  -V, --version       affiche la version et quitte
+
+Limites : un découpage produit au plus %2 morceaux. Le nom de chaque morceau,
+le nom de FICHIER suivi de &apos; Disk&apos; et du numéro du morceau, doit respecter la
+limite de longueur des noms du système de fichiers : 255 octets sur les
+systèmes de fichiers Linux courants.
+
+Les messages vont sur la sortie d’erreur ; sur un terminal, une ligne de
+progression s’y affiche aussi. Ctrl+C, SIGTERM ou SIGHUP arrête un découpage
+ou un assemblage et supprime ce qu’il a écrit ; le programme se termine
+ensuite par ce signal.
+
+Code de sortie :
+  0  succès : la tâche a été faite, ou chaque disque a passé la vérification
+  1  la tâche a échoué ou a été refusée (son message dit pourquoi), ou un
+     disque n’a pas passé la vérification
+  2  erreur d’utilisation : la ligne de commande était fausse, ou la fenêtre
+     a été demandée sans affichage
+  130, 143, 129  arrêté par Ctrl+C, SIGTERM ou SIGHUP, après nettoyage
+</translation>
     </message>
 </context>
 <context>

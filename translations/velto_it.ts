@@ -321,7 +321,85 @@ Exit status:
      with no display
   130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: velto-splitter
+  o:  velto-splitter FILE
+  o:  velto-splitter split FILE [--size DIMENSIONE | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
+  o:  velto-splitter join SEGNAPOSTO
+  o:  velto-splitter verify SEGNAPOSTO
+  o:  velto-splitter repair SEGNAPOSTO
+Divide un file in parti numerate, una per disco, e le ricompone.
+Senza argomenti si apre la finestra; con un solo FILE esistente si apre con
+FILE nel campo del nome. La finestra richiede un display.
+
+  split FILE          scrive le parti di FILE nella cartella
+                      &apos;BASE Splitted Files&apos; accanto a esso (BASE è il nome di
+                      FILE senza estensione), con un segnaposto vuoto con il
+                      nome di FILE, le parti &apos;NOME Disk 1&apos;, &apos;NOME Disk 2&apos;, ...
+                      e l&apos;elenco dei codici di controllo NOME.sha256 (come lo
+                      stampa &apos;sha256sum&apos;); con --recovery N anche i dati di
+                      recupero PAR2 NOME.par2 e N volumi NOME.vol*.par2,
+                      anch&apos;essi elencati.
+                      Una nuova divisione dello stesso file scrive le sue parti
+                      accanto a quelle precedenti e le mette al loro posto solo
+                      quando sono complete; una divisione interrotta lascia
+                      quindi intatte le parti precedenti
+  join SEGNAPOSTO     ricompone il file al posto del segnaposto a partire
+                      dalle parti accanto; le parti vengono conservate. Con
+                      l&apos;elenco dei codici di controllo si uniscono solo le
+                      parti elencate e il file viene sostituito solo se
+                      corrispondono tutte; i dischi mancanti o danneggiati
+                      vengono ricostruiti dai dati di recupero quando bastano.
+                      SEGNAPOSTO può essere anche una delle parti o la loro
+                      cartella; un segnaposto mancante viene creato
+  verify SEGNAPOSTO   controlla le parti con l&apos;elenco NOME.sha256 accanto al
+                      segnaposto, senza unirle; una riga per disco, con il
+                      nome scritto come lo scrive &apos;sha256sum&apos;; con i dati di
+                      recupero, un&apos;ultima riga sullo standard error dice
+                      quanti dischi possono ricostruire
+  repair SEGNAPOSTO   ricrea le parti mancanti dai dati di recupero, come file
+                      nuovi; una parte danneggiata viene prima messa da parte
+                      come &apos;NOME Disk N.damaged&apos; e poi ricreata al suo posto
+
+  -s, --size=DIMENSIONE
+                      dimensione delle parti in byte, da 1 a %3
+                      (predefinita %1); il suffisso K, M o G vale 1024, 1024^2
+                      o 1024^3 byte; &apos;floppy&apos; è %1 e &apos;cd&apos; è 734003200; -s700K
+                      equivale a --size 700K
+                      Dimensioni adatte ai supporti: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, il file
+                      più grande su FAT32) e &apos;mail&apos; (18000000)
+      --parts=N       divide FILE in N parti uguali (da 1 a %2)
+  -o, --output=CARTELLA crea la cartella &apos;BASE Splitted Files&apos; in
+                      CARTELLA invece che accanto a FILE
+  -r, --recovery=N    scrive N volumi di recupero, da 0 a 255 (predefinito 0),
+                      ciascuno grande quanto una parte: si possono poi
+                      ricostruire N dischi qualsiasi persi o danneggiati, con
+                      join o con &apos;par2 repair&apos;
+      --replace       se il disco non può contenere le nuove parti accanto a
+                      quelle precedenti, elimina prima le precedenti (senza
+                      questa opzione una tale divisione viene rifiutata e non
+                      scrive nulla)
+  -h, --help          mostra questo aiuto ed esce
+  -V, --version       mostra la versione ed esce
+
+Limiti: una divisione crea al massimo %2 parti. Il nome di ogni parte, cioè il
+nome di FILE seguito da &apos; Disk&apos; e dal numero della parte, deve rientrare nel
+limite dei nomi del file system: 255 byte sui file system Linux più comuni.
+
+I messaggi vanno sullo standard error; su un terminale vi compare anche una
+riga di avanzamento. Ctrl+C, SIGTERM o SIGHUP interrompe una divisione o
+un&apos;unione e rimuove ciò che aveva scritto; poi il programma termina con quel
+segnale.
+
+Stato di uscita:
+  0  successo: il lavoro è stato svolto, o ogni disco ha superato il controllo
+  1  il lavoro non è riuscito o è stato rifiutato (il messaggio dice perché),
+     o un disco non ha superato il controllo
+  2  errore d&apos;uso: la riga di comando era errata, o la finestra è stata
+     chiesta senza display
+  130, 143, 129  interrotto da Ctrl+C, SIGTERM o SIGHUP, dopo la pulizia
+</translation>
     </message>
 </context>
 <context>

@@ -321,7 +321,84 @@ Exit status:
      with no display
   130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: velto-splitter
+  lub:  velto-splitter PLIK
+  lub:  velto-splitter split PLIK [--size ROZMIAR | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
+  lub:  velto-splitter join ZNACZNIK
+  lub:  velto-splitter verify ZNACZNIK
+  lub:  velto-splitter repair ZNACZNIK
+Dzieli plik na ponumerowane części, po jednej na dysk, i scala je z powrotem.
+Bez argumentów otwiera się okno; z jednym istniejącym PLIKIEM okno otwiera się
+z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
+
+  split PLIK          zapisuje części PLIKU w folderze &apos;BAZA Splitted Files&apos;
+                      obok niego (BAZA to nazwa PLIKU bez rozszerzenia), wraz
+                      z pustym znacznikiem o nazwie PLIKU, częściami
+                      &apos;NAZWA Disk 1&apos;, &apos;NAZWA Disk 2&apos;, ... i listą sum
+                      kontrolnych NAZWA.sha256 (w postaci, w jakiej wypisuje
+                      ją &apos;sha256sum&apos;); z --recovery N także dane odzyskiwania
+                      PAR2 NAZWA.par2 i N woluminów NAZWA.vol*.par2, również
+                      umieszczone na liście.
+                      Ponowny podział tego samego pliku zapisuje nowe części
+                      obok wcześniejszych i umieszcza je na miejscu dopiero
+                      wtedy, gdy są kompletne; przerwany podział pozostawia
+                      więc wcześniejsze części bez zmian
+  join ZNACZNIK       odtwarza plik w miejscu znacznika z części leżących
+                      obok; części zostają zachowane. Z listą sum kontrolnych
+                      scalane są tylko wymienione na niej części, a plik jest
+                      zastępowany tylko wtedy, gdy każda z nich się zgadza;
+                      brakujące lub uszkodzone dyski są odtwarzane z danych
+                      odzyskiwania, jeśli wystarczą. ZNACZNIKIEM może być też
+                      jedna z części lub ich folder; brakujący znacznik jest
+                      tworzony
+  verify ZNACZNIK     sprawdza części z listą NAZWA.sha256 obok znacznika, bez
+                      scalania; jeden wiersz na dysk, z nazwą zapisaną tak,
+                      jak zapisuje ją &apos;sha256sum&apos;; przy danych odzyskiwania
+                      ostatni wiersz na standardowym wyjściu błędów mówi, ile
+                      dysków można z nich odtworzyć
+  repair ZNACZNIK     tworzy na nowo brakujące części z danych odzyskiwania,
+                      jako nowe pliki; uszkodzona część jest najpierw
+                      odkładana jako &apos;NAZWA Disk N.damaged&apos;, a potem tworzona
+                      na nowo na swoim miejscu
+
+  -s, --size=ROZMIAR  rozmiar części w bajtach, od 1 do %3 (domyślnie
+                      %1); przyrostek K, M lub G oznacza 1024, 1024^2 lub
+                      1024^3 bajtów; &apos;floppy&apos; to %1, a &apos;cd&apos; to 734003200;
+                      -s700K to to samo co --size 700K
+                      Rozmiary pasujące do nośników: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295,
+                      największy plik na FAT32) i &apos;mail&apos; (18000000)
+      --parts=N       dzieli PLIK na N równych części (od 1 do %2)
+  -o, --output=KATALOG tworzy katalog &apos;BASE Splitted Files&apos; w KATALOGU
+                      zamiast obok PLIKU
+  -r, --recovery=N    zapisuje N woluminów odzyskiwania, od 0 do 255
+                      (domyślnie 0), każdy wielkości części: można wtedy
+                      odtworzyć dowolne N utraconych lub uszkodzonych dysków,
+                      poleceniem join lub &apos;par2 repair&apos;
+      --replace       gdy na dysku nie zmieszczą się nowe części obok
+                      wcześniejszych, najpierw usuwa wcześniejsze (bez tej
+                      opcji taki podział zostaje odrzucony i niczego nie
+                      zapisuje)
+  -h, --help          wyświetla tę pomoc i kończy działanie
+  -V, --version       wyświetla wersję i kończy działanie
+
+Ograniczenia: podział daje najwyżej %2 części. Nazwa każdej części, czyli
+nazwa PLIKU, po niej &apos; Disk&apos; i numer części, musi mieścić się w limicie
+długości nazw systemu plików: 255 bajtów w popularnych systemach plików Linux.
+
+Komunikaty trafiają na standardowe wyjście błędów; w terminalu pokazuje się
+tam także wiersz postępu. Ctrl+C, SIGTERM lub SIGHUP przerywa dzielenie lub
+scalanie i usuwa to, co zostało zapisane; program kończy się potem tym
+sygnałem.
+
+Kod wyjścia:
+  0  sukces: zadanie wykonano lub każdy dysk przeszedł sprawdzenie
+  1  zadanie nie powiodło się lub zostało odrzucone (komunikat mówi
+     dlaczego), albo dysk nie przeszedł sprawdzenia
+  2  błąd użycia: wiersz poleceń był błędny lub okno zażądano bez ekranu
+  130, 143, 129  zatrzymano przez Ctrl+C, SIGTERM lub SIGHUP, po sprzątnięciu
+</translation>
     </message>
 </context>
 <context>

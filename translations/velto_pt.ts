@@ -321,7 +321,83 @@ Exit status:
      with no display
   130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: velto-splitter
+  ou:  velto-splitter ARQUIVO
+  ou:  velto-splitter split ARQUIVO [--size TAMANHO | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
+  ou:  velto-splitter join MARCADOR
+  ou:  velto-splitter verify MARCADOR
+  ou:  velto-splitter repair MARCADOR
+Divide um arquivo em partes numeradas, uma por disco, e junta-as de novo.
+Sem argumentos, a janela se abre; com um único ARQUIVO existente, ela se abre
+com ARQUIVO no campo de nome. A janela precisa de uma tela.
+
+  split ARQUIVO       grava as partes de ARQUIVO na pasta
+                      &apos;BASE Splitted Files&apos; ao lado dele (BASE é o nome de
+                      ARQUIVO sem a extensão), com um marcador vazio com o
+                      nome de ARQUIVO, as partes &apos;NOME Disk 1&apos;, &apos;NOME Disk 2&apos;,
+                      ... e a lista de somas de verificação NOME.sha256 (como
+                      &apos;sha256sum&apos; a imprime); com --recovery N, também os
+                      dados de recuperação PAR2 NOME.par2 e N volumes
+                      NOME.vol*.par2, também listados.
+                      Uma nova divisão do mesmo arquivo grava as suas partes ao
+                      lado das anteriores e só as coloca no lugar quando estão
+                      completas; uma divisão interrompida deixa, portanto, as
+                      partes anteriores intactas
+  join MARCADOR       reconstrói o arquivo no lugar do marcador a partir das
+                      partes ao lado; as partes são mantidas. Com a lista de
+                      somas de verificação, só as partes listadas são juntadas
+                      e o arquivo só é substituído se todas conferirem; discos
+                      ausentes ou danificados são reconstruídos com os dados
+                      de recuperação quando eles bastam. MARCADOR também pode
+                      ser uma das partes ou a pasta delas; um marcador
+                      ausente é criado
+  verify MARCADOR     confere as partes com a lista NOME.sha256 ao lado do
+                      marcador, sem juntá-las; uma linha por disco, com o nome
+                      escrito como &apos;sha256sum&apos; o escreve; com dados de
+                      recuperação, uma última linha na saída de erros diz
+                      quantos discos eles podem reconstruir
+  repair MARCADOR     cria de novo as partes ausentes com os dados de
+                      recuperação, como arquivos novos; uma parte danificada
+                      é antes guardada como &apos;NOME Disk N.damaged&apos; e depois
+                      criada de novo no lugar dela
+
+  -s, --size=TAMANHO  tamanho das partes em bytes, de 1 a %3 (padrão
+                      %1); o sufixo K, M ou G conta 1024, 1024^2 ou 1024^3
+                      bytes; &apos;floppy&apos; é %1 e &apos;cd&apos; é 734003200; -s700K é o
+                      mesmo que --size 700K
+                      Tamanhos que cabem em mídias: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, o maior
+                      arquivo em FAT32) e &apos;mail&apos; (18000000)
+      --parts=N       divide ARQUIVO em N partes do mesmo tamanho (1 a %2)
+  -o, --output=PASTA  cria a pasta &apos;BASE Splitted Files&apos; em PASTA em vez
+                      de ao lado de ARQUIVO
+  -r, --recovery=N    grava N volumes de recuperação, de 0 a 255 (padrão 0),
+                      cada um do tamanho de uma parte: quaisquer N discos
+                      perdidos ou danificados podem então ser reconstruídos,
+                      com join ou com &apos;par2 repair&apos;
+      --replace       se o disco não puder guardar as partes novas ao lado das
+                      anteriores, apagar antes as anteriores (sem esta opção,
+                      essa divisão é recusada e não grava nada)
+  -h, --help          mostra esta ajuda e sai
+  -V, --version       mostra a versão e sai
+
+Limites: uma divisão cria no máximo %2 partes. O nome de cada parte, o nome de
+ARQUIVO seguido de &apos; Disk&apos; e do número da parte, deve caber no limite de nomes
+do sistema de arquivos: 255 bytes nos sistemas de arquivos Linux comuns.
+
+As mensagens vão para a saída de erros; num terminal, também aparece ali uma
+linha de progresso. Ctrl+C, SIGTERM ou SIGHUP interrompe uma divisão ou junção
+e apaga o que ela gravou; em seguida o programa termina por esse sinal.
+
+Status de saída:
+  0  sucesso: a tarefa foi feita, ou todos os discos passaram na verificação
+  1  a tarefa falhou ou foi recusada (a mensagem diz por quê), ou um disco
+     não passou na verificação
+  2  erro de uso: a linha de comando estava errada, ou a janela foi pedida
+     sem tela
+  130, 143, 129  interrompido por Ctrl+C, SIGTERM ou SIGHUP, após a limpeza
+</translation>
     </message>
 </context>
 <context>
