@@ -387,6 +387,8 @@ void frmMain::ShowOptions(bool unfold) {
   Frame2->setVisible(unfold);
   setFixedSize(TwipsToWholePixels(kWidth), TwipsToWholePixels(unfold ? kUnfoldedHeight : kFoldedHeight));
   cmdOptions->SetCaption(unfold ? tr("<< &Options") : tr("&Options >>"));
+  // Read without its arrows, saying what a press does.
+  cmdOptions->setAccessibleName(unfold ? tr("Hide options") : tr("Show options"));
   // Folded, Tab goes round the window's own controls as it always did and
   // Alt+O unfolds; unfolded, the button is a tab stop before the options.
   cmdOptions->setFocusPolicy(unfold ? Qt::StrongFocus : Qt::ClickFocus);

@@ -1087,5 +1087,13 @@ Rückgabewert:
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
         <translation>%1 (%2 Byte) lässt sich nicht in %3 gleich große Teile teilen.</translation>
     </message>
+    <message>
+        <source>Hide options</source>
+        <translation>Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation>Optionen einblenden</translation>
+    </message>
 </context>
 </TS>

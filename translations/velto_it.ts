@@ -1077,5 +1077,13 @@ Stato di uscita:
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -68,6 +68,7 @@ TEST_F(frmMainOptions, FoldedTheWindowKeepsItsSizeAndTheButtonSitsRightOfBytes) 
   EXPECT_EQ(window_.cmdOptions->geometry(), QRect(272, 40, 81, 19));
   EXPECT_GT(window_.cmdOptions->x(), window_.Label2->geometry().right());
   EXPECT_EQ(window_.cmdOptions->Caption(), "&Options >>");
+  EXPECT_EQ(window_.cmdOptions->accessibleName(), "Show options");
   // Not a tab stop while folded: Tab goes round the window's own controls.
   EXPECT_EQ(window_.cmdOptions->focusPolicy(), Qt::ClickFocus);
 }
@@ -77,6 +78,7 @@ TEST_F(frmMainOptions, AltOUnfoldsBelowTheFrameAndFocusesTheFirstOption) {
   EXPECT_EQ(window_.size(), QSize(377, 242));
   EXPECT_EQ(window_.Frame2->geometry(), QRect(8, 120, 361, 115));
   EXPECT_EQ(window_.cmdOptions->Caption(), "<< &Options");
+  EXPECT_EQ(window_.cmdOptions->accessibleName(), "Hide options");
   EXPECT_EQ(QApplication::focusWidget(), window_.Frame2->txtRecovery);
   // Clicked again, it folds back to the window as it was.
   QTest::mouseClick(window_.cmdOptions, Qt::LeftButton);
