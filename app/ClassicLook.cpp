@@ -33,6 +33,8 @@ void ApplyClassicLook(QApplication& app) {
   palette.setColor(QPalette::HighlightedText, colour(COLOR_HIGHLIGHTTEXT));
   palette.setColor(QPalette::ToolTipBase, colour(COLOR_INFOBK));
   palette.setColor(QPalette::ToolTipText, colour(COLOR_INFOTEXT));
+  // A box's hint ("Beside the file") must not pass for its text.
+  palette.setColor(QPalette::PlaceholderText, colour(COLOR_GRAYTEXT));
   for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, colour(COLOR_GRAYTEXT));
   }

@@ -47,7 +47,13 @@ void JobWorker::JobDone() {
   // half-shown list.
   const std::vector<Box> boxes = std::move(boxes_);
   boxes_.clear();
-  for (const Box& box : boxes) MsgBox(box.prompt, box.style, box.title);
+  for (const Box& box : boxes) {
+    if (showBox_) {
+      showBox_(box.prompt, box.style, box.title);
+    } else {
+      MsgBox(box.prompt, box.style, box.title);
+    }
+  }
   busy_ = false;
   emit Finished();
 }

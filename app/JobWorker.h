@@ -39,6 +39,9 @@ class JobWorker : public QObject {
   // While Ended is emitted: what the job's last box says, and whether it warns.
   QString OutcomeText() const { return boxes_.empty() ? QString() : boxes_.back().prompt; }
   bool OutcomeWarns() const;
+  // Shows each of the job's boxes; MsgBox unless the window wants more of one.
+  using BoxShower = std::function<void(const QString& prompt, int style, const QString& title)>;
+  void SetBoxShower(BoxShower shower) { showBox_ = std::move(shower); }
 
  signals:
   // The copying is over; the job's boxes follow.
@@ -56,6 +59,7 @@ class JobWorker : public QObject {
 
   std::unique_ptr<JobRelay> relay_;
   std::vector<Box> boxes_;  // written by the job's thread until it ends
+  BoxShower showBox_;
   std::thread thread_;
   bool busy_ = false;
   bool copying_ = false;

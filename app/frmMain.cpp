@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGroupBox>
 #include <QIcon>
 #include <QPixmap>
@@ -9,9 +12,12 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QScreen>
+#include <QSpinBox>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "app/AboutText.h"
 #include "app/AccessibleWindows.h"
@@ -26,23 +32,27 @@
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorLink.h"
 #include "common/NumberText.h"
+#include "app/SetCheck.h"
+#include "app/SplitOptionsFrame.h"
+#include "app/TwipsPlacement.h"
+#include "engine/EqualParts.h"
+#include "engine/FailureText.h"
+#include "engine/JobRelay.h"
 #include "engine/PieceLayout.h"
+#include "engine/recovery/RepairPieces.h"
 #include "engine/SplitModule.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/files/NamedFiles.h"
 #include "platform/toolkit/StoredForm.h"
 
 namespace velto {
 
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, QWidget* parent, int left, int top, int width, int height,
-               const QString& toolTip = {}) {
-  control->setParent(parent);
-  control->setGeometry(TwipsToPixelRect(left, top, width, height));
-  control->setToolTip(toolTip);
-  return control;
-}
+constexpr int kWidth = 5655;
+constexpr int kFoldedHeight = 1800;
+// The options' frame below the main one, with the same margins.
+constexpr int kUnfoldedHeight = 3637;
 
 }  // namespace
 
@@ -52,7 +62,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(TwipsToWholePixels(5655), TwipsToWholePixels(1800));
+  setFixedSize(TwipsToWholePixels(kWidth), TwipsToWholePixels(kFoldedHeight));
   setFont(StdFont(QStringLiteral("Tahoma"), 8.25).ToQFont());
   setWindowIcon(QIcon(QPixmap::fromImage(TornPageIcon())));
   CreateControls();
@@ -65,6 +75,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
                [this](const QString& path) { txtFileName->setText(path); });
   jobs = new JobWorker(this);
   desktop = new DesktopSession(this);
+  jobs->SetBoxShower([this](const QString& prompt, int style, const QString& title) {
+    ShowJobBox(prompt, style, title);
+  });
   connect(jobs, &JobWorker::Ended, this, &frmMain::JobEnded);
   connect(jobs, &JobWorker::Finished, this, &frmMain::JobFinished);
   calculatorLink = new CalculatorLink(this, Frame1, Command4, txtFileLength);
@@ -100,6 +113,10 @@ void frmMain::CreateControls() {
                     tr("About The Programmers And Technical Informations"));
   Command5 = Place(NewButton(), Frame1, 4080, 1080, 1215, 375,
                    tr("Close This Program"));
+  // In the free space right of "bytes", in line with Exit.
+  cmdOptions = Place(NewButton(), Frame1, 4080, 600, 1215, 285, tr("Shows Or Hides The Options Of The Split"));
+  Frame2 = Place(new SplitOptionsFrame(this, NewButton), this, 120, 1800, 5415, 1725);
+  ShowOptions(false);
 
   txtFileName->setObjectName(QStringLiteral("txtFileName"));
   txtFileLength->setObjectName(QStringLiteral("txtFileLength"));
@@ -114,13 +131,17 @@ void frmMain::LoadButtonSettings() {
   const QHash<QString, CommandButton*> byName{
       {QStringLiteral("Command1"), Command1},   {QStringLiteral("Command4"), Command4},
       {QStringLiteral("cmdSplit"), cmdSplit},   {QStringLiteral("cmdUnsplit"), cmdUnsplit},
-      {QStringLiteral("ButtonEx1"), ButtonEx1}, {QStringLiteral("Command5"), Command5}};
+      {QStringLiteral("ButtonEx1"), ButtonEx1}, {QStringLiteral("Command5"), Command5},
+      {QStringLiteral("cmdOptions"), cmdOptions}, {QStringLiteral("cmdOutputFolder"), Frame2->cmdOutputFolder},
+      {QStringLiteral("cmdParts"), Frame2->cmdParts},     {QStringLiteral("cmdCheck"), Frame2->cmdCheck}};
   LoadStoredControls(ReadStoredSettings(QStringLiteral(":/settings/frmMain.json")), byName.keys(),
                      [&byName](const QString& name) -> UserControl* { return byName.value(name); });
   // The stored captions are the English ones; the user's language replaces them.
-  static const char* const kCaptions[] = {QT_TR_NOOP("Split"), QT_TR_NOOP("Join"), QT_TR_NOOP("About"),
-                                          QT_TR_NOOP("Exit")};
-  for (CommandButton* button : {cmdSplit, cmdUnsplit, ButtonEx1, Command5}) {
+  static const char* const kCaptions[] = {QT_TR_NOOP("Split"), QT_TR_NOOP("Join"),      QT_TR_NOOP("About"),
+                                          QT_TR_NOOP("Exit"),  QT_TR_NOOP("&Options >>"), QT_TR_NOOP("Set Size"),
+                                          QT_TR_NOOP("Check")};
+  for (CommandButton* button :
+       {cmdSplit, cmdUnsplit, ButtonEx1, Command5, cmdOptions, Frame2->cmdParts, Frame2->cmdCheck}) {
     for (const char* caption : kCaptions) {
       if (button->Caption() == QLatin1String(caption)) button->SetCaption(tr(caption));
     }
@@ -128,8 +149,11 @@ void frmMain::LoadButtonSettings() {
 }
 
 void frmMain::SetTabOrder() {
-  const std::array<QWidget*, 8> order = {txtFileLength, txtFileName, Command4, cmdSplit,
-                                         cmdUnsplit,    Command5,    ButtonEx1, Command1};
+  // The options come after the controls the window always had; folded away,
+  // Tab passes them by.
+  std::vector<QWidget*> order = {txtFileLength, txtFileName, Command4, cmdSplit,
+                                 cmdUnsplit,    Command5,    ButtonEx1, Command1, cmdOptions};
+  for (QWidget* control : Frame2->TabOrder()) order.push_back(control);
   for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
   txtFileLength->setFocus();
 }
@@ -142,6 +166,10 @@ void frmMain::ConnectHandlers() {
   connect(ButtonEx1, &CommandButton::Click, this, &frmMain::ButtonEx1_Click);
   connect(Command5, &CommandButton::Click, this, &frmMain::Command5_Click);
   connect(txtFileLength, &QLineEdit::textChanged, this, &frmMain::txtFileLength_Change);
+  connect(cmdOptions, &CommandButton::Click, this, &frmMain::cmdOptions_Click);
+  connect(Frame2, &SplitOptionsFrame::SizeChosen, this, &frmMain::SetSizeBox);
+  connect(Frame2, &SplitOptionsFrame::PartsChosen, this, &frmMain::SizeForParts);
+  connect(Frame2->cmdCheck, &CommandButton::Click, this, &frmMain::cmdCheck_Click);
 }
 
 void frmMain::CentreOnScreen() {
@@ -165,25 +193,33 @@ void frmMain::NameForScreenReaders() {
 
 void frmMain::cmdSplit_Click() {
   const QString source = txtFileName->text();
-  // The box normally holds a whole number already; what it cannot hold in
-  // 32 bits (an empty box, a lone "-", 1E+20) is refused here, not wrapped.
+  // The box normally holds a whole number already; what it cannot hold
+  // exactly (an empty box, a lone "-", 1E+20) is refused here, not rounded.
   const std::optional<double> size = TextToNumber(txtFileLength->text());
-  if (!size || *size != std::trunc(*size) || *size < std::numeric_limits<int32_t>::min() ||
-      *size > std::numeric_limits<int32_t>::max()) {
-    MsgBox(tr("The split size must be a whole number of bytes, from -2147483648 to 2147483647."),
+  const auto largest = static_cast<double>(kLargestPieceSize);
+  if (!size || *size != std::trunc(*size) || *size < -largest || *size > largest) {
+    MsgBox(tr("The split size must be a whole number of bytes, from %1 to %2.")
+               .arg(-kLargestPieceSize)
+               .arg(kLargestPieceSize),
            vbExclamation);
     return;
   }
-  const auto pieceSize = static_cast<int32_t>(*size);
+  const auto pieceSize = static_cast<std::int64_t>(*size);
   SplitOptions options;
+  options.recoveryCount = Frame2->RecoveryCount();
+  options.outputFolder = Frame2->OutputFolder();
   options.noRoomAdvice = tr("Free some space, or split again and let the earlier pieces be deleted first.");
-  if (const QString question = EarlierSetRoomQuestion(source, pieceSize, 0); !question.isEmpty()) {
+  options.noFolderAdvice = tr("Choose another folder for the pieces under Options >>, then split again.");
+  if (const QString question =
+          EarlierSetRoomQuestion(source, pieceSize, options.recoveryCount, options.outputFolder);
+      !question.isEmpty()) {
     if (!AskDeleteEarlierSet(this, question)) return;
     options.replaceEarlierSet = true;
   }
-  StartJob(JobProgress::Kind::Split, source, [source, pieceSize, options](JobObserver& observer) {
-    SplitFile(source, pieceSize, observer, options);
-  });
+  StartJob(
+      JobProgress::Kind::Split, source,
+      [source, pieceSize, options](JobObserver& observer) { SplitFile(source, pieceSize, observer, options); },
+      options.outputFolder);
 }
 
 void frmMain::cmdUnsplit_Click() {
@@ -191,10 +227,12 @@ void frmMain::cmdUnsplit_Click() {
   StartJob(JobProgress::Kind::Join, target, [target](JobObserver& observer) { JoinFile(target, observer); });
 }
 
-void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job) {
+void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job,
+                       const QString& outputFolder) {
   if (!jobs->Start(std::move(job))) return;
   jobKind_ = kind;
   jobPath_ = path;
+  jobOutputFolder_ = outputFolder;
   desktop->JobStarted(kind, path, [relay = jobs->Relay()] {
     const JobProgress progress = relay->Latest();
     return progress.bytesTotal > 0 ? static_cast<double>(progress.bytesDone) / static_cast<double>(progress.bytesTotal)
@@ -216,17 +254,59 @@ void frmMain::JobEnded() {
   const bool seen = QApplication::activeWindow() != nullptr;
   delete progressWindow;
   const QString folder = jobKind_ == JobProgress::Kind::Split
-                             ? PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\')).folder
+                             ? PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\'), jobOutputFolder_).folder
                              : QString();
   desktop->JobEnded(jobs->OutcomeText(), jobs->OutcomeWarns(), folder, seen);
   cmdSplit->SetEnabled(true);
   cmdUnsplit->SetEnabled(true);
 }
 
+void frmMain::cmdCheck_Click() {
+  const QString path = txtFileName->text();
+  auto outcome = std::make_shared<SetCheckOutcome>();
+  checkOutcome_ = outcome;
+  // Read by the window only once the job's thread has ended.
+  StartJob(JobProgress::Kind::Verify, path,
+           [path, outcome](JobObserver& observer) { *outcome = CheckSet(path, observer); });
+}
+
+void frmMain::StartRepair(const QString& placeholder) {
+  checkOutcome_.reset();
+  StartJob(JobProgress::Kind::Verify, placeholder, [placeholder](JobObserver& observer) {
+    // The worker's observer is a relay; Cancel stops the rebuilding with nothing new.
+    const auto* relay = dynamic_cast<const JobRelay*>(&observer);
+    RepairPieces(placeholder, relay ? &relay->CancelFlag() : nullptr);
+  });
+}
+
+void frmMain::ShowJobBox(const QString& prompt, int style, const QString& title) {
+  if (jobKind_ == JobProgress::Kind::Verify && checkOutcome_ && checkOutcome_->repairable &&
+      prompt == checkOutcome_->text) {
+    if (MsgBoxWithOffer(prompt, style, tr("&Repair"), title)) repairAfterJob_ = checkOutcome_->placeholder;
+    return;
+  }
+  // The split's own success text, unchanged, with a way to the pieces.
+  const bool splitDone = jobKind_ == JobProgress::Kind::Split &&
+                         prompt == QCoreApplication::translate("velto::SplitFile", "The File have been successfully splitted.");
+  if (!splitDone) {
+    MsgBox(prompt, style, title);
+    return;
+  }
+  const QString folder =
+      PieceLayoutOf(QString(jobPath_).replace(u'/', u'\\'), jobOutputFolder_).folder.replace(u'\\', u'/');
+  if (MsgBoxWithOffer(prompt, style, tr("&Open Folder"), title)) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()));
+  }
+}
+
 void frmMain::JobFinished() {
   // Closing again, now with nothing running, ends the program.
   if (quitAfterJob_) {
     close();
+    return;
+  }
+  if (!repairAfterJob_.isEmpty()) {
+    StartRepair(std::exchange(repairAfterJob_, QString()));
     return;
   }
   RestoreFocusAfterJob();
@@ -296,6 +376,45 @@ void frmMain::txtFileLength_Change() {
   const QString whole = NumberToText(std::trunc(*number));
   // Writing the box runs this handler again, which then finds nothing to do.
   if (whole != text) txtFileLength->setText(whole);
+}
+
+void frmMain::cmdOptions_Click() {
+  ShowOptions(Frame2->isHidden());
+  if (Frame2->isVisible()) Frame2->txtRecovery->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::ShowOptions(bool unfold) {
+  Frame2->setVisible(unfold);
+  setFixedSize(TwipsToWholePixels(kWidth), TwipsToWholePixels(unfold ? kUnfoldedHeight : kFoldedHeight));
+  cmdOptions->SetCaption(unfold ? tr("<< &Options") : tr("&Options >>"));
+  // Read without its arrows, saying what a press does.
+  cmdOptions->setAccessibleName(unfold ? tr("Hide options") : tr("Show options"));
+  // Folded, Tab goes round the window's own controls as it always did and
+  // Alt+O unfolds; unfolded, the button is a tab stop before the options.
+  cmdOptions->setFocusPolicy(unfold ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void frmMain::SetSizeBox(std::int64_t bytes) { txtFileLength->setText(QString::number(bytes)); }
+
+void frmMain::SizeForParts(int parts) {
+  const QString source = QString(txtFileName->text()).replace(u'/', u'\\');
+  const std::optional<std::int64_t> length = FileLength(source);
+  if (!length) {
+    MsgBox(WithFailure(tr("Name the file in the name box first: its length sets the size of the parts."),
+                       FailureOf(source, FailedJob::Split)),
+           vbExclamation);
+    return;
+  }
+  const std::optional<std::int64_t> size = EqualPartSize(*length, parts);
+  if (!size) {
+    MsgBox(tr("%1 (%2 bytes) cannot be cut into %3 pieces of one size.")
+               .arg(DisplayName(source))
+               .arg(*length)
+               .arg(parts),
+           vbExclamation);
+    return;
+  }
+  SetSizeBox(*size);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

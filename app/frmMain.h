@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/JobObserver.h"
 #include "platform/toolkit/AmbientProperties.h"
@@ -20,6 +22,8 @@ class ButtonEx;
 class JobObserver;
 class JobWorker;
 class ProgressWindow;
+class SplitOptionsFrame;
+struct SetCheckOutcome;
 
 // The main window: the name and size boxes, the size box's checking, and
 // the six command buttons. It does no file work itself: Split, Join and
@@ -48,6 +52,10 @@ class frmMain : public QWidget {
   CommandButton* cmdUnsplit = nullptr;
   CommandButton* ButtonEx1 = nullptr;
   CommandButton* Command5 = nullptr;
+  // Unfolds the split's options (Frame2) below the main frame, and folds
+  // them away again; folded, the window is as it always was.
+  CommandButton* cmdOptions = nullptr;
+  SplitOptionsFrame* Frame2 = nullptr;
 
   // The calculator window, loaded hidden with the main window.
   CalculatorLink* calculatorLink = nullptr;
@@ -67,6 +75,18 @@ class frmMain : public QWidget {
   void ButtonEx1_Click();
   void Command5_Click();
   void txtFileLength_Change();
+  void cmdOptions_Click();
+  void ShowOptions(bool unfold);
+  // Writes a size into the size box, through its own change handling, as
+  // the calculator's "=" does.
+  void SetSizeBox(std::int64_t bytes);
+  // The size that cuts the named file into `parts` pieces, into the size box.
+  void SizeForParts(int parts);
+  // Checks the set named in the name box; where the recovery data can
+  // rebuild what is missing, the box offers to repair it.
+  void cmdCheck_Click();
+  // What the check's Repair starts: the missing disks written again.
+  void StartRepair(const QString& placeholder);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -79,9 +99,12 @@ class frmMain : public QWidget {
   void CentreOnScreen();
   // What a screen reader calls the controls that have no caption of their own.
   void NameForScreenReaders();
-  void StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job);
+  void StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job,
+                const QString& outputFolder = {});
   void JobEnded();
   void JobFinished();
+  // The job's boxes; a split's success also offers to open the pieces' folder.
+  void ShowJobBox(const QString& prompt, int style, const QString& title);
   void RestoreFocusAfterJob();
   // Closing while a job runs: true when the window must stay, either to keep
   // working or, once the job has been cancelled, to quit when it has ended.
@@ -90,6 +113,9 @@ class frmMain : public QWidget {
   AmbientProperties host_;  // what the buttons read of their host
   JobProgress::Kind jobKind_ = JobProgress::Kind::Split;
   QString jobPath_;  // the file named for the running job
+  QString jobOutputFolder_;  // where the running split puts its set; empty: beside
+  std::shared_ptr<SetCheckOutcome> checkOutcome_;  // the running check's finding
+  QString repairAfterJob_;  // the set to repair once the check's box has closed
   QPointer<QWidget> focusBeforeJob_;
   bool quitAfterJob_ = false;
 };

@@ -17,7 +17,12 @@ enum class CommandKind { Help, Version, Split, Join, Verify, Repair };
 struct Command {
   CommandKind kind = CommandKind::Help;
   QString path;  // the file to split, or the placeholder to join or verify
-  std::int32_t pieceSize = kDefaultPieceSize;
+  std::int64_t pieceSize = kDefaultPieceSize;
+  // Instead of a size: the number of pieces of one size, worked out from the
+  // file's length when the split starts.
+  std::optional<std::int64_t> parts;
+  // Where the set's folder is made; empty: beside the file.
+  QString outputFolder;
   int recoveryCount = 0;  // recovery volumes a split writes
   // With too little room for the new set beside the earlier one, a split
   // deletes the earlier one first instead of refusing.

@@ -11,7 +11,8 @@ QString HelpText() {
   return QCoreApplication::translate("velto::HelpText",
       "Usage: velto-splitter\n"
       "  or:  velto-splitter FILE\n"
-      "  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]\n"
+      "  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]\n"
+      "                              [--output DIR] [--replace]\n"
       "  or:  velto-splitter join PLACEHOLDER\n"
       "  or:  velto-splitter verify PLACEHOLDER\n"
       "  or:  velto-splitter repair PLACEHOLDER\n"
@@ -46,10 +47,19 @@ QString HelpText() {
       "                      as new files; a damaged piece is first kept aside as\n"
       "                      'NAME Disk N.damaged', then made again in its place\n"
       "\n"
-      "  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);\n"
-      "                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;\n"
+      "  -s, --size=SIZE     piece size in bytes, 1 to %3\n"
+      "                      (default %1); a suffix K, M or G counts 1024,\n"
+      "                      1024^2 or 1024^3 bytes;\n"
       "                      'floppy' is %1 and 'cd' is 734003200; -s700K is\n"
-      "                      --size 700K\n"
+      "                      --size 700K. Sizes that fit media: 'floppy144'\n"
+      "                      (1457664), 'zip' (100000000), 'cd650' (681574400),\n"
+      "                      'cd700' (734003200), 'dvd' (4700000000), 'fat32'\n"
+      "                      (4294967295, the largest file FAT32 holds) and 'mail'\n"
+      "                      (18000000, within a 25 MB limit once encoded)\n"
+      "      --parts=N       cut FILE into N pieces of one size (1 to %2); the\n"
+      "                      size is worked out from FILE's length\n"
+      "  -o, --output=DIR    make the folder 'BASE Splitted Files' in DIR instead\n"
+      "                      of beside FILE, as for a FILE on a read-only disk\n"
       "  -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each\n"
       "                      the size of a piece: any N lost or damaged disks can\n"
       "                      then be rebuilt, by join or by 'par2 repair'\n"
@@ -61,7 +71,9 @@ QString HelpText() {
       "\n"
       "Limits: a split makes at most %2 pieces. Each piece's name, FILE's name\n"
       "followed by ' Disk' and the piece's number, must fit the file system's limit\n"
-      "on a name: 255 bytes on common Linux file systems.\n"
+      "on a name: 255 bytes on common Linux file systems. On a FAT disk no piece\n"
+      "may reach 4 GiB, and no piece may be larger than the free space: such a\n"
+      "split is refused before it writes.\n"
       "\n"
       "Messages go to standard error; on a terminal a progress line is shown there\n"
       "too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it\n"
@@ -76,7 +88,8 @@ QString HelpText() {
       "     with no display\n"
       "  130, 143, 129  stopped by Ctrl+C, SIGTERM or SIGHUP, after cleaning up\n")
       .arg(kDefaultPieceSize)
-      .arg(kMostPieces);
+      .arg(kMostPieces)
+      .arg(kLargestPieceSize);
 }
 
 QString VersionText() { return QStringLiteral("velto-splitter " VELTO_VERSION "\n"); }

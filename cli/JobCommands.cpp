@@ -6,10 +6,10 @@
 #include "cli/InterruptGuard.h"
 #include "cli/RecoveryReport.h"
 #include "cli/VerifyReport.h"
-#include "engine/join/JoinTarget.h"
-#include "engine/SplitMarker.h"
+#include "engine/EqualParts.h"
+#include "engine/FailureText.h"
+#include "engine/SetToCheck.h"
 #include "engine/SplitModule.h"
-#include "engine/split/SwapJournal.h"
 #include "engine/recovery/RepairPieces.h"
 #include "platform/files/NamedFiles.h"
 
@@ -20,18 +20,48 @@ namespace velto {
 // during a job is the window's Cancel; once it has cleaned up, the program
 // ends by that signal.
 
+namespace {
+
+// The piece size for --parts N, from the file's length; nothing after the
+// reason was said.
+std::optional<std::int64_t> PieceSizeOf(const Command& command, StatusOutput& output) {
+  if (!command.parts) return command.pieceSize;
+  const std::optional<std::int64_t> length = FileLength(QString(command.path).replace(u'/', u'\\'));
+  if (!length) {
+    output.Message(FailureParagraph(FailureOf(command.path, FailedJob::Split)));
+    return std::nullopt;
+  }
+  const std::optional<std::int64_t> size = EqualPartSize(*length, *command.parts);
+  if (!size) {
+    output.Message(QCoreApplication::translate("velto::JobCommands",
+                                               "%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing "
+                                               "was written.")
+                       .arg(DisplayName(command.path))
+                       .arg(*length)
+                       .arg(*command.parts));
+  }
+  return size;
+}
+
+}  // namespace
+
 int RunSplit(const Command& command, StatusOutput& output) {
+  const std::optional<std::int64_t> pieceSize = PieceSizeOf(command, output);
+  if (!pieceSize) return 1;
   InterruptGuard interrupt(output.Terminal());
   SplitOptions options;
   options.recoveryCount = command.recoveryCount;
   options.replaceEarlierSet = command.replaceEarlierSet;
+  options.outputFolder = command.outputFolder;
   options.noRoomAdvice = QCoreApplication::translate(
       "velto::JobCommands", "Free some space, or split again with --replace to delete the earlier pieces first.");
+  options.noFolderAdvice = QCoreApplication::translate(
+      "velto::JobCommands", "Choose another folder for the pieces with --output DIR.");
   QString result;
   {
     // The length tells the split's two readings apart, if it reads twice.
     CliObserver observer(output, interrupt.Interrupted(), FileLength(command.path).value_or(0));
-    result = SplitFile(command.path, command.pieceSize, observer, options);
+    result = SplitFile(command.path, *pieceSize, observer, options);
   }
   output.EndProgress();
   interrupt.EndAsSignalled();
@@ -56,20 +86,12 @@ namespace {
 // written on a set whose split did not finish. The placeholder, or nothing
 // after the refusal was said.
 std::optional<QString> SetToRead(const QString& path, StatusOutput& output) {
-  const JoinTarget target = ResolveJoinTarget(path);
-  if (!target.refusal.empty()) {
-    output.Message(FailureParagraph(target.refusal));
+  const SetToCheck set = ResolveSetToCheck(path);
+  if (!set.refusal.isEmpty()) {
+    output.Message(set.refusal);
     return std::nullopt;
   }
-  if (const Failure failure = FinishSetSwap(target.placeholder); !failure.empty()) {
-    output.Message(FailureParagraph(failure));
-    return std::nullopt;
-  }
-  if (SplitUnfinished(target.placeholder)) {
-    output.Message(UnfinishedSplitText(target.placeholder));
-    return std::nullopt;
-  }
-  return target.placeholder;
+  return set.placeholder;
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "cli/PieceSizeText.h"
 
-#include <limits>
 
+#include "engine/SizePresets.h"
 #include "engine/SplitModule.h"
 
 namespace velto {
 
 namespace {
 
-constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kLargest = kLargestPieceSize;
 
 std::int64_t SuffixFactor(QChar c) {
   switch (c.toUpper().unicode()) {
@@ -21,10 +21,13 @@ std::int64_t SuffixFactor(QChar c) {
 
 }  // namespace
 
-std::optional<std::int32_t> PieceSizeFromText(const QString& text) {
+std::optional<std::int64_t> PieceSizeFromText(const QString& text) {
   const QString lower = text.toLower();
   if (lower == u"floppy") return kDefaultPieceSize;
   if (lower == u"cd") return 734003200;
+  for (const SizePreset& preset : SizePresets()) {
+    if (lower == QLatin1String(preset.word)) return preset.bytes;
+  }
 
   // Digits by hand: no locale, no sign, no blanks; stop counting once the
   // value is out of range so that "99999999999999999999" cannot wrap.
@@ -42,7 +45,7 @@ std::optional<std::int32_t> PieceSizeFromText(const QString& text) {
     value *= factor;
   }
   if (value < 1) return std::nullopt;
-  return static_cast<std::int32_t>(value);
+  return value;
 }
 
 }  // namespace velto

@@ -4,6 +4,7 @@
 
 #include "cli/StatusOutput.h"
 #include "engine/checksums/VerifyPieces.h"
+#include "engine/checksums/VerifyWording.h"
 
 namespace velto {
 
@@ -12,8 +13,6 @@ namespace velto {
 // each disk, the name written as sha256sum writes it, and why it fails (and
 // why a disk could not be read) on standard error. Returns the exit status: 0
 // when every disk is OK and together they are the file that was split.
-// "1 of 10 disks is not OK", "2 of 10 disks are not OK".
-QString NotOkText(int bad, int disks);
 
 int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusOutput& errors,
                  const StatusOutput::Sink& out);

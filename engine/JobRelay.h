@@ -18,6 +18,8 @@ class JobRelay : public JobObserver {
 
   // From any thread.
   void RequestCancel();
+  // Set once a cancel is requested, for work that watches a flag.
+  const std::atomic<bool>& CancelFlag() const { return cancel_; }
   // The progress left since the last call, if any.
   std::optional<JobProgress> TakeProgress();
   // The latest progress, left for TakeProgress.

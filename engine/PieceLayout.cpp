@@ -7,10 +7,11 @@
 
 namespace velto {
 
-PieceLayout PieceLayoutOf(const QString& sourcePath) {
+PieceLayout PieceLayoutOf(const QString& sourcePath, const QString& outputFolder) {
   QString directory;
   QString name;
   DirectoryAndName(sourcePath, directory, name);
+  if (!outputFolder.isEmpty()) directory = QString(outputFolder).replace(u'/', u'\\');
   // "\report.doc" has an empty directory part; here the root is a real
   // folder, so the pieces go there, not into the current directory.
   if (directory.isEmpty() && !name.isEmpty() && IsPathSeparator(sourcePath.left(1))) directory = QStringLiteral("\\");

@@ -18,8 +18,10 @@ struct PieceLayout {
   QString placeholder;
 };
 
-// The source path in the Windows form ("\" separators).
-PieceLayout PieceLayoutOf(const QString& sourcePath);
+// The source path in the Windows form ("\" separators). With an output
+// folder (either form), the set's folder is made there instead:
+//   D:\Out -> D:\Out\report Splitted Files\report.doc
+PieceLayout PieceLayoutOf(const QString& sourcePath, const QString& outputFolder = {});
 
 // The name without its last "." and what follows: "archive.tar.gz" ->
 // "archive.tar", ".profile" -> "", "README" -> "README".

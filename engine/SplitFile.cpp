@@ -12,6 +12,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitLimits.h"
 #include "engine/SplitModule.h"
+#include "engine/split/PieceFit.h"
 #include "engine/split/SplitPlan.h"
 #include "engine/split/SplitRoom.h"
 #include "engine/split/SplitRun.h"
@@ -33,11 +34,12 @@ Failure PieceSizeZero() { return FailureSaying(QCoreApplication::translate("velt
 
 }  // namespace
 
-QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int recoveryCount) {
+QString EarlierSetRoomQuestion(const QString& sourcePath, std::int64_t pieceSize, int recoveryCount,
+                               const QString& outputFolder) {
   const QString source = QString(sourcePath).replace(u'/', u'\\');
   const std::optional<std::int64_t> length = FileLength(source);
   if (!length || pieceSize <= 0 || *length < pieceSize) return {};
-  const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount);
+  const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount, outputFolder);
   // A split past the piece limit is refused before any room is counted.
   if (plan.pieceCount > kMostPieces) return {};
   const std::optional<SplitRoom> room = MeasureSplitRoom(plan);
@@ -45,18 +47,19 @@ QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int
   return RoomShortText(plan, *room) + QCoreApplication::translate("velto::SplitFile", " Delete the earlier pieces first?");
 }
 
-QString SplitFile(const QString& sourcePath, int32_t pieceSize) {
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize) {
   JobObserver nobody;
   return SplitFile(sourcePath, pieceSize, nobody);
 }
 
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount) {
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer, int recoveryCount) {
   SplitOptions options;
   options.recoveryCount = recoveryCount;
   return SplitFile(sourcePath, pieceSize, observer, options);
 }
 
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, const SplitOptions& options) {
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
+                  const SplitOptions& options) {
   // "\" separates folders here; a file whose own name holds one would be
   // taken for another file, so it is refused.
   if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
@@ -85,12 +88,17 @@ QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& obs
     return {};
   }
 
-  SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, options.recoveryCount);
+  SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, options.recoveryCount, options.outputFolder);
   plan.replaceEarlierSet = options.replaceEarlierSet;
   plan.noRoomAdvice = options.noRoomAdvice;
+  plan.noFolderAdvice = options.noFolderAdvice;
   // Limits known before the first byte refuse the split before it writes.
   if (const QString refusal = SplitLimitRefusal(plan.layout, plan.pieceCount, options.recoveryCount);
       !refusal.isEmpty()) {
+    MsgBox(refusal, vbExclamation);
+    return {};
+  }
+  if (const QString refusal = PieceFitRefusal(plan); !refusal.isEmpty()) {
     MsgBox(refusal, vbExclamation);
     return {};
   }

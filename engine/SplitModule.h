@@ -18,16 +18,22 @@ namespace velto {
 // floppy disk.
 inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 
+// The largest piece size the window and the command line take: the largest
+// whole number the size box shows in full (15 digits; it shows 10^15 as
+// "1E+15"). Lengths are 64-bit everywhere, so a piece of 4 GiB or more is no
+// special case.
+inline constexpr std::int64_t kLargestPieceSize = 999999999999999;
+
 // Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
 // when done; "False" when it stopped on an input/output failure or was
 // cancelled; the empty text for the other stops. Every outcome shows one box.
 // A split that stops keeps nothing of its own and leaves an earlier set of the
 // same file as it was; one that completes replaces that set whole.
-QString SplitFile(const QString& sourcePath, int32_t pieceSize);
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize);
 // The same, reporting to `observer` and stopping when it asks; runs on the
 // calling thread. With a recovery count N above 0 it also writes recovery
 // data from which any N lost pieces can be rebuilt.
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, int recoveryCount = 0);
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer, int recoveryCount = 0);
 
 // How a split treats what is there.
 struct SplitOptions {
@@ -38,14 +44,21 @@ struct SplitOptions {
   bool replaceEarlierSet = false;
   // Said after the refusal for want of room: what the user can do there.
   QString noRoomAdvice;
+  // Where "BASE Splitted Files" is made; empty: beside the source.
+  QString outputFolder;
+  // Said when the pieces' folder cannot be made (a source on a read-only
+  // disk): how to choose another.
+  QString noFolderAdvice;
 };
-QString SplitFile(const QString& sourcePath, int32_t pieceSize, JobObserver& observer, const SplitOptions& options);
+QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
+                  const SplitOptions& options);
 
 // For a window to ask before it starts: when the new set would not fit
 // beside the earlier one but would in its place, what the split would
 // refuse, followed by the question whether to delete the earlier set first.
 // Empty when there is nothing to ask.
-QString EarlierSetRoomQuestion(const QString& sourcePath, int32_t pieceSize, int recoveryCount);
+QString EarlierSetRoomQuestion(const QString& sourcePath, std::int64_t pieceSize, int recoveryCount,
+                               const QString& outputFolder = {});
 
 // Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
 // is replaced only when the rebuilt file is complete and on the disk.

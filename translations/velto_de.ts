@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>Option „%1“ braucht ein Argument</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>Befehl fehlt</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>überzähliger Operand „%1“</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1: Wiederherstellungsbände gibt es nur bei split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>ungültige Anzahl Wiederherstellungsbände „%1“: 0 bis %2 angeben</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation>%1: %2 gibt es nur für split</translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation>ungültige Teilgröße &apos;%1&apos;: 1 bis %2 Byte angeben, eine Zahl mit K, M oder G, &apos;floppy&apos;, &apos;cd&apos; oder eine Vorgabe (siehe --help)</translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation>entweder --size oder --parts angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation>ungültige Anzahl Teile &apos;%1&apos;: 1 bis %2 angeben</translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Aufruf: velto-splitter
   oder: velto-splitter DATEI
-  oder: velto-splitter split DATEI [--size GRÖSSE] [--recovery N] [--replace]
+  oder: velto-splitter split DATEI [--size GRÖSSE | --parts N] [--recovery N]
+                               [--output ORDNER] [--replace]
   oder: velto-splitter join PLATZHALTER
   oder: velto-splitter verify PLATZHALTER
   oder: velto-splitter repair PLATZHALTER
@@ -304,11 +334,11 @@ vorhandenen DATEI öffnet es sich mit DATEI im Namensfeld. Das Fenster braucht
 eine Anzeige.
 
   split DATEI         schreibt die Teile von DATEI in den Ordner
-                      'BASIS Splitted Files' daneben (BASIS ist der Name von
+                      &apos;BASIS Splitted Files&apos; daneben (BASIS ist der Name von
                       DATEI ohne Endung), dazu einen leeren Platzhalter mit
-                      dem Namen von DATEI, die Teile 'NAME Disk 1',
-                      'NAME Disk 2', ... und die Prüfsummenliste NAME.sha256
-                      (wie 'sha256sum' sie ausgibt); mit --recovery N auch die
+                      dem Namen von DATEI, die Teile &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... und die Prüfsummenliste NAME.sha256
+                      (wie &apos;sha256sum&apos; sie ausgibt); mit --recovery N auch die
                       PAR2-Wiederherstellungsdaten NAME.par2 und N Bände
                       NAME.vol*.par2, ebenfalls aufgelistet.
                       Ein erneutes Teilen derselben Datei schreibt die neuen
@@ -327,22 +357,31 @@ eine Anzeige.
   verify PLATZHALTER  prüft die Teile gegen die Prüfsummenliste NAME.sha256
                       neben dem Platzhalter, ohne sie zusammenzufügen; eine
                       Zeile je Disk, der Name so geschrieben wie von
-                      'sha256sum'; bei Wiederherstellungsdaten sagt eine
+                      &apos;sha256sum&apos;; bei Wiederherstellungsdaten sagt eine
                       letzte Zeile auf der Standardfehlerausgabe, wie viele
                       Disks sie neu erstellen können
   repair PLATZHALTER  erstellt fehlende Teile aus den Wiederherstellungsdaten
                       als neue Dateien neu; ein beschädigtes Teil wird zuerst
-                      als 'NAME Disk N.damaged' beiseitegelegt und dann an
+                      als &apos;NAME Disk N.damaged&apos; beiseitegelegt und dann an
                       seiner Stelle neu erstellt
 
-  -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis 2147483647 (Vorgabe %1);
+  -s, --size=GRÖSSE   Teilgröße in Byte, 1 bis %3 (Vorgabe %1);
                       die Endung K, M oder G zählt 1024, 1024^2 oder 1024^3
-                      Byte; 'floppy' ist %1 und 'cd' ist 734003200; -s700K ist
-                      --size 700K
+                      Byte; &apos;floppy&apos; ist %1 und &apos;cd&apos; ist 734003200; -s700K ist
+                      --size 700K. Größen, die auf Medien passen: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, die größte Datei auf FAT32) und &apos;mail&apos;
+                      (18000000, kodiert innerhalb einer Grenze von 25 MB)
+      --parts=N       teilt DATEI in N gleich große Teile (1 bis %2); die
+                      Größe ergibt sich aus der Länge von DATEI
+  -o, --output=ORDNER legt den Ordner &apos;BASIS Splitted Files&apos; in ORDNER an
+                      statt neben DATEI, etwa für eine DATEI auf einem
+                      schreibgeschützten Datenträger
   -r, --recovery=N    schreibt N Wiederherstellungsbände, 0 bis 255 (Vorgabe
                       0), jeder so groß wie ein Teil: beliebige N verlorene
                       oder beschädigte Disks lassen sich dann neu erstellen,
-                      mit join oder mit 'par2 repair'
+                      mit join oder mit &apos;par2 repair&apos;
       --replace       wenn der Datenträger die neuen Teile nicht neben den
                       früheren fassen kann, werden die früheren zuerst gelöscht
                       (ohne diese Option wird ein solches Teilen abgelehnt und
@@ -351,9 +390,11 @@ eine Anzeige.
   -V, --version       gibt die Version aus und beendet das Programm
 
 Grenzen: Eine Aufteilung erzeugt höchstens %2 Teile. Der Name jedes Teils,
-der Name von DATEI gefolgt von ' Disk' und der Nummer des Teils, muss in die
+der Name von DATEI gefolgt von &apos; Disk&apos; und der Nummer des Teils, muss in die
 Namensgrenze des Dateisystems passen: 255 Byte auf gängigen
-Linux-Dateisystemen.
+Linux-Dateisystemen. Auf einem FAT-Datenträger darf kein Teil 4 GiB erreichen,
+und kein Teil darf größer sein als der freie Platz: ein solches Teilen wird
+abgelehnt, bevor es schreibt.
 
 Meldungen gehen auf die Standardfehlerausgabe; auf einem Terminal wird dort
 auch eine Fortschrittszeile angezeigt. Strg+C, SIGTERM oder SIGHUP bricht ein
@@ -376,6 +417,14 @@ Rückgabewert:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Schaffen Sie Platz, oder teilen Sie erneut mit --replace, um die früheren Teile zuerst zu löschen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation>%1 (%2 Byte) lässt sich nicht in %3 gleich große Teile teilen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation>Wählen Sie mit --output ORDNER einen anderen Ordner für die Teile.</translation>
     </message>
 </context>
 <context>
@@ -426,6 +475,10 @@ Rückgabewert:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Ein Zusammenfügen nimmt höchstens %1 Teile.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation>Die Teile von %1 liegen in %2; wählen Sie %2/%1, um sie zusammenzufügen.</translation>
     </message>
 </context>
 <context>
@@ -641,8 +694,54 @@ Rückgabewert:
         <translation>Schreibfehler auf der Standardausgabe</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>„velto-splitter --help“ liefert weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation>Disk %1: %2</translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation>Die 1 Disk ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation>Alle %1 Disks sind in Ordnung.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation>Diskette, 1,44 MB</translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation>Zip-Diskette, 100 MB</translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation>CD, 650 MB</translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation>CD, 700 MB</translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation>DVD, 4,7 GB</translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation>FAT32-Stick, 4 GiB - 1 Byte</translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation>E-Mail, Grenze 25 MB</translation>
     </message>
 </context>
 <context>
@@ -714,6 +813,105 @@ Rückgabewert:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> verzeichnet einen Austausch von Teilen, der sich nicht lesen lässt; die Teile können daher aus zwei Teilungen stammen. Es wurde nichts geändert. Teilen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation>Die Teile von %1 wären %2 Byte groß, aber %3 liegt auf einem FAT-Datenträger, der Dateien von höchstens %4 Byte fasst. Es wurde nichts geschrieben. Wählen Sie eine Teilgröße von höchstens %4 Byte oder einen anderen Ordner für die Teile.</translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation>Ein Teil von %1 wäre %2 groß, aber in %4 sind nur %3 frei. Es wurde nichts geschrieben. Wählen Sie eine kleinere Teilgröße oder einen anderen Ordner für die Teile.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation>Reserve-Disks:</translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation>Zusätzliche Disks, aus denen verlorene oder beschädigte Disks neu erstellt werden können</translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation>Teile nach:</translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation>Der Ordner, in dem der Ordner Splitted Files angelegt wird</translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation>Neben die Datei</translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation>Einen Ordner für die Teile suchen</translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation>Passende Größen:</translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation>Schreibt eine zum Medium passende Größe in das Größenfeld</translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation>Größe wählen</translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation>Gleiche Teile:</translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation>Wie viele gleich große Teile</translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation>Schreibt die Größe, die die Datei in so viele Teile teilt, in das Größenfeld</translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation>Prüft die Teile des genannten Satzes und bietet an, sie zu reparieren</translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation>Reserve-Disks</translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation>Teile nach</translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation>Ordner für die Teile wählen</translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation>Passende Größen</translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation>Gleiche Teile</translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation>Größe für gleiche Teile setzen</translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation>Teile prüfen</translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation>Ordner für die Teile</translation>
     </message>
 </context>
 <context>
@@ -830,10 +1028,6 @@ Rückgabewert:
         <translation>Rechner</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>Die Teilgröße muss eine ganze Zahl von Byte sein, von -2147483648 bis 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
     </message>
@@ -848,6 +1042,58 @@ Rückgabewert:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Schaffen Sie Platz, oder teilen Sie erneut und lassen Sie die früheren Teile zuerst löschen.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation>Zeigt oder verbirgt die Optionen des Teilens</translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation>&amp;Optionen &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation>Größe setzen</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation>Die Teilgröße muss eine ganze Zahl von Byte sein, von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation>Wählen Sie unter Optionen &gt;&gt; einen anderen Ordner für die Teile und teilen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation>&amp;Reparieren</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation>&lt;&lt; &amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation>Nennen Sie zuerst die Datei im Namensfeld: ihre Länge bestimmt die Größe der Teile.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation>%1 (%2 Byte) lässt sich nicht in %3 gleich große Teile teilen.</translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation>Optionen ausblenden</translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation>Optionen einblenden</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>la opción «%1» necesita un argumento</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>opción «%1» no reconocida</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>falta la orden</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>orden «%1» desconocida</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>operando «%1» de más</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1: los volúmenes de recuperación solo sirven para split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>número de volúmenes de recuperación «%1» no válido: indique de 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   o:  velto-splitter ARCHIVO
-  o:  velto-splitter split ARCHIVO [--size TAMAÑO] [--recovery N] [--replace]
+  o:  velto-splitter split ARCHIVO [--size TAMAÑO | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   o:  velto-splitter join MARCADOR
   o:  velto-splitter verify MARCADOR
   o:  velto-splitter repair MARCADOR
@@ -303,11 +333,11 @@ Sin argumentos se abre la ventana; con un único ARCHIVO existente se abre con
 ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
 
   split ARCHIVO       escribe las partes de ARCHIVO en la carpeta
-                      'BASE Splitted Files' junto a él (BASE es el nombre de
+                      &apos;BASE Splitted Files&apos; junto a él (BASE es el nombre de
                       ARCHIVO sin su extensión), con un marcador vacío con el
-                      nombre de ARCHIVO, las partes 'NOMBRE Disk 1',
-                      'NOMBRE Disk 2', ... y la lista de sumas de control
-                      NOMBRE.sha256 (tal como la imprime 'sha256sum'); con
+                      nombre de ARCHIVO, las partes &apos;NOMBRE Disk 1&apos;,
+                      &apos;NOMBRE Disk 2&apos;, ... y la lista de sumas de control
+                      NOMBRE.sha256 (tal como la imprime &apos;sha256sum&apos;); con
                       --recovery N también los datos de recuperación PAR2
                       NOMBRE.par2 y N volúmenes NOMBRE.vol*.par2, también
                       listados.
@@ -325,22 +355,28 @@ ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
                       su carpeta; si falta el marcador, se crea
   verify MARCADOR     comprueba las partes con la lista NOMBRE.sha256 que está
                       junto al marcador, sin unirlas; una línea por disco, con
-                      el nombre escrito como lo escribe 'sha256sum'; con datos
+                      el nombre escrito como lo escribe &apos;sha256sum&apos;; con datos
                       de recuperación, una última línea en la salida de
                       errores indica cuántos discos pueden reconstruir
   repair MARCADOR     vuelve a crear las partes que faltan con los datos de
                       recuperación, como archivos nuevos; una parte dañada se
-                      aparta antes como 'NOMBRE Disk N.damaged' y después se
+                      aparta antes como &apos;NOMBRE Disk N.damaged&apos; y después se
                       vuelve a crear en su lugar
 
-  -s, --size=TAMAÑO   tamaño de cada parte en bytes, de 1 a 2147483647 (por
+  -s, --size=TAMAÑO   tamaño de cada parte en bytes, de 1 a %3 (por
                       omisión %1); el sufijo K, M o G cuenta 1024, 1024^2 o
-                      1024^3 bytes; 'floppy' es %1 y 'cd' es 734003200;
+                      1024^3 bytes; &apos;floppy&apos; es %1 y &apos;cd&apos; es 734003200;
                       -s700K equivale a --size 700K
+                      Tamaños que caben en soportes: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, el mayor
+                      archivo de FAT32) y &apos;mail&apos; (18000000)
+      --parts=N       corta ARCHIVO en N partes del mismo tamaño (1 a %2)
+  -o, --output=CARPETA crea la carpeta &apos;BASE Splitted Files&apos; en CARPETA
+                      en lugar de junto a ARCHIVO
   -r, --recovery=N    escribe N volúmenes de recuperación, de 0 a 255 (por
                       omisión 0), cada uno del tamaño de una parte: así pueden
                       reconstruirse N discos cualesquiera perdidos o dañados,
-                      con join o con 'par2 repair'
+                      con join o con &apos;par2 repair&apos;
       --replace       si el disco no puede guardar las partes nuevas junto a
                       las anteriores, borrar antes las anteriores (sin esta
                       opción, esa división se rechaza y no escribe nada)
@@ -348,7 +384,7 @@ ARCHIVO en su campo de nombre. La ventana necesita una pantalla.
   -V, --version       muestra la versión y sale
 
 Límites: una división crea como máximo %2 partes. El nombre de cada parte, el
-nombre de ARCHIVO seguido de ' Disk' y el número de la parte, debe caber en el
+nombre de ARCHIVO seguido de &apos; Disk&apos; y el número de la parte, debe caber en el
 límite de nombres del sistema de archivos: 255 bytes en los sistemas de
 archivos habituales de Linux.
 
@@ -372,6 +408,14 @@ Estado de salida:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Libere espacio, o vuelva a dividir con --replace para borrar antes las partes anteriores.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -422,6 +466,10 @@ Estado de salida:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Una unión admite como máximo %1 partes.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -637,8 +685,54 @@ Estado de salida:
         <translation>error de escritura en la salida estándar</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>Pruebe «velto-splitter --help» para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -710,6 +804,105 @@ Estado de salida:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> registra un intercambio de partes que no se puede leer, así que las partes pueden ser de dos divisiones. No se cambió nada. Vuelva a dividir el archivo.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -826,10 +1019,6 @@ Estado de salida:
         <translation>Calculadora</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>El tamaño de las partes debe ser un número entero de bytes, de -2147483648 a 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Todos los archivos</translation>
     </message>
@@ -844,6 +1033,58 @@ Estado de salida:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Libere espacio, o vuelva a dividir y deje que se borren antes las partes anteriores.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>l’option « %1 » nécessite un argument</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>option « %1 » non reconnue</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>commande manquante</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>commande « %1 » inconnue</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>opérande « %1 » en trop</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1 : les volumes de récupération ne valent que pour split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>nombre de volumes de récupération « %1 » non valide : indiquez de 0 à %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Utilisation : velto-splitter
   ou :  velto-splitter FICHIER
-  ou :  velto-splitter split FICHIER [--size TAILLE] [--recovery N] [--replace]
+  ou :  velto-splitter split FICHIER [--size TAILLE | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   ou :  velto-splitter join REPÈRE
   ou :  velto-splitter verify REPÈRE
   ou :  velto-splitter repair REPÈRE
@@ -303,11 +333,11 @@ Sans argument, la fenêtre s’ouvre ; avec un seul FICHIER existant, elle
 s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichage.
 
   split FICHIER       écrit les morceaux de FICHIER dans le dossier
-                      'BASE Splitted Files' placé à côté (BASE est le nom de
+                      &apos;BASE Splitted Files&apos; placé à côté (BASE est le nom de
                       FICHIER sans son extension), avec un repère vide du
-                      même nom que FICHIER, les morceaux 'NOM Disk 1',
-                      'NOM Disk 2', ... et la liste de sommes de contrôle
-                      NOM.sha256 (telle que 'sha256sum' l’affiche) ; avec
+                      même nom que FICHIER, les morceaux &apos;NOM Disk 1&apos;,
+                      &apos;NOM Disk 2&apos;, ... et la liste de sommes de contrôle
+                      NOM.sha256 (telle que &apos;sha256sum&apos; l’affiche) ; avec
                       --recovery N, aussi les données de récupération PAR2
                       NOM.par2 et N volumes NOM.vol*.par2, listés eux aussi.
                       Un nouveau découpage du même fichier écrit ses morceaux à
@@ -324,23 +354,29 @@ s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichag
                       morceaux ou leur dossier ; un repère absent est créé
   verify REPÈRE       vérifie les morceaux d’après la liste NOM.sha256 placée
                       à côté du repère, sans les assembler ; une ligne par
-                      disque, le nom écrit comme 'sha256sum' l’écrit ; avec
+                      disque, le nom écrit comme &apos;sha256sum&apos; l’écrit ; avec
                       des données de récupération, une dernière ligne sur la
                       sortie d’erreur indique combien de disques elles
                       peuvent reconstruire
   repair REPÈRE       recrée les morceaux manquants à partir des données de
                       récupération, comme nouveaux fichiers ; un morceau abîmé
-                      est d’abord mis de côté sous le nom 'NOM Disk N.damaged',
+                      est d’abord mis de côté sous le nom &apos;NOM Disk N.damaged&apos;,
                       puis recréé à sa place
 
-  -s, --size=TAILLE   taille des morceaux en octets, de 1 à 2147483647 (par
+  -s, --size=TAILLE   taille des morceaux en octets, de 1 à %3 (par
                       défaut %1) ; un suffixe K, M ou G compte 1024, 1024^2 ou
-                      1024^3 octets ; 'floppy' vaut %1 et 'cd' vaut 734003200 ;
+                      1024^3 octets ; &apos;floppy&apos; vaut %1 et &apos;cd&apos; vaut 734003200 ;
                       -s700K équivaut à --size 700K
+                      Tailles adaptées aux supports : &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, le plus
+                      grand fichier de FAT32) et &apos;mail&apos; (18000000)
+      --parts=N       coupe FICHIER en N morceaux de même taille (1 à %2)
+  -o, --output=DOSSIER crée le dossier &apos;BASE Splitted Files&apos; dans DOSSIER
+                      plutôt qu&apos;à côté de FICHIER
   -r, --recovery=N    écrit N volumes de récupération, de 0 à 255 (par défaut
                       0), chacun de la taille d’un morceau : N disques perdus
                       ou abîmés, quels qu’ils soient, peuvent alors être
-                      reconstruits, par join ou par 'par2 repair'
+                      reconstruits, par join ou par &apos;par2 repair&apos;
       --replace       si le disque ne peut pas contenir les nouveaux morceaux à
                       côté des anciens, supprimer d’abord les anciens (sans
                       cette option, un tel découpage est refusé et n’écrit
@@ -349,7 +385,7 @@ s’ouvre avec FICHIER dans sa zone de nom. La fenêtre a besoin d’un affichag
   -V, --version       affiche la version et quitte
 
 Limites : un découpage produit au plus %2 morceaux. Le nom de chaque morceau,
-le nom de FICHIER suivi de ' Disk' et du numéro du morceau, doit respecter la
+le nom de FICHIER suivi de &apos; Disk&apos; et du numéro du morceau, doit respecter la
 limite de longueur des noms du système de fichiers : 255 octets sur les
 systèmes de fichiers Linux courants.
 
@@ -373,6 +409,14 @@ Code de sortie :
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Libérez de la place, ou relancez le découpage avec --replace pour supprimer d’abord les anciens morceaux.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -423,6 +467,10 @@ Code de sortie :
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Un assemblage prend au plus %1 morceaux.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -638,8 +686,54 @@ Code de sortie :
         <translation>erreur d’écriture sur la sortie standard</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>Essayez « velto-splitter --help » pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -711,6 +805,105 @@ Code de sortie :
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> consigne un échange de morceaux illisible : les morceaux peuvent donc provenir de deux découpages. Rien n’a été modifié. Découpez le fichier à nouveau.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -827,10 +1020,6 @@ Code de sortie :
         <translation>Calculatrice</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>La taille des morceaux doit être un nombre entier d’octets, de -2147483648 à 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
     </message>
@@ -845,6 +1034,58 @@ Code de sortie :
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Libérez de la place, ou relancez le découpage en acceptant de supprimer d’abord les anciens morceaux.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

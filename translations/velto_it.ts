@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>l’opzione «%1» richiede un argomento</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>opzione «%1» non riconosciuta</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>comando mancante</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>comando «%1» sconosciuto</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>operando «%1» in più</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1: i volumi di recupero valgono solo per split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>numero di volumi di recupero «%1» non valido: indicare da 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   o:  velto-splitter FILE
-  o:  velto-splitter split FILE [--size DIMENSIONE] [--recovery N] [--replace]
+  o:  velto-splitter split FILE [--size DIMENSIONE | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   o:  velto-splitter join SEGNAPOSTO
   o:  velto-splitter verify SEGNAPOSTO
   o:  velto-splitter repair SEGNAPOSTO
@@ -303,43 +333,49 @@ Senza argomenti si apre la finestra; con un solo FILE esistente si apre con
 FILE nel campo del nome. La finestra richiede un display.
 
   split FILE          scrive le parti di FILE nella cartella
-                      'BASE Splitted Files' accanto a esso (BASE è il nome di
+                      &apos;BASE Splitted Files&apos; accanto a esso (BASE è il nome di
                       FILE senza estensione), con un segnaposto vuoto con il
-                      nome di FILE, le parti 'NOME Disk 1', 'NOME Disk 2', ...
-                      e l'elenco dei codici di controllo NOME.sha256 (come lo
-                      stampa 'sha256sum'); con --recovery N anche i dati di
+                      nome di FILE, le parti &apos;NOME Disk 1&apos;, &apos;NOME Disk 2&apos;, ...
+                      e l&apos;elenco dei codici di controllo NOME.sha256 (come lo
+                      stampa &apos;sha256sum&apos;); con --recovery N anche i dati di
                       recupero PAR2 NOME.par2 e N volumi NOME.vol*.par2,
-                      anch'essi elencati.
+                      anch&apos;essi elencati.
                       Una nuova divisione dello stesso file scrive le sue parti
                       accanto a quelle precedenti e le mette al loro posto solo
                       quando sono complete; una divisione interrotta lascia
                       quindi intatte le parti precedenti
   join SEGNAPOSTO     ricompone il file al posto del segnaposto a partire
                       dalle parti accanto; le parti vengono conservate. Con
-                      l'elenco dei codici di controllo si uniscono solo le
+                      l&apos;elenco dei codici di controllo si uniscono solo le
                       parti elencate e il file viene sostituito solo se
                       corrispondono tutte; i dischi mancanti o danneggiati
                       vengono ricostruiti dai dati di recupero quando bastano.
                       SEGNAPOSTO può essere anche una delle parti o la loro
                       cartella; un segnaposto mancante viene creato
-  verify SEGNAPOSTO   controlla le parti con l'elenco NOME.sha256 accanto al
+  verify SEGNAPOSTO   controlla le parti con l&apos;elenco NOME.sha256 accanto al
                       segnaposto, senza unirle; una riga per disco, con il
-                      nome scritto come lo scrive 'sha256sum'; con i dati di
-                      recupero, un'ultima riga sullo standard error dice
+                      nome scritto come lo scrive &apos;sha256sum&apos;; con i dati di
+                      recupero, un&apos;ultima riga sullo standard error dice
                       quanti dischi possono ricostruire
   repair SEGNAPOSTO   ricrea le parti mancanti dai dati di recupero, come file
                       nuovi; una parte danneggiata viene prima messa da parte
-                      come 'NOME Disk N.damaged' e poi ricreata al suo posto
+                      come &apos;NOME Disk N.damaged&apos; e poi ricreata al suo posto
 
   -s, --size=DIMENSIONE
-                      dimensione delle parti in byte, da 1 a 2147483647
+                      dimensione delle parti in byte, da 1 a %3
                       (predefinita %1); il suffisso K, M o G vale 1024, 1024^2
-                      o 1024^3 byte; 'floppy' è %1 e 'cd' è 734003200; -s700K
+                      o 1024^3 byte; &apos;floppy&apos; è %1 e &apos;cd&apos; è 734003200; -s700K
                       equivale a --size 700K
+                      Dimensioni adatte ai supporti: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, il file
+                      più grande su FAT32) e &apos;mail&apos; (18000000)
+      --parts=N       divide FILE in N parti uguali (da 1 a %2)
+  -o, --output=CARTELLA crea la cartella &apos;BASE Splitted Files&apos; in
+                      CARTELLA invece che accanto a FILE
   -r, --recovery=N    scrive N volumi di recupero, da 0 a 255 (predefinito 0),
                       ciascuno grande quanto una parte: si possono poi
                       ricostruire N dischi qualsiasi persi o danneggiati, con
-                      join o con 'par2 repair'
+                      join o con &apos;par2 repair&apos;
       --replace       se il disco non può contenere le nuove parti accanto a
                       quelle precedenti, elimina prima le precedenti (senza
                       questa opzione una tale divisione viene rifiutata e non
@@ -348,19 +384,19 @@ FILE nel campo del nome. La finestra richiede un display.
   -V, --version       mostra la versione ed esce
 
 Limiti: una divisione crea al massimo %2 parti. Il nome di ogni parte, cioè il
-nome di FILE seguito da ' Disk' e dal numero della parte, deve rientrare nel
+nome di FILE seguito da &apos; Disk&apos; e dal numero della parte, deve rientrare nel
 limite dei nomi del file system: 255 byte sui file system Linux più comuni.
 
 I messaggi vanno sullo standard error; su un terminale vi compare anche una
 riga di avanzamento. Ctrl+C, SIGTERM o SIGHUP interrompe una divisione o
-un'unione e rimuove ciò che aveva scritto; poi il programma termina con quel
+un&apos;unione e rimuove ciò che aveva scritto; poi il programma termina con quel
 segnale.
 
 Stato di uscita:
   0  successo: il lavoro è stato svolto, o ogni disco ha superato il controllo
   1  il lavoro non è riuscito o è stato rifiutato (il messaggio dice perché),
      o un disco non ha superato il controllo
-  2  errore d'uso: la riga di comando era errata, o la finestra è stata
+  2  errore d&apos;uso: la riga di comando era errata, o la finestra è stata
      chiesta senza display
   130, 143, 129  interrotto da Ctrl+C, SIGTERM o SIGHUP, dopo la pulizia
 </translation>
@@ -371,6 +407,14 @@ Stato di uscita:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Liberare spazio, oppure dividere di nuovo con --replace per eliminare prima le parti precedenti.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -421,6 +465,10 @@ Stato di uscita:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Un’unione accetta al massimo %1 parti.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -636,8 +684,54 @@ Stato di uscita:
         <translation>errore di scrittura sullo standard output</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>Provare «velto-splitter --help» per maggiori informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -709,6 +803,105 @@ Stato di uscita:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> registra uno scambio di parti illeggibile, quindi le parti potrebbero provenire da due divisioni. Non è stato modificato nulla. Dividere di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -825,10 +1018,6 @@ Stato di uscita:
         <translation>Calcolatrice</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>La dimensione delle parti deve essere un numero intero di byte, da -2147483648 a 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Tutti i file</translation>
     </message>
@@ -843,6 +1032,58 @@ Stato di uscita:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Liberare spazio, oppure dividere di nuovo lasciando eliminare prima le parti precedenti.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>opcja „%1” wymaga argumentu</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>brak polecenia</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>nieznane polecenie „%1”</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>nadmiarowy argument „%1”</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1: woluminy odzyskiwania dotyczą tylko split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>nieprawidłowa liczba woluminów odzyskiwania „%1”: podaj od 0 do %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Użycie: velto-splitter
   lub:  velto-splitter PLIK
-  lub:  velto-splitter split PLIK [--size ROZMIAR] [--recovery N] [--replace]
+  lub:  velto-splitter split PLIK [--size ROZMIAR | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   lub:  velto-splitter join ZNACZNIK
   lub:  velto-splitter verify ZNACZNIK
   lub:  velto-splitter repair ZNACZNIK
@@ -302,12 +332,12 @@ Dzieli plik na ponumerowane części, po jednej na dysk, i scala je z powrotem.
 Bez argumentów otwiera się okno; z jednym istniejącym PLIKIEM okno otwiera się
 z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
 
-  split PLIK          zapisuje części PLIKU w folderze 'BAZA Splitted Files'
+  split PLIK          zapisuje części PLIKU w folderze &apos;BAZA Splitted Files&apos;
                       obok niego (BAZA to nazwa PLIKU bez rozszerzenia), wraz
                       z pustym znacznikiem o nazwie PLIKU, częściami
-                      'NAZWA Disk 1', 'NAZWA Disk 2', ... i listą sum
+                      &apos;NAZWA Disk 1&apos;, &apos;NAZWA Disk 2&apos;, ... i listą sum
                       kontrolnych NAZWA.sha256 (w postaci, w jakiej wypisuje
-                      ją 'sha256sum'); z --recovery N także dane odzyskiwania
+                      ją &apos;sha256sum&apos;); z --recovery N także dane odzyskiwania
                       PAR2 NAZWA.par2 i N woluminów NAZWA.vol*.par2, również
                       umieszczone na liście.
                       Ponowny podział tego samego pliku zapisuje nowe części
@@ -324,22 +354,28 @@ z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
                       tworzony
   verify ZNACZNIK     sprawdza części z listą NAZWA.sha256 obok znacznika, bez
                       scalania; jeden wiersz na dysk, z nazwą zapisaną tak,
-                      jak zapisuje ją 'sha256sum'; przy danych odzyskiwania
+                      jak zapisuje ją &apos;sha256sum&apos;; przy danych odzyskiwania
                       ostatni wiersz na standardowym wyjściu błędów mówi, ile
                       dysków można z nich odtworzyć
   repair ZNACZNIK     tworzy na nowo brakujące części z danych odzyskiwania,
                       jako nowe pliki; uszkodzona część jest najpierw
-                      odkładana jako 'NAZWA Disk N.damaged', a potem tworzona
+                      odkładana jako &apos;NAZWA Disk N.damaged&apos;, a potem tworzona
                       na nowo na swoim miejscu
 
-  -s, --size=ROZMIAR  rozmiar części w bajtach, od 1 do 2147483647 (domyślnie
+  -s, --size=ROZMIAR  rozmiar części w bajtach, od 1 do %3 (domyślnie
                       %1); przyrostek K, M lub G oznacza 1024, 1024^2 lub
-                      1024^3 bajtów; 'floppy' to %1, a 'cd' to 734003200;
+                      1024^3 bajtów; &apos;floppy&apos; to %1, a &apos;cd&apos; to 734003200;
                       -s700K to to samo co --size 700K
+                      Rozmiary pasujące do nośników: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295,
+                      największy plik na FAT32) i &apos;mail&apos; (18000000)
+      --parts=N       dzieli PLIK na N równych części (od 1 do %2)
+  -o, --output=KATALOG tworzy katalog &apos;BASE Splitted Files&apos; w KATALOGU
+                      zamiast obok PLIKU
   -r, --recovery=N    zapisuje N woluminów odzyskiwania, od 0 do 255
                       (domyślnie 0), każdy wielkości części: można wtedy
                       odtworzyć dowolne N utraconych lub uszkodzonych dysków,
-                      poleceniem join lub 'par2 repair'
+                      poleceniem join lub &apos;par2 repair&apos;
       --replace       gdy na dysku nie zmieszczą się nowe części obok
                       wcześniejszych, najpierw usuwa wcześniejsze (bez tej
                       opcji taki podział zostaje odrzucony i niczego nie
@@ -348,7 +384,7 @@ z tym PLIKIEM w polu nazwy. Okno wymaga ekranu.
   -V, --version       wyświetla wersję i kończy działanie
 
 Ograniczenia: podział daje najwyżej %2 części. Nazwa każdej części, czyli
-nazwa PLIKU, po niej ' Disk' i numer części, musi mieścić się w limicie
+nazwa PLIKU, po niej &apos; Disk&apos; i numer części, musi mieścić się w limicie
 długości nazw systemu plików: 255 bajtów w popularnych systemach plików Linux.
 
 Komunikaty trafiają na standardowe wyjście błędów; w terminalu pokazuje się
@@ -370,6 +406,14 @@ Kod wyjścia:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Zwolnij miejsce albo podziel ponownie z --replace, aby najpierw usunąć wcześniejsze części.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,6 +464,10 @@ Kod wyjścia:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Scalanie obejmuje najwyżej %1 części.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -635,8 +683,54 @@ Kod wyjścia:
         <translation>błąd zapisu na standardowe wyjście</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>Więcej informacji: „velto-splitter --help”.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -708,6 +802,105 @@ Kod wyjścia:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> zapisuje wymianę części, której nie da się odczytać, więc części mogą pochodzić z dwóch podziałów. Nic nie zostało zmienione. Podziel plik ponownie.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -824,10 +1017,6 @@ Kod wyjścia:
         <translation>Kalkulator</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>Rozmiar części musi być liczbą całkowitą bajtów, od -2147483648 do 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Wszystkie pliki</translation>
     </message>
@@ -842,6 +1031,58 @@ Kod wyjścia:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Zwolnij miejsce albo podziel ponownie i pozwól najpierw usunąć wcześniejsze części.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>velto::Calculator</name>
@@ -97,24 +98,24 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
-        <translation>a opção '%1' requer um argumento</translation>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <translation>a opção &apos;%1&apos; requer um argumento</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
-        <translation>opção '%1' não reconhecida</translation>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <translation>opção &apos;%1&apos; não reconhecida</translation>
     </message>
     <message>
         <source>missing command</source>
         <translation>comando ausente</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
-        <translation>comando '%1' desconhecido</translation>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>comando &apos;%1&apos; desconhecido</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
-        <translation>operando '%1' a mais</translation>
+        <source>extra operand &apos;%1&apos;</source>
+        <translation>operando &apos;%1&apos; a mais</translation>
     </message>
     <message>
         <source>%1: the piece size is only for split</source>
@@ -125,8 +126,24 @@
         <translation>%1: volumes de recuperação só valem para split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
-        <translation>número de volumes de recuperação '%1' inválido: informe de 0 a %2</translation>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
+        <translation>número de volumes de recuperação &apos;%1&apos; inválido: informe de 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Uso: velto-splitter
   ou:  velto-splitter ARQUIVO
-  ou:  velto-splitter split ARQUIVO [--size TAMANHO] [--recovery N] [--replace]
+  ou:  velto-splitter split ARQUIVO [--size TAMANHO | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   ou:  velto-splitter join MARCADOR
   ou:  velto-splitter verify MARCADOR
   ou:  velto-splitter repair MARCADOR
@@ -303,11 +333,11 @@ Sem argumentos, a janela se abre; com um único ARQUIVO existente, ela se abre
 com ARQUIVO no campo de nome. A janela precisa de uma tela.
 
   split ARQUIVO       grava as partes de ARQUIVO na pasta
-                      'BASE Splitted Files' ao lado dele (BASE é o nome de
+                      &apos;BASE Splitted Files&apos; ao lado dele (BASE é o nome de
                       ARQUIVO sem a extensão), com um marcador vazio com o
-                      nome de ARQUIVO, as partes 'NOME Disk 1', 'NOME Disk 2',
+                      nome de ARQUIVO, as partes &apos;NOME Disk 1&apos;, &apos;NOME Disk 2&apos;,
                       ... e a lista de somas de verificação NOME.sha256 (como
-                      'sha256sum' a imprime); com --recovery N, também os
+                      &apos;sha256sum&apos; a imprime); com --recovery N, também os
                       dados de recuperação PAR2 NOME.par2 e N volumes
                       NOME.vol*.par2, também listados.
                       Uma nova divisão do mesmo arquivo grava as suas partes ao
@@ -324,22 +354,28 @@ com ARQUIVO no campo de nome. A janela precisa de uma tela.
                       ausente é criado
   verify MARCADOR     confere as partes com a lista NOME.sha256 ao lado do
                       marcador, sem juntá-las; uma linha por disco, com o nome
-                      escrito como 'sha256sum' o escreve; com dados de
+                      escrito como &apos;sha256sum&apos; o escreve; com dados de
                       recuperação, uma última linha na saída de erros diz
                       quantos discos eles podem reconstruir
   repair MARCADOR     cria de novo as partes ausentes com os dados de
                       recuperação, como arquivos novos; uma parte danificada
-                      é antes guardada como 'NOME Disk N.damaged' e depois
+                      é antes guardada como &apos;NOME Disk N.damaged&apos; e depois
                       criada de novo no lugar dela
 
-  -s, --size=TAMANHO  tamanho das partes em bytes, de 1 a 2147483647 (padrão
+  -s, --size=TAMANHO  tamanho das partes em bytes, de 1 a %3 (padrão
                       %1); o sufixo K, M ou G conta 1024, 1024^2 ou 1024^3
-                      bytes; 'floppy' é %1 e 'cd' é 734003200; -s700K é o
+                      bytes; &apos;floppy&apos; é %1 e &apos;cd&apos; é 734003200; -s700K é o
                       mesmo que --size 700K
+                      Tamanhos que cabem em mídias: &apos;floppy144&apos;, &apos;zip&apos;,
+                      &apos;cd650&apos;, &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, o maior
+                      arquivo em FAT32) e &apos;mail&apos; (18000000)
+      --parts=N       divide ARQUIVO em N partes do mesmo tamanho (1 a %2)
+  -o, --output=PASTA  cria a pasta &apos;BASE Splitted Files&apos; em PASTA em vez
+                      de ao lado de ARQUIVO
   -r, --recovery=N    grava N volumes de recuperação, de 0 a 255 (padrão 0),
                       cada um do tamanho de uma parte: quaisquer N discos
                       perdidos ou danificados podem então ser reconstruídos,
-                      com join ou com 'par2 repair'
+                      com join ou com &apos;par2 repair&apos;
       --replace       se o disco não puder guardar as partes novas ao lado das
                       anteriores, apagar antes as anteriores (sem esta opção,
                       essa divisão é recusada e não grava nada)
@@ -347,7 +383,7 @@ com ARQUIVO no campo de nome. A janela precisa de uma tela.
   -V, --version       mostra a versão e sai
 
 Limites: uma divisão cria no máximo %2 partes. O nome de cada parte, o nome de
-ARQUIVO seguido de ' Disk' e do número da parte, deve caber no limite de nomes
+ARQUIVO seguido de &apos; Disk&apos; e do número da parte, deve caber no limite de nomes
 do sistema de arquivos: 255 bytes nos sistemas de arquivos Linux comuns.
 
 As mensagens vão para a saída de erros; num terminal, também aparece ali uma
@@ -369,6 +405,14 @@ Status de saída:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Libere espaço, ou divida de novo com --replace para apagar antes as partes anteriores.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -419,6 +463,10 @@ Status de saída:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Uma junção aceita no máximo %1 partes.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -634,8 +682,54 @@ Status de saída:
         <translation>erro de escrita na saída padrão</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
-        <translation>Experimente 'velto-splitter --help' para mais informações.</translation>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
+        <translation>Experimente &apos;velto-splitter --help&apos; para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -707,6 +801,105 @@ Status de saída:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> registra uma troca de partes que não pode ser lida, então as partes podem ser de duas divisões. Nada foi alterado. Divida o arquivo de novo.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -823,10 +1016,6 @@ Status de saída:
         <translation>Calculadora</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>O tamanho das partes deve ser um número inteiro de bytes, de -2147483648 a 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Todos os arquivos</translation>
     </message>
@@ -841,6 +1030,58 @@ Status de saída:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Libere espaço, ou divida de novo e deixe que as partes anteriores sejam apagadas antes.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>velto::Calculator</name>
@@ -97,11 +98,11 @@
 <context>
     <name>velto::CommandLine</name>
     <message>
-        <source>option '%1' requires an argument</source>
+        <source>option &apos;%1&apos; requires an argument</source>
         <translation>параметру «%1» нужен аргумент</translation>
     </message>
     <message>
-        <source>unrecognized option '%1'</source>
+        <source>unrecognized option &apos;%1&apos;</source>
         <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
@@ -109,11 +110,11 @@
         <translation>не указана команда</translation>
     </message>
     <message>
-        <source>unknown command '%1'</source>
+        <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
-        <source>extra operand '%1'</source>
+        <source>extra operand &apos;%1&apos;</source>
         <translation>лишний операнд «%1»</translation>
     </message>
     <message>
@@ -125,8 +126,24 @@
         <translation>%1: тома восстановления указываются только для split</translation>
     </message>
     <message>
-        <source>invalid recovery count '%1': give 0 to %2</source>
+        <source>invalid recovery count &apos;%1&apos;: give 0 to %2</source>
         <translation>неверное число томов восстановления «%1»: укажите от 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 is only for split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give either --size or --parts, not both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -227,7 +244,8 @@
     <message>
         <source>Usage: velto-splitter
   or:  velto-splitter FILE
-  or:  velto-splitter split FILE [--size SIZE] [--recovery N] [--replace]
+  or:  velto-splitter split FILE [--size SIZE | --parts N] [--recovery N]
+                              [--output DIR] [--replace]
   or:  velto-splitter join PLACEHOLDER
   or:  velto-splitter verify PLACEHOLDER
   or:  velto-splitter repair PLACEHOLDER
@@ -236,17 +254,17 @@ With no arguments the window opens; with one existing FILE alone it opens
 with FILE in its name box. The window needs a display.
 
   split FILE          write the pieces of FILE into the folder
-                      'BASE Splitted Files' beside it (BASE is FILE's name
+                      &apos;BASE Splitted Files&apos; beside it (BASE is FILE&apos;s name
                       without its extension), with an empty placeholder
-                      named like FILE, the pieces 'NAME Disk 1',
-                      'NAME Disk 2', ... and the checksum list NAME.sha256
-                      (as 'sha256sum' prints it); with --recovery N also the
+                      named like FILE, the pieces &apos;NAME Disk 1&apos;,
+                      &apos;NAME Disk 2&apos;, ... and the checksum list NAME.sha256
+                      (as &apos;sha256sum&apos; prints it); with --recovery N also the
                       PAR2 recovery data NAME.par2 and N volumes
                       NAME.vol*.par2, listed too. A new split of the same
                       file writes its set beside the earlier one and puts
                       it in place only once it is whole, so a split that
                       stops leaves the earlier set as it was
-  join PLACEHOLDER    rebuild the file in the placeholder's place from the
+  join PLACEHOLDER    rebuild the file in the placeholder&apos;s place from the
                       pieces beside it; the pieces are kept. With the
                       checksum list, only the listed pieces are joined and
                       the file is replaced only if every one matches; disks
@@ -255,29 +273,40 @@ with FILE in its name box. The window needs a display.
                       pieces or their folder; a missing placeholder is made
   verify PLACEHOLDER  check the pieces against the checksum list NAME.sha256
                       beside the placeholder, without joining; one line per
-                      disk, the name written as 'sha256sum' writes it; with
+                      disk, the name written as &apos;sha256sum&apos; writes it; with
                       recovery data, a last line on standard error says how
                       many disks it can rebuild
   repair PLACEHOLDER  make the missing pieces again from the recovery data,
                       as new files; a damaged piece is first kept aside as
-                      'NAME Disk N.damaged', then made again in its place
+                      &apos;NAME Disk N.damaged&apos;, then made again in its place
 
-  -s, --size=SIZE     piece size in bytes, 1 to 2147483647 (default %1);
-                      a suffix K, M or G counts 1024, 1024^2 or 1024^3 bytes;
-                      'floppy' is %1 and 'cd' is 734003200; -s700K is
-                      --size 700K
+  -s, --size=SIZE     piece size in bytes, 1 to %3
+                      (default %1); a suffix K, M or G counts 1024,
+                      1024^2 or 1024^3 bytes;
+                      &apos;floppy&apos; is %1 and &apos;cd&apos; is 734003200; -s700K is
+                      --size 700K. Sizes that fit media: &apos;floppy144&apos;
+                      (1457664), &apos;zip&apos; (100000000), &apos;cd650&apos; (681574400),
+                      &apos;cd700&apos; (734003200), &apos;dvd&apos; (4700000000), &apos;fat32&apos;
+                      (4294967295, the largest file FAT32 holds) and &apos;mail&apos;
+                      (18000000, within a 25 MB limit once encoded)
+      --parts=N       cut FILE into N pieces of one size (1 to %2); the
+                      size is worked out from FILE&apos;s length
+  -o, --output=DIR    make the folder &apos;BASE Splitted Files&apos; in DIR instead
+                      of beside FILE, as for a FILE on a read-only disk
   -r, --recovery=N    write N recovery volumes, 0 to 255 (default 0), each
                       the size of a piece: any N lost or damaged disks can
-                      then be rebuilt, by join or by 'par2 repair'
+                      then be rebuilt, by join or by &apos;par2 repair&apos;
       --replace       when the disk cannot hold the new set beside the
                       earlier one, delete the earlier set first (without
                       it such a split is refused and writes nothing)
   -h, --help          display this help and exit
   -V, --version       output version information and exit
 
-Limits: a split makes at most %2 pieces. Each piece's name, FILE's name
-followed by ' Disk' and the piece's number, must fit the file system's limit
-on a name: 255 bytes on common Linux file systems.
+Limits: a split makes at most %2 pieces. Each piece&apos;s name, FILE&apos;s name
+followed by &apos; Disk&apos; and the piece&apos;s number, must fit the file system&apos;s limit
+on a name: 255 bytes on common Linux file systems. On a FAT disk no piece
+may reach 4 GiB, and no piece may be larger than the free space: such a
+split is refused before it writes.
 
 Messages go to standard error; on a terminal a progress line is shown there
 too. Ctrl+C, SIGTERM or SIGHUP stops a split or join and removes what it
@@ -294,7 +323,8 @@ Exit status:
 </source>
         <translation>Использование: velto-splitter
   или:  velto-splitter ФАЙЛ
-  или:  velto-splitter split ФАЙЛ [--size РАЗМЕР] [--recovery N] [--replace]
+  или:  velto-splitter split ФАЙЛ [--size РАЗМЕР | --parts N] [--recovery N]
+                                [--output DIR] [--replace]
   или:  velto-splitter join ЗАГЛУШКА
   или:  velto-splitter verify ЗАГЛУШКА
   или:  velto-splitter repair ЗАГЛУШКА
@@ -302,11 +332,11 @@ Exit status:
 обратно. Без аргументов открывается окно; с одним существующим ФАЙЛОМ окно
 открывается с этим ФАЙЛОМ в поле имени. Окну нужен дисплей.
 
-  split ФАЙЛ          записывает части ФАЙЛА в папку 'ОСНОВА Splitted Files'
+  split ФАЙЛ          записывает части ФАЙЛА в папку &apos;ОСНОВА Splitted Files&apos;
                       рядом с ним (ОСНОВА — имя ФАЙЛА без расширения), а также
-                      пустую заглушку с именем ФАЙЛА, части 'ИМЯ Disk 1',
-                      'ИМЯ Disk 2', ... и список контрольных сумм ИМЯ.sha256
-                      (в том виде, в каком его выводит 'sha256sum'); с
+                      пустую заглушку с именем ФАЙЛА, части &apos;ИМЯ Disk 1&apos;,
+                      &apos;ИМЯ Disk 2&apos;, ... и список контрольных сумм ИМЯ.sha256
+                      (в том виде, в каком его выводит &apos;sha256sum&apos;); с
                       --recovery N ещё и данные восстановления PAR2 ИМЯ.par2
                       и N томов ИМЯ.vol*.par2, тоже внесённых в список.
                       Повторное разделение того же файла записывает новые части
@@ -323,22 +353,28 @@ Exit status:
                       заглушка создаётся
   verify ЗАГЛУШКА     проверяет части по списку ИМЯ.sha256 рядом с заглушкой,
                       не объединяя их; по строке на диск, имя записано так,
-                      как его пишет 'sha256sum'; при наличии данных
+                      как его пишет &apos;sha256sum&apos;; при наличии данных
                       восстановления последняя строка в стандартном потоке
                       ошибок сообщает, сколько дисков можно восстановить
   repair ЗАГЛУШКА     заново создаёт отсутствующие части из данных
                       восстановления как новые файлы; повреждённая часть
-                      сначала откладывается под именем 'ИМЯ Disk N.damaged',
+                      сначала откладывается под именем &apos;ИМЯ Disk N.damaged&apos;,
                       а затем создаётся заново на своём месте
 
-  -s, --size=РАЗМЕР   размер части в байтах, от 1 до 2147483647 (по умолчанию
+  -s, --size=РАЗМЕР   размер части в байтах, от 1 до %3 (по умолчанию
                       %1); суффикс K, M или G означает 1024, 1024^2 или 1024^3
-                      байт; 'floppy' — это %1, 'cd' — 734003200; -s700K — то
+                      байт; &apos;floppy&apos; — это %1, &apos;cd&apos; — 734003200; -s700K — то
                       же, что --size 700K
+                      Размеры под носители: &apos;floppy144&apos;, &apos;zip&apos;, &apos;cd650&apos;,
+                      &apos;cd700&apos;, &apos;dvd&apos;, &apos;fat32&apos; (4294967295, самый большой
+                      файл на FAT32) и &apos;mail&apos; (18000000)
+      --parts=N       разрезать ФАЙЛ на N равных частей (от 1 до %2)
+  -o, --output=КАТАЛОГ создать каталог &apos;BASE Splitted Files&apos; в КАТАЛОГЕ,
+                      а не рядом с ФАЙЛОМ
   -r, --recovery=N    записать N томов восстановления, от 0 до 255 (по
                       умолчанию 0), каждый размером с часть: тогда можно
                       восстановить любые N потерянных или повреждённых дисков
-                      командой join или 'par2 repair'
+                      командой join или &apos;par2 repair&apos;
       --replace       если на диске не хватает места для новых частей рядом с
                       прежними, сначала удалить прежние (без этого параметра
                       такое разделение отклоняется и ничего не записывает)
@@ -346,7 +382,7 @@ Exit status:
   -V, --version       показать версию и выйти
 
 Ограничения: при разделении получается не более %2 частей. Имя каждой части —
-имя ФАЙЛА, за которым следуют ' Disk' и номер части, — должно укладываться в
+имя ФАЙЛА, за которым следуют &apos; Disk&apos; и номер части, — должно укладываться в
 ограничение файловой системы на длину имени: 255 байт в распространённых
 файловых системах Linux.
 
@@ -370,6 +406,14 @@ Exit status:
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
         <translation>Освободите место или повторите разделение с --replace, чтобы сначала удалить прежние части.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces with --output DIR.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -420,6 +464,10 @@ Exit status:
     <message>
         <source>A join takes at most %1 pieces.</source>
         <translation>Объединить можно не более %1 частей.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -635,8 +683,54 @@ Exit status:
         <translation>ошибка записи в стандартный вывод</translation>
     </message>
     <message>
-        <source>Try 'velto-splitter --help' for more information.</source>
+        <source>Try &apos;velto-splitter --help&apos; for more information.</source>
         <translation>Подробнее: «velto-splitter --help».</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SetCheck</name>
+    <message>
+        <source>Disk %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1 disk is OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 disks are OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SizePresets</name>
+    <message>
+        <source>Floppy disk, 1.44 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zip disk, 100 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 650 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD, 700 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD, 4.7 GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAT32 stick, 4 GiB - 1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail, 25 MB limit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -708,6 +802,105 @@ Exit status:
     <message>
         <source> records a swap of pieces that cannot be read, so the pieces may be of two splits. Nothing was changed. Split the file again.</source>
         <translation> описывает замену частей, которую не удаётся прочитать, поэтому части могут относиться к двум разделениям. Ничего не изменено. Разделите файл заново.</translation>
+    </message>
+    <message>
+        <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitOptionsFrame</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Folder In Which The Splitted Files Folder Is Made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse For A Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes A Size That Fits The Medium Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Many Pieces Of One Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recovery disks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pieces go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose folder for the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes that fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size for equal parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the pieces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder For The Pieces</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -824,10 +1017,6 @@ Exit status:
         <translation>Калькулятор</translation>
     </message>
     <message>
-        <source>The split size must be a whole number of bytes, from -2147483648 to 2147483647.</source>
-        <translation>Размер частей должен быть целым числом байтов от -2147483648 до 2147483647.</translation>
-    </message>
-    <message>
         <source>All Files</source>
         <translation>Все файлы</translation>
     </message>
@@ -842,6 +1031,58 @@ Exit status:
     <message>
         <source>Free some space, or split again and let the earlier pieces be deleted first.</source>
         <translation>Освободите место или повторите разделение, разрешив сначала удалить прежние части.</translation>
+    </message>
+    <message>
+        <source>Shows Or Hides The Options Of The Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The split size must be a whole number of bytes, from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the file in the name box first: its length sets the size of the parts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show options</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "engine/PieceLayout.h"
 #include "engine/SplitMarker.h"
 #include "engine/SplitModule.h"
+#include "engine/join/JoinHint.h"
 #include "engine/join/LaterPieces.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "engine/split/SwapJournal.h"
@@ -34,7 +35,11 @@ StageOutcome PlanChecked(JoinPlan& plan) {
 // beyond it: a lost middle disk must not pass for the end of the file.
 StageOutcome PlanUnchecked(JoinPlan& plan) {
   plan.kind = JoinPlan::Kind::Unchecked;
-  if (!FileExists(PiecePath(plan.placeholder, 1))) return Failed(JoinFailure(PiecePath(plan.placeholder, 1)));
+  // Pointed at the file that was split, whose pieces are in their folder
+  // beside it: the box says where.
+  if (!FileExists(PiecePath(plan.placeholder, 1))) {
+    return Failed(WithJoinHint(JoinFailure(PiecePath(plan.placeholder, 1)), plan.placeholder));
+  }
   int count = 1;
   while (OrdinaryFileExists(PiecePath(plan.placeholder, count + 1))) {
     if (++count > kMostPieces) {

@@ -20,12 +20,16 @@ struct SplitPlan {
   bool replaceEarlierSet = false;
   // Said under the refusal when there is too little room: what the user can do.
   QString noRoomAdvice;
+  // Said under a failure to make the set's folder: where else it can go.
+  QString noFolderAdvice;
 
   // Piece k's length, from 1.
   std::int64_t LengthOf(int piece) const;
 };
 
-// `pieceSize` above 0 and `length` at least one piece.
-SplitPlan MakeSplitPlan(const QString& source, std::int64_t length, std::int64_t pieceSize, int recoveryCount);
+// `pieceSize` above 0 and `length` at least one piece. The set goes into
+// `outputFolder`, or beside the source when it is empty.
+SplitPlan MakeSplitPlan(const QString& source, std::int64_t length, std::int64_t pieceSize, int recoveryCount,
+                        const QString& outputFolder = {});
 
 }  // namespace velto

@@ -14,6 +14,7 @@
 #include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/SplitChecksums.h"
 #include "engine/recovery/SplitRecovery.h"
+#include "engine/split/PieceFit.h"
 #include "engine/split/PieceSink.h"
 #include "engine/split/SetFiles.h"
 #include "engine/split/SetSwap.h"
@@ -164,7 +165,7 @@ StageOutcome SplitRun::ClaimFolder() {
   if (CreateFolder(plan_.layout.folder)) {
     undo_.MadeFolder(plan_.layout.folder);
   } else if (GetLastError() != ERROR_ALREADY_EXISTS) {
-    return Failed(SplitFailure(plan_.layout.folder));
+    return Failed(WithFolderAdvice(plan_.layout.folder, LastSystemError(), plan_.noFolderAdvice));
   } else if (!FolderExists(plan_.layout.folder)) {
     return Failed(FailureSaying(DisplayName(plan_.layout.folder) + QCoreApplication::translate("velto::SplitFile", " is a file, not a folder.")));
   }

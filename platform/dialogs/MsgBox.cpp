@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QPointer>
 #include <QThread>
 #include <mutex>
@@ -26,13 +27,27 @@ QWidget* BoxParent() {
   return QApplication::activeWindow();
 }
 
+QMessageBox::Icon IconOf(int style) {
+  if ((style & 0x70) == vbExclamation) return QMessageBox::Warning;
+  if ((style & 0x70) == vbInformation) return QMessageBox::Information;
+  return QMessageBox::NoIcon;
+}
+
 void ShowMessageBox(const QString& prompt, int style, const QString& title) {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  if ((style & 0x70) == vbExclamation) icon = QMessageBox::Warning;
-  if ((style & 0x70) == vbInformation) icon = QMessageBox::Information;
-  QMessageBox box(icon, title, prompt, QMessageBox::Ok, BoxParent());
+  QMessageBox box(IconOf(style), title, prompt, QMessageBox::Ok, BoxParent());
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+bool ShowOfferBox(const QString& prompt, int style, const QString& offer, const QString& title) {
+  QMessageBox box(IconOf(style), title, prompt, QMessageBox::Ok, BoxParent());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* offered = box.addButton(offer, QMessageBox::ActionRole);
+  offered->setObjectName(QStringLiteral("cmdOffer"));
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+  return box.clickedButton() == offered;
 }
 
 std::mutex handlerMutex;
@@ -76,6 +91,20 @@ void MsgBox(const QString& prompt, int style, const QString& title) {
   } else {
     Show(prompt, style, resolvedTitle);
   }
+}
+
+bool MsgBoxWithOffer(const QString& prompt, int style, const QString& offer, const QString& title) {
+  const QString resolvedTitle = title.isEmpty() ? ApplicationTitle() : title;
+  MsgBoxHandler handler;
+  {
+    std::lock_guard lock(handlerMutex);
+    handler = CurrentHandler();
+  }
+  if (handler) {
+    handler(prompt, style, resolvedTitle);
+    return false;
+  }
+  return ShowOfferBox(prompt, style, offer, resolvedTitle);
 }
 
 void SetMsgBoxOwner(QWidget* owner) { Owner() = owner; }

@@ -27,6 +27,12 @@ enum MsgBoxStyle : int {
 // application title.
 void MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
 
+// The same box with one more button, `offer` ("&Open Folder"), after OK,
+// which stays the default for Enter and Esc. True when the offer was chosen.
+// Call it from the GUI thread. A handler that is installed takes the box as
+// any other, and the offer is not taken.
+bool MsgBoxWithOffer(const QString& prompt, int style, const QString& offer, const QString& title = {});
+
 // Every real box opens centred on `owner` (the program's main window) while
 // it shows, under any window system: the box is its transient child. Until
 // then, or with none, a box opens over the active window. Call it from the

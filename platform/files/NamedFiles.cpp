@@ -1,6 +1,8 @@
 #include "platform/files/NamedFiles.h"
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -91,6 +93,18 @@ std::optional<FreeSpace> FreeSpaceIn(const QString& folder) {
       if (unit <= 0 || blocks > std::numeric_limits<std::int64_t>::max() / unit) return std::nullopt;
       return FreeSpace{blocks * unit, std::max<std::int64_t>(unit, 512)};
     }
+    if (errno != ENOENT) return std::nullopt;
+    const std::string::size_type slash = posix.rfind('/');
+    posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> OnFatFileSystem(const QString& folder) {
+  std::string posix = ToPosixPath(ToAnsi(folder).constData());
+  for (int level = 0; level < 2 && !posix.empty(); ++level) {
+    struct statfs status {};
+    if (::statfs(posix.c_str(), &status) == 0) return status.f_type == MSDOS_SUPER_MAGIC;
     if (errno != ENOENT) return std::nullopt;
     const std::string::size_type slash = posix.rfind('/');
     posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);

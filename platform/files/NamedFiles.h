@@ -53,4 +53,9 @@ struct FreeSpace {
 };
 std::optional<FreeSpace> FreeSpaceIn(const QString& folder);
 
+// Whether the file system of `folder` (of its parent when the folder does not
+// exist yet) is FAT, where no file may reach 4 GiB. Nothing when it cannot
+// be told.
+std::optional<bool> OnFatFileSystem(const QString& folder);
+
 }  // namespace velto

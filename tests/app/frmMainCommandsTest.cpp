@@ -62,10 +62,10 @@ TEST(frmMainCommands, SplitCutsTheNamedFileWithTheBoxesSize) {
   EXPECT_EQ(ReadFile(placeholder + " Disk 3"), data.mid(20));
 }
 
-TEST(frmMainCommands, SplitRefusesASizeOutsideThirtyTwoBitsAndWritesNothing) {
+TEST(frmMainCommands, SplitRefusesASizeTheBoxCannotHoldExactlyAndWritesNothing) {
   QTemporaryDir dir;
   WriteFile(dir.filePath("a.bin"), Bytes(10));
-  for (const char* size : {"", "-", "2147483648", "-2147483649", "1E+20"}) {
+  for (const char* size : {"", "-", "1000000000000000", "-1000000000000000", "1E+20"}) {
     SCOPED_TRACE(size);
     frmMain window;
     window.txtFileName->setText(dir.filePath("a.bin"));
@@ -74,7 +74,8 @@ TEST(frmMainCommands, SplitRefusesASizeOutsideThirtyTwoBitsAndWritesNothing) {
     boxes.messages.clear();
     QTest::mouseClick(window.cmdSplit, Qt::LeftButton);
     ASSERT_EQ(boxes.messages.size(), 1u);
-    EXPECT_EQ(boxes.messages[0].prompt, "The split size must be a whole number of bytes, from -2147483648 to 2147483647.");
+    EXPECT_EQ(boxes.messages[0].prompt,
+              "The split size must be a whole number of bytes, from -999999999999999 to 999999999999999.");
     EXPECT_EQ(boxes.messages[0].style, vbExclamation);
     EXPECT_EQ(boxes.messages[0].title, "Velto File Splitter r1.0");
     EXPECT_FALSE(QDir(dir.filePath("a Splitted Files")).exists());

@@ -148,6 +148,38 @@ TEST_F(CommandLineProgramTest, DefaultSizeIsAFloppy) {
   EXPECT_EQ(Read(QStringLiteral("disk Splitted Files/disk.img Disk 2")), bytes.right(10));
 }
 
+TEST_F(CommandLineProgramTest, PartsAndOutputFolderPlaceTheSetWhereAsked) {
+  const QByteArray bytes = Write(QStringLiteral("in/movie.mkv"), 1000);
+  QDir().mkpath(Path(QStringLiteral("out")));
+  const Outcome split = RunProgram({QStringLiteral("split"), QStringLiteral("in/movie.mkv"), QStringLiteral("--parts"),
+                                    QStringLiteral("3"), QStringLiteral("-o"), QStringLiteral("out")});
+  EXPECT_EQ(split.err, kSplitDone);
+  EXPECT_EQ(split.status, 0);
+  EXPECT_EQ(QDir(Path(QStringLiteral("in"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("movie.mkv")});
+  // 334 + 334 + 332: three pieces, the last the shortest.
+  EXPECT_EQ(Read(QStringLiteral("out/movie Splitted Files/movie.mkv Disk 1")), bytes.left(334));
+  EXPECT_EQ(Read(QStringLiteral("out/movie Splitted Files/movie.mkv Disk 3")), bytes.mid(668));
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out/movie Splitted Files/movie.mkv Disk 4"))));
+
+  const Outcome uneven = RunProgram({QStringLiteral("split"), QStringLiteral("in/movie.mkv"),
+                                     QStringLiteral("--parts=999"), QStringLiteral("--output=out2")});
+  EXPECT_EQ(uneven.status, 1);
+  EXPECT_EQ(uneven.err,
+            "velto-splitter: movie.mkv (1000 bytes) cannot be cut into 999 pieces of one size. Nothing was written.\n");
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out2"))));
+}
+
+TEST_F(CommandLineProgramTest, ASetFolderThatCannotBeMadePointsToOutput) {
+  Write(QStringLiteral("a.bin"), 100);
+  const Outcome split = RunProgram(
+      {QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s10"), QStringLiteral("--output=nowhere")});
+  EXPECT_EQ(split.status, 1);
+  EXPECT_EQ(split.err,
+            "velto-splitter: a Splitted Files: No such file or directory. Choose another folder for the pieces with "
+            "--output DIR.\n");
+}
+
 TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageAndWhatHappened) {
   Write(QStringLiteral("small.bin"), 100);
   Write(QStringLiteral("lonely.bin"), 5);
@@ -163,7 +195,7 @@ TEST_F(CommandLineProgramTest, FailedJobsExitOneWithTheirMessageAndWhatHappened)
       {{QStringLiteral("split"), QStringLiteral("")},
        "velto-splitter: Split Files Failed  or You did not choose a file\n"},
       // The largest size is no usage error: the engine refuses the short file.
-      {{QStringLiteral("split"), QStringLiteral("small.bin"), QStringLiteral("--size=2147483647")},
+      {{QStringLiteral("split"), QStringLiteral("small.bin"), QStringLiteral("--size=999999999999999")},
        "velto-splitter: The file you specfied is less than the size you specifed, aborting.\n"},
       {{QStringLiteral("join"), QStringLiteral("lonely.bin")},
        "velto-splitter: lonely.bin Disk 1: No such file or directory.\n"},
@@ -309,7 +341,7 @@ TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {
     QStringList arguments;
     QByteArray message;
   };
-  const QByteArray badSize = "give 1 to 2147483647 bytes";
+  const QByteArray badSize = "give 1 to 999999999999999 bytes";
   const UsageCase cases[] = {
       {{QStringLiteral("frob")}, "velto-splitter: unknown command 'frob'\n"},
       {{QStringLiteral("--size"), QStringLiteral("5")}, "velto-splitter: missing command\n"},
@@ -326,8 +358,8 @@ TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {
        "velto-splitter: join: the piece size is only for split\n"},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size"), QStringLiteral("0")}, badSize},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size"), QStringLiteral("-1")}, badSize},
-      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size"), QStringLiteral("2G")}, badSize},
-      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size=2147483648")}, badSize},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size"), QStringLiteral("931323G")}, badSize},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--size=1000000000000000")}, badSize},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s"), QStringLiteral("lots")}, badSize},
       {{QStringLiteral("repair")}, "velto-splitter: repair: missing PLACEHOLDER\n"},
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-r")},
@@ -337,6 +369,19 @@ TEST_F(CommandLineProgramTest, UsageErrorsExitTwoAndTouchNothing) {
       {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-r"), QStringLiteral("two")}, "give 0 to 255"},
       {{QStringLiteral("join"), QStringLiteral("a.bin"), QStringLiteral("-r1")},
        "velto-splitter: join: recovery volumes are only for split\n"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-o")},
+       "velto-splitter: option '-o' requires an argument\n"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--output=")},
+       "velto-splitter: option '--output' requires an argument\n"},
+      {{QStringLiteral("join"), QStringLiteral("a.bin"), QStringLiteral("-o"), QStringLiteral("out")},
+       "velto-splitter: join: --output is only for split\n"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--parts=0")}, "give 1 to 32766"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--parts"), QStringLiteral("32767")},
+       "give 1 to 32766"},
+      {{QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("--parts=3"), QStringLiteral("-s1K")},
+       "velto-splitter: give either --size or --parts, not both\n"},
+      {{QStringLiteral("verify"), QStringLiteral("a.bin"), QStringLiteral("--parts=3")},
+       "velto-splitter: verify: --parts is only for split\n"},
   };
   for (const UsageCase& row : cases) {
     SCOPED_TRACE(row.arguments.join(u' ').toStdString());

@@ -51,6 +51,8 @@ struct FailureCase {
   std::int32_t pieceSize;
   QString paragraph;  // what happened, under the old text
   bool throughProgram = true;
+  // What the shell says instead, where its advice is its own; empty: the same.
+  QString shellParagraph = {};
 };
 
 void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.name; }
@@ -70,7 +72,9 @@ const FailureCase kFailures[] = {
        return s.Path("disk/report.doc");
      },
      100,
-     "report Splitted Files: Read-only file system. Copy the file to a disk you can write to and split it there."},
+     "report Splitted Files: Read-only file system. Copy the file to a disk you can write to and split it there.",
+     true,
+     "report Splitted Files: Read-only file system. Choose another folder for the pieces with --output DIR."},
     // The first bytes read, a later chunk does not: the copy's failure is
     // the source's, not a piece's.
     {"SplitASourceThatCannotBeReadPartWay", Job::Split,
@@ -179,7 +183,8 @@ TEST_P(FailureReasonTest, SaysWhatHappenedUnderTheOldText) {
                                      : QStringList{"join", path});
   EXPECT_EQ(outcome.status, 1);
   // The shell hears the failure's own paragraph, without the window's heading.
-  EXPECT_EQ(outcome.err, ("velto-splitter: " + c.paragraph + "\n").toUtf8());
+  const QString said = c.shellParagraph.isEmpty() ? c.paragraph : c.shellParagraph;
+  EXPECT_EQ(outcome.err, ("velto-splitter: " + said + "\n").toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(RealFileSystems, FailureReasonTest, ::testing::ValuesIn(kFailures),

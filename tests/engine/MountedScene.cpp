@@ -48,6 +48,16 @@ bool Scene::MountExt4(const QString& name, const QString& size) {
   return Mount(name, {QStringLiteral("-o"), QStringLiteral("loop"), image});
 }
 
+bool Scene::MountFat32(const QString& name, const QString& size) {
+  const QString image = Path(name + QStringLiteral(".img"));
+  if (Run(QStringLiteral("truncate"), {QStringLiteral("-s"), size, image}) != 0 ||
+      Run(QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("32"), image}) != 0) {
+    problem = QStringLiteral("cannot make a FAT32 image (dosfstools)");
+    return false;
+  }
+  return Mount(name, {QStringLiteral("-o"), QStringLiteral("loop"), image});
+}
+
 bool Scene::MountReadOnly(const QString& from, const QString& name) {
   if (!Mount(name, {QStringLiteral("--bind"), Path(from)})) return false;
   if (Run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), Path(name)}) != 0) {

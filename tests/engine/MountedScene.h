@@ -34,6 +34,8 @@ class Scene {
   bool MountTmpfs(const QString& name, const QString& size);
   // A fresh ext4 file system in an image of `size` ("32M") at `name`.
   bool MountExt4(const QString& name, const QString& size);
+  // A fresh FAT32 file system in a sparse image of `size` ("64M") at `name`.
+  bool MountFat32(const QString& name, const QString& size);
   // `from` again at `name`, read-only.
   bool MountReadOnly(const QString& from, const QString& name);
   // `from` again at `name` through FUSE, every read of the file `failing`
