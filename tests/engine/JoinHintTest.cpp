@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/JoinHint.h"
+#include "engine/join/JoinHint.h"
 #include "engine/SplitModule.h"
 #include "tests/engine/EngineTestSupport.h"
 
