@@ -9,19 +9,8 @@ if [ -z "${VELTO_A11Y_SESSION:-}" ]; then
   exec env VELTO_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
-ATSPI=(/usr/bin/python3 "$(dirname "$0")/atspi.py")
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/bus.log" 2>&1 &
-LAUNCHER_PID=$!
-trap 'cleanup; end_process "$LAUNCHER_PID"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_program
-APP_NAME=velto-splitter
-MAIN_PATH="Velto Splitter r1.0/Split Module"
-
-# expect_line FILE PATTERN: one line of the tree matches (grep -E).
-expect_line() {
-  grep -qE -- "$2" "$1" || { cat "$1" >&2; fail "no line like: $2"; }
-}
+source "$(dirname "$0")/a11y_lib.sh"
+start_accessible_program
 
 # listen_during SECONDS LOG EVENT... -- COMMAND...: what the program says on
 # the bus while COMMAND runs.
