@@ -131,19 +131,19 @@
     </message>
     <message>
         <source>%1: %2 is only for split</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 solo sirve para split</translation>
     </message>
     <message>
         <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>tamaño de pieza no válido «%1»: indique de 1 a %2 bytes, un número con K, M o G, «floppy», «cd» o un valor predefinido (véase --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --size o --parts, no ambos</translation>
     </message>
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>número de partes no válido «%1»: indique de 1 a %2</translation>
     </message>
 </context>
 <context>
@@ -411,11 +411,11 @@ Estado de salida:
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bytes) no se puede dividir en %3 piezas del mismo tamaño. No se escribió nada.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces with --output DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otra carpeta para las piezas con --output CARPETA.</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@ Estado de salida:
     </message>
     <message>
         <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las piezas de %1 están en %2; elija %2/%1 para unirlas.</translation>
     </message>
 </context>
 <context>
@@ -693,46 +693,46 @@ Estado de salida:
     <name>velto::SetCheck</name>
     <message>
         <source>Disk %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: %2</translation>
     </message>
     <message>
         <source>The 1 disk is OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está bien.</translation>
     </message>
     <message>
         <source>All %1 disks are OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 discos están bien.</translation>
     </message>
 </context>
 <context>
     <name>velto::SizePresets</name>
     <message>
         <source>Floppy disk, 1.44 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disquete, 1,44 MB</translation>
     </message>
     <message>
         <source>Zip disk, 100 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco Zip, 100 MB</translation>
     </message>
     <message>
         <source>CD, 650 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 650 MB</translation>
     </message>
     <message>
         <source>CD, 700 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 700 MB</translation>
     </message>
     <message>
         <source>DVD, 4.7 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD, 4,7 GB</translation>
     </message>
     <message>
         <source>FAT32 stick, 4 GiB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria FAT32, 4 GiB - 1 byte</translation>
     </message>
     <message>
         <source>E-mail, 25 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo, límite de 25 MB</translation>
     </message>
 </context>
 <context>
@@ -807,102 +807,102 @@ Estado de salida:
     </message>
     <message>
         <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las piezas de %1 tendrían %2 bytes, pero %3 está en un disco FAT, que admite archivos de %4 bytes como máximo. No se escribió nada. Elija un tamaño de pieza de %4 bytes como máximo u otra carpeta para las piezas.</translation>
     </message>
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una pieza de %1 tendría %2, pero en %4 solo quedan %3 libres. No se escribió nada. Elija un tamaño de pieza menor u otra carpeta para las piezas.</translation>
     </message>
 </context>
 <context>
     <name>velto::SplitOptionsFrame</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Recovery disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos de recuperación:</translation>
     </message>
     <message>
         <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos adicionales con los que se pueden reconstruir discos perdidos o dañados</translation>
     </message>
     <message>
         <source>Pieces go to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas en:</translation>
     </message>
     <message>
         <source>The Folder In Which The Splitted Files Folder Is Made</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta en la que se crea la carpeta Splitted Files</translation>
     </message>
     <message>
         <source>Beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto al archivo</translation>
     </message>
     <message>
         <source>Browse For A Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar una carpeta para las piezas</translation>
     </message>
     <message>
         <source>Sizes that fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños útiles:</translation>
     </message>
     <message>
         <source>Writes A Size That Fits The Medium Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en la casilla de tamaño uno que se ajusta al soporte</translation>
     </message>
     <message>
         <source>Choose a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un tamaño</translation>
     </message>
     <message>
         <source>Equal parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes iguales:</translation>
     </message>
     <message>
         <source>How Many Pieces Of One Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas piezas del mismo tamaño</translation>
     </message>
     <message>
         <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe en la casilla de tamaño el que divide el archivo en ese número de piezas</translation>
     </message>
     <message>
         <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba las piezas del juego indicado y ofrece repararlas</translation>
     </message>
     <message>
         <source>Recovery disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos de recuperación</translation>
     </message>
     <message>
         <source>Pieces go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas en</translation>
     </message>
     <message>
         <source>Choose folder for the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la carpeta de las piezas</translation>
     </message>
     <message>
         <source>Sizes that fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaños útiles</translation>
     </message>
     <message>
         <source>Equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes iguales</translation>
     </message>
     <message>
         <source>Set size for equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el tamaño para partes iguales</translation>
     </message>
     <message>
         <source>Check the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar las piezas</translation>
     </message>
     <message>
         <source>Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de las piezas</translation>
     </message>
 </context>
 <context>
@@ -1036,55 +1036,55 @@ Estado de salida:
     </message>
     <message>
         <source>Shows Or Hides The Options Of The Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra u oculta las opciones de la división</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones &gt;&gt;</translation>
     </message>
     <message>
         <source>Set Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>The split size must be a whole number of bytes, from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de las piezas debe ser un número entero de bytes, de %1 a %2.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otra carpeta para las piezas en Opciones &gt;&gt; y vuelva a dividir.</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reparar</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir carpeta</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Opciones</translation>
     </message>
     <message>
         <source>Name the file in the name box first: its length sets the size of the parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique primero el archivo en la casilla del nombre: su longitud fija el tamaño de las partes.</translation>
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bytes) no se puede dividir en %3 piezas del mismo tamaño.</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opciones</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar opciones</translation>
     </message>
 </context>
 </TS>

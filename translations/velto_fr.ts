@@ -131,19 +131,19 @@
     </message>
     <message>
         <source>%1: %2 is only for split</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ne s&apos;emploie qu&apos;avec split</translation>
     </message>
     <message>
         <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>taille de morceau non valide « %1 » : indiquez de 1 à %2 octets, un nombre suivi de K, M ou G, « floppy », « cd » ou un préréglage (voir --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --size ou --parts, pas les deux</translation>
     </message>
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de parties non valide « %1 » : indiquez de 1 à %2</translation>
     </message>
 </context>
 <context>
@@ -412,11 +412,11 @@ Code de sortie :
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 octets) ne peut pas être découpé en %3 morceaux de même taille. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces with --output DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre dossier pour les morceaux avec --output DOSSIER.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@ Code de sortie :
     </message>
     <message>
         <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les morceaux de %1 se trouvent dans %2 ; choisissez %2/%1 pour les réassembler.</translation>
     </message>
 </context>
 <context>
@@ -694,46 +694,46 @@ Code de sortie :
     <name>velto::SetCheck</name>
     <message>
         <source>Disk %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque %1 : %2</translation>
     </message>
     <message>
         <source>The 1 disk is OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est en bon état.</translation>
     </message>
     <message>
         <source>All %1 disks are OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 disques sont en bon état.</translation>
     </message>
 </context>
 <context>
     <name>velto::SizePresets</name>
     <message>
         <source>Floppy disk, 1.44 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disquette, 1,44 Mo</translation>
     </message>
     <message>
         <source>Zip disk, 100 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque Zip, 100 Mo</translation>
     </message>
     <message>
         <source>CD, 650 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 650 Mo</translation>
     </message>
     <message>
         <source>CD, 700 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 700 Mo</translation>
     </message>
     <message>
         <source>DVD, 4.7 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD, 4,7 Go</translation>
     </message>
     <message>
         <source>FAT32 stick, 4 GiB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé FAT32, 4 Gio - 1 octet</translation>
     </message>
     <message>
         <source>E-mail, 25 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, limite de 25 Mo</translation>
     </message>
 </context>
 <context>
@@ -808,102 +808,102 @@ Code de sortie :
     </message>
     <message>
         <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les morceaux de %1 feraient %2 octets, mais %3 se trouve sur un disque FAT, qui n&apos;accepte pas de fichiers de plus de %4 octets. Rien n&apos;a été écrit. Choisissez une taille de morceau d&apos;au plus %4 octets, ou un autre dossier pour les morceaux.</translation>
     </message>
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un morceau de %1 ferait %2, mais seuls %3 sont libres dans %4. Rien n&apos;a été écrit. Choisissez une taille de morceau plus petite, ou un autre dossier pour les morceaux.</translation>
     </message>
 </context>
 <context>
     <name>velto::SplitOptionsFrame</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Recovery disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques de secours :</translation>
     </message>
     <message>
         <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques supplémentaires permettant de reconstruire les disques perdus ou abîmés</translation>
     </message>
     <message>
         <source>Pieces go to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceaux dans :</translation>
     </message>
     <message>
         <source>The Folder In Which The Splitted Files Folder Is Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier dans lequel le dossier Splitted Files est créé</translation>
     </message>
     <message>
         <source>Beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>À côté du fichier</translation>
     </message>
     <message>
         <source>Browse For A Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier pour les morceaux</translation>
     </message>
     <message>
         <source>Sizes that fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles adaptées :</translation>
     </message>
     <message>
         <source>Writes A Size That Fits The Medium Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans la case de taille une taille adaptée au support</translation>
     </message>
     <message>
         <source>Choose a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une taille</translation>
     </message>
     <message>
         <source>Equal parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties égales :</translation>
     </message>
     <message>
         <source>How Many Pieces Of One Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de morceaux de même taille</translation>
     </message>
     <message>
         <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit dans la case de taille la taille qui découpe le fichier en autant de morceaux</translation>
     </message>
     <message>
         <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie les morceaux du jeu indiqué et propose de les réparer</translation>
     </message>
     <message>
         <source>Recovery disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Disques de secours</translation>
     </message>
     <message>
         <source>Pieces go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Morceaux dans</translation>
     </message>
     <message>
         <source>Choose folder for the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier des morceaux</translation>
     </message>
     <message>
         <source>Sizes that fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tailles adaptées</translation>
     </message>
     <message>
         <source>Equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties égales</translation>
     </message>
     <message>
         <source>Set size for equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer la taille pour des parties égales</translation>
     </message>
     <message>
         <source>Check the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les morceaux</translation>
     </message>
     <message>
         <source>Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des morceaux</translation>
     </message>
 </context>
 <context>
@@ -1037,55 +1037,55 @@ Code de sortie :
     </message>
     <message>
         <source>Shows Or Hides The Options Of The Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche ou masque les options du découpage</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options &gt;&gt;</translation>
     </message>
     <message>
         <source>Set Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>The split size must be a whole number of bytes, from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille des morceaux doit être un nombre entier d&apos;octets, de %1 à %2.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un autre dossier pour les morceaux dans Options &gt;&gt;, puis découpez de nouveau.</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réparer</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le dossier</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Options</translation>
     </message>
     <message>
         <source>Name the file in the name box first: its length sets the size of the parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez d&apos;abord le fichier dans la case du nom : sa longueur fixe la taille des parties.</translation>
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 octets) ne peut pas être découpé en %3 morceaux de même taille.</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les options</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options</translation>
     </message>
 </context>
 </TS>

@@ -131,19 +131,19 @@
     </message>
     <message>
         <source>%1: %2 is only for split</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 vale solo per split</translation>
     </message>
     <message>
         <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>dimensione dei pezzi non valida «%1»: indicare da 1 a %2 byte, un numero con K, M o G, «floppy», «cd» o una misura predefinita (vedere --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indicare --size o --parts, non entrambi</translation>
     </message>
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di parti non valido «%1»: indicare da 1 a %2</translation>
     </message>
 </context>
 <context>
@@ -410,11 +410,11 @@ Stato di uscita:
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 byte) non si può dividere in %3 pezzi uguali. Non è stato scritto nulla.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces with --output DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un&apos;altra cartella per i pezzi con --output CARTELLA.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +468,7 @@ Stato di uscita:
     </message>
     <message>
         <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pezzi di %1 si trovano in %2; scegliere %2/%1 per ricomporli.</translation>
     </message>
 </context>
 <context>
@@ -692,46 +692,46 @@ Stato di uscita:
     <name>velto::SetCheck</name>
     <message>
         <source>Disk %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: %2</translation>
     </message>
     <message>
         <source>The 1 disk is OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco è a posto.</translation>
     </message>
     <message>
         <source>All %1 disks are OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i %1 dischi sono a posto.</translation>
     </message>
 </context>
 <context>
     <name>velto::SizePresets</name>
     <message>
         <source>Floppy disk, 1.44 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischetto, 1,44 MB</translation>
     </message>
     <message>
         <source>Zip disk, 100 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco Zip, 100 MB</translation>
     </message>
     <message>
         <source>CD, 650 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 650 MB</translation>
     </message>
     <message>
         <source>CD, 700 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 700 MB</translation>
     </message>
     <message>
         <source>DVD, 4.7 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD, 4,7 GB</translation>
     </message>
     <message>
         <source>FAT32 stick, 4 GiB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiavetta FAT32, 4 GiB - 1 byte</translation>
     </message>
     <message>
         <source>E-mail, 25 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, limite di 25 MB</translation>
     </message>
 </context>
 <context>
@@ -806,102 +806,102 @@ Stato di uscita:
     </message>
     <message>
         <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>I pezzi di %1 sarebbero di %2 byte, ma %3 si trova su un disco FAT, che accetta file di al massimo %4 byte. Non è stato scritto nulla. Scegliere una dimensione di al massimo %4 byte o un&apos;altra cartella per i pezzi.</translation>
     </message>
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un pezzo di %1 sarebbe di %2, ma in %4 sono liberi solo %3. Non è stato scritto nulla. Scegliere una dimensione più piccola o un&apos;altra cartella per i pezzi.</translation>
     </message>
 </context>
 <context>
     <name>velto::SplitOptionsFrame</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Recovery disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischi di recupero:</translation>
     </message>
     <message>
         <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischi aggiuntivi da cui ricostruire i dischi persi o danneggiati</translation>
     </message>
     <message>
         <source>Pieces go to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzi in:</translation>
     </message>
     <message>
         <source>The Folder In Which The Splitted Files Folder Is Made</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella in cui viene creata la cartella Splitted Files</translation>
     </message>
     <message>
         <source>Beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Accanto al file</translation>
     </message>
     <message>
         <source>Browse For A Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia per una cartella per i pezzi</translation>
     </message>
     <message>
         <source>Sizes that fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure adatte:</translation>
     </message>
     <message>
         <source>Writes A Size That Fits The Medium Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive nella casella della misura una misura adatta al supporto</translation>
     </message>
     <message>
         <source>Choose a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una misura</translation>
     </message>
     <message>
         <source>Equal parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti uguali:</translation>
     </message>
     <message>
         <source>How Many Pieces Of One Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti pezzi della stessa misura</translation>
     </message>
     <message>
         <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive nella casella della misura quella che divide il file in altrettanti pezzi</translation>
     </message>
     <message>
         <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i pezzi dell&apos;insieme indicato e propone di ripararli</translation>
     </message>
     <message>
         <source>Recovery disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dischi di recupero</translation>
     </message>
     <message>
         <source>Pieces go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzi in</translation>
     </message>
     <message>
         <source>Choose folder for the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella per i pezzi</translation>
     </message>
     <message>
         <source>Sizes that fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Misure adatte</translation>
     </message>
     <message>
         <source>Equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti uguali</translation>
     </message>
     <message>
         <source>Set size for equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la misura per parti uguali</translation>
     </message>
     <message>
         <source>Check the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla i pezzi</translation>
     </message>
     <message>
         <source>Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella per i pezzi</translation>
     </message>
 </context>
 <context>
@@ -1035,55 +1035,55 @@ Stato di uscita:
     </message>
     <message>
         <source>Shows Or Hides The Options Of The Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nasconde le opzioni della divisione</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni &gt;&gt;</translation>
     </message>
     <message>
         <source>Set Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>The split size must be a whole number of bytes, from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misura dei pezzi deve essere un numero intero di byte, da %1 a %2.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un&apos;altra cartella per i pezzi in Opzioni &gt;&gt;, poi dividere di nuovo.</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripara</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri cartella</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Opzioni</translation>
     </message>
     <message>
         <source>Name the file in the name box first: its length sets the size of the parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare prima il file nella casella del nome: la sua lunghezza stabilisce la misura delle parti.</translation>
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 byte) non si può dividere in %3 pezzi uguali.</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi opzioni</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra opzioni</translation>
     </message>
 </context>
 </TS>

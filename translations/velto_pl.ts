@@ -131,19 +131,19 @@
     </message>
     <message>
         <source>%1: %2 is only for split</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 dotyczy tylko split</translation>
     </message>
     <message>
         <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy rozmiar części „%1”: podaj od 1 do %2 bajtów, liczbę z K, M lub G, „floppy”, „cd” lub gotowy rozmiar (zob. --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --size albo --parts, nie oba</translation>
     </message>
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowa liczba części „%1”: podaj od 1 do %2</translation>
     </message>
 </context>
 <context>
@@ -409,11 +409,11 @@ Kod wyjścia:
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bajtów) nie da się podzielić na %3 części równej wielkości. Niczego nie zapisano.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces with --output DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inny folder na części za pomocą --output FOLDER.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +467,7 @@ Kod wyjścia:
     </message>
     <message>
         <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części pliku %1 są w %2; wybierz %2/%1, aby je scalić.</translation>
     </message>
 </context>
 <context>
@@ -691,46 +691,46 @@ Kod wyjścia:
     <name>velto::SetCheck</name>
     <message>
         <source>Disk %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk %1: %2</translation>
     </message>
     <message>
         <source>The 1 disk is OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest w porządku.</translation>
     </message>
     <message>
         <source>All %1 disks are OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie dyski (%1) są w porządku.</translation>
     </message>
 </context>
 <context>
     <name>velto::SizePresets</name>
     <message>
         <source>Floppy disk, 1.44 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyskietka, 1,44 MB</translation>
     </message>
     <message>
         <source>Zip disk, 100 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk Zip, 100 MB</translation>
     </message>
     <message>
         <source>CD, 650 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 650 MB</translation>
     </message>
     <message>
         <source>CD, 700 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 700 MB</translation>
     </message>
     <message>
         <source>DVD, 4.7 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD, 4,7 GB</translation>
     </message>
     <message>
         <source>FAT32 stick, 4 GiB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendrive FAT32, 4 GiB - 1 bajt</translation>
     </message>
     <message>
         <source>E-mail, 25 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, limit 25 MB</translation>
     </message>
 </context>
 <context>
@@ -805,102 +805,102 @@ Kod wyjścia:
     </message>
     <message>
         <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części pliku %1 miałyby %2 bajtów, ale %3 leży na dysku FAT, który mieści pliki co najwyżej %4-bajtowe. Niczego nie zapisano. Wybierz rozmiar części najwyżej %4 bajtów albo inny folder na części.</translation>
     </message>
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna część pliku %1 miałaby %2, ale w %4 wolne jest tylko %3. Niczego nie zapisano. Wybierz mniejszy rozmiar części albo inny folder na części.</translation>
     </message>
 </context>
 <context>
     <name>velto::SplitOptionsFrame</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Recovery disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyski zapasowe:</translation>
     </message>
     <message>
         <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodatkowe dyski, z których można odtworzyć zgubione lub uszkodzone dyski</translation>
     </message>
     <message>
         <source>Pieces go to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Części do:</translation>
     </message>
     <message>
         <source>The Folder In Which The Splitted Files Folder Is Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder, w którym powstaje folder Splitted Files</translation>
     </message>
     <message>
         <source>Beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Obok pliku</translation>
     </message>
     <message>
         <source>Browse For A Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż folder na części</translation>
     </message>
     <message>
         <source>Sizes that fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasujące rozmiary:</translation>
     </message>
     <message>
         <source>Writes A Size That Fits The Medium Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje do pola rozmiaru rozmiar pasujący do nośnika</translation>
     </message>
     <message>
         <source>Choose a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz rozmiar</translation>
     </message>
     <message>
         <source>Equal parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Równe części:</translation>
     </message>
     <message>
         <source>How Many Pieces Of One Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile części jednakowej wielkości</translation>
     </message>
     <message>
         <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisuje do pola rozmiaru rozmiar, który dzieli plik na tyle części</translation>
     </message>
     <message>
         <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza części wskazanego zestawu i proponuje ich naprawę</translation>
     </message>
     <message>
         <source>Recovery disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyski zapasowe</translation>
     </message>
     <message>
         <source>Pieces go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Części do</translation>
     </message>
     <message>
         <source>Choose folder for the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder na części</translation>
     </message>
     <message>
         <source>Sizes that fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasujące rozmiary</translation>
     </message>
     <message>
         <source>Equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Równe części</translation>
     </message>
     <message>
         <source>Set size for equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw rozmiar dla równych części</translation>
     </message>
     <message>
         <source>Check the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź części</translation>
     </message>
     <message>
         <source>Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder na części</translation>
     </message>
 </context>
 <context>
@@ -1034,55 +1034,55 @@ Kod wyjścia:
     </message>
     <message>
         <source>Shows Or Hides The Options Of The Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje lub ukrywa opcje dzielenia</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje &gt;&gt;</translation>
     </message>
     <message>
         <source>Set Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź</translation>
     </message>
     <message>
         <source>The split size must be a whole number of bytes, from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar części musi być liczbą całkowitą bajtów, od %1 do %2.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz inny folder na części w Opcje &gt;&gt; i podziel ponownie.</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napraw</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz folder</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Opcje</translation>
     </message>
     <message>
         <source>Name the file in the name box first: its length sets the size of the parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz plik w polu nazwy: jego długość wyznacza rozmiar części.</translation>
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bajtów) nie da się podzielić na %3 części równej wielkości.</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj opcje</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż opcje</translation>
     </message>
 </context>
 </TS>

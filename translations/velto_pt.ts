@@ -131,19 +131,19 @@
     </message>
     <message>
         <source>%1: %2 is only for split</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 só serve para split</translation>
     </message>
     <message>
         <source>invalid piece size &apos;%1&apos;: give 1 to %2 bytes, a number with K, M or G, &apos;floppy&apos;, &apos;cd&apos; or a preset (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>tamanho de pedaço inválido &quot;%1&quot;: indique de 1 a %2 bytes, um número com K, M ou G, &quot;floppy&quot;, &quot;cd&quot; ou um tamanho predefinido (veja --help)</translation>
     </message>
     <message>
         <source>give either --size or --parts, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --size ou --parts, não os dois</translation>
     </message>
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>número de partes inválido &quot;%1&quot;: indique de 1 a %2</translation>
     </message>
 </context>
 <context>
@@ -408,11 +408,11 @@ Status de saída:
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bytes) não pode ser dividido em %3 pedaços do mesmo tamanho. Nada foi gravado.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces with --output DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outra pasta para os pedaços com --output PASTA.</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@ Status de saída:
     </message>
     <message>
         <source>The pieces of %1 are in %2; choose %2/%1 to join them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pedaços de %1 estão em %2; escolha %2/%1 para juntá-los.</translation>
     </message>
 </context>
 <context>
@@ -690,46 +690,46 @@ Status de saída:
     <name>velto::SetCheck</name>
     <message>
         <source>Disk %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco %1: %2</translation>
     </message>
     <message>
         <source>The 1 disk is OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está em ordem.</translation>
     </message>
     <message>
         <source>All %1 disks are OK.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os %1 discos estão em ordem.</translation>
     </message>
 </context>
 <context>
     <name>velto::SizePresets</name>
     <message>
         <source>Floppy disk, 1.44 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disquete, 1,44 MB</translation>
     </message>
     <message>
         <source>Zip disk, 100 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco Zip, 100 MB</translation>
     </message>
     <message>
         <source>CD, 650 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 650 MB</translation>
     </message>
     <message>
         <source>CD, 700 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>CD, 700 MB</translation>
     </message>
     <message>
         <source>DVD, 4.7 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD, 4,7 GB</translation>
     </message>
     <message>
         <source>FAT32 stick, 4 GiB - 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen drive FAT32, 4 GiB - 1 byte</translation>
     </message>
     <message>
         <source>E-mail, 25 MB limit</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, limite de 25 MB</translation>
     </message>
 </context>
 <context>
@@ -804,102 +804,102 @@ Status de saída:
     </message>
     <message>
         <source>The pieces of %1 would be %2 bytes, but %3 is on a FAT disk, which holds files of at most %4 bytes. Nothing was written. Choose a piece size of at most %4 bytes, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pedaços de %1 teriam %2 bytes, mas %3 está num disco FAT, que aceita arquivos de no máximo %4 bytes. Nada foi gravado. Escolha um tamanho de no máximo %4 bytes ou outra pasta para os pedaços.</translation>
     </message>
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pedaço de %1 teria %2, mas só há %3 livres em %4. Nada foi gravado. Escolha um tamanho menor ou outra pasta para os pedaços.</translation>
     </message>
 </context>
 <context>
     <name>velto::SplitOptionsFrame</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Recovery disks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos de recuperação:</translation>
     </message>
     <message>
         <source>Extra Disks From Which Lost Or Damaged Disks Can Be Rebuilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos extras a partir dos quais discos perdidos ou danificados podem ser reconstruídos</translation>
     </message>
     <message>
         <source>Pieces go to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedaços em:</translation>
     </message>
     <message>
         <source>The Folder In Which The Splitted Files Folder Is Made</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta em que a pasta Splitted Files é criada</translation>
     </message>
     <message>
         <source>Beside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao lado do arquivo</translation>
     </message>
     <message>
         <source>Browse For A Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar uma pasta para os pedaços</translation>
     </message>
     <message>
         <source>Sizes that fit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanhos que cabem:</translation>
     </message>
     <message>
         <source>Writes A Size That Fits The Medium Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve na caixa de tamanho um tamanho que cabe na mídia</translation>
     </message>
     <message>
         <source>Choose a size</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tamanho</translation>
     </message>
     <message>
         <source>Equal parts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes iguais:</translation>
     </message>
     <message>
         <source>How Many Pieces Of One Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos pedaços do mesmo tamanho</translation>
     </message>
     <message>
         <source>Writes The Size That Cuts The File Into That Many Pieces Into The Size Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve na caixa de tamanho o tamanho que divide o arquivo nesse número de pedaços</translation>
     </message>
     <message>
         <source>Checks The Pieces Of The Named Set And Offers To Repair Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica os pedaços do conjunto indicado e oferece repará-los</translation>
     </message>
     <message>
         <source>Recovery disks</source>
-        <translation type="unfinished"></translation>
+        <translation>Discos de recuperação</translation>
     </message>
     <message>
         <source>Pieces go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedaços em</translation>
     </message>
     <message>
         <source>Choose folder for the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta dos pedaços</translation>
     </message>
     <message>
         <source>Sizes that fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanhos que cabem</translation>
     </message>
     <message>
         <source>Equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes iguais</translation>
     </message>
     <message>
         <source>Set size for equal parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o tamanho para partes iguais</translation>
     </message>
     <message>
         <source>Check the pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar os pedaços</translation>
     </message>
     <message>
         <source>Folder For The Pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta dos pedaços</translation>
     </message>
 </context>
 <context>
@@ -1033,55 +1033,55 @@ Status de saída:
     </message>
     <message>
         <source>Shows Or Hides The Options Of The Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra ou oculta as opções da divisão</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções &gt;&gt;</translation>
     </message>
     <message>
         <source>Set Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>The split size must be a whole number of bytes, from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho dos pedaços deve ser um número inteiro de bytes, de %1 a %2.</translation>
     </message>
     <message>
         <source>Choose another folder for the pieces under Options &gt;&gt;, then split again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha outra pasta para os pedaços em Opções &gt;&gt; e divida de novo.</translation>
     </message>
     <message>
         <source>&amp;Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reparar</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir pasta</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Opções</translation>
     </message>
     <message>
         <source>Name the file in the name box first: its length sets the size of the parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique primeiro o arquivo na caixa do nome: o tamanho dele define o tamanho das partes.</translation>
     </message>
     <message>
         <source>%1 (%2 bytes) cannot be cut into %3 pieces of one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 bytes) não pode ser dividido em %3 pedaços do mesmo tamanho.</translation>
     </message>
     <message>
         <source>Hide options</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar opções</translation>
     </message>
     <message>
         <source>Show options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar opções</translation>
     </message>
 </context>
 </TS>
