@@ -281,3 +281,17 @@ expect_no_maximize() {
     fi
   fi
 }
+
+# next_box TITLE: answers the box up now with Return and waits for the next
+# one under the same title (a box that follows another is not waited away).
+next_box() {
+  local first next=""
+  first=$(wait_window "$1")
+  focus_window "$first" key Return
+  for _ in $(seq 50); do
+    next=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$first" | head -n1 || true)
+    [ -n "$next" ] && break
+    sleep 0.1
+  done
+  [ -n "$next" ] || fail "no box after the first under $1"
+}

@@ -98,14 +98,7 @@ click_frame_control $JOIN
 text=$(read_box "$APP_TITLE")
 grep -q "successfully joined" <<<"$text" || fail "join with a lost disk: $text"
 # The rebuilt disk's box follows under the same title.
-first=$(wait_window "$APP_TITLE")
-focus_window "$first" key Return
-for _ in $(seq 50); do
-  next=$(xdotool search --onlyvisible --name "$APP_TITLE" 2>/dev/null | grep -vx "$first" | head -n1 || true)
-  [ -n "$next" ] && break
-  sleep 0.1
-done
-[ -n "$next" ] || fail "no box after the join's success box"
+next_box "$APP_TITLE"
 close_box "$APP_TITLE"
 cmp "$pieces" "$WORK/in/big300.bin" || fail "the rebuilding join differs"
 

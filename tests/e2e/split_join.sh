@@ -61,14 +61,7 @@ click_frame_control $JOIN
 text=$(read_box "$APP_TITLE")
 grep -q "successfully joined" <<<"$text" || fail "join with a lost disk: $text"
 # The next box has the same title: the first is dismissed, not waited away.
-first=$(wait_window "$APP_TITLE")
-focus_window "$first" key Return
-for _ in $(seq 50); do
-  next=$(xdotool search --onlyvisible --name "$APP_TITLE" 2>/dev/null | grep -vx "$first" | head -n1 || true)
-  [ -n "$next" ] && break
-  sleep 0.1
-done
-[ -n "$next" ] || fail "no box after the success box"
+next_box "$APP_TITLE"
 text=$(read_box "$APP_TITLE")
 echo "then: $text"
 grep -q "Disk 2 of 3 was missing and has been rebuilt" <<<"$text" || fail "no rebuilt-disk box: $text"
