@@ -18,7 +18,7 @@ packages=(
   time coreutils
   dpkg-dev desktop-file-utils file man-db groff-base
   appstream lintian librsvg2-bin libglib2.0-bin
-  mount fuse3 python3-fusepy e2fsprogs dosfstools xdg-utils
+  mount fuse3 python3-fusepy e2fsprogs dosfstools fusefat xdg-utils
   clang libclang-rt-14-dev valgrind
 )
 

@@ -9,10 +9,12 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
 #include "platform/files/AnsiText.h"
+#include "platform/files/MountTable.h"
 #include "platform/files/PosixBridge.h"
 
 namespace velto {
@@ -29,6 +31,20 @@ bool StatOf(const QString& path, struct stat& status) {
 }
 
 bool FailBecauseFolder() { return FailWithSystemError({ERROR_ACCESS_DENIED, EISDIR, nullptr}) != 0; }
+
+// A FUSE file system does not tell its kind through statfs; the mount
+// table does (a FAT stick mounted by a FUSE driver still stops at 4 GiB).
+std::optional<bool> IsFatFileSystem(const std::string& existing, const struct statfs& status) {
+  if (status.f_type == MSDOS_SUPER_MAGIC) return true;
+  if (status.f_type != FUSE_SUPER_MAGIC) return false;
+  char* resolved = ::realpath(existing.c_str(), nullptr);
+  if (resolved == nullptr) return std::nullopt;
+  const std::string path(resolved);
+  std::free(resolved);
+  const std::optional<std::string> type = MountedTypeAt(path);
+  if (!type) return std::nullopt;
+  return IsFatType(*type);
+}
 
 }  // namespace
 
@@ -91,6 +107,8 @@ std::optional<FreeSpace> FreeSpaceIn(const QString& folder) {
       const auto unit = static_cast<std::int64_t>(status.f_frsize > 0 ? status.f_frsize : status.f_bsize);
       const auto blocks = static_cast<std::int64_t>(status.f_bavail);
       if (unit <= 0 || blocks > std::numeric_limits<std::int64_t>::max() / unit) return std::nullopt;
+      // A file system of no size does not tell its space (some FUSE drivers).
+      if (status.f_blocks == 0) return std::nullopt;
       return FreeSpace{blocks * unit, std::max<std::int64_t>(unit, 512)};
     }
     if (errno != ENOENT) return std::nullopt;
@@ -104,7 +122,7 @@ std::optional<bool> OnFatFileSystem(const QString& folder) {
   std::string posix = ToPosixPath(ToAnsi(folder).constData());
   for (int level = 0; level < 2 && !posix.empty(); ++level) {
     struct statfs status {};
-    if (::statfs(posix.c_str(), &status) == 0) return status.f_type == MSDOS_SUPER_MAGIC;
+    if (::statfs(posix.c_str(), &status) == 0) return IsFatFileSystem(posix, status);
     if (errno != ENOENT) return std::nullopt;
     const std::string::size_type slash = posix.rfind('/');
     posix = slash == std::string::npos ? "." : slash == 0 ? "/" : posix.substr(0, slash);

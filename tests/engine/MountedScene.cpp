@@ -55,7 +55,8 @@ bool Scene::MountFat32(const QString& name, const QString& size) {
     problem = QStringLiteral("cannot make a FAT32 image (dosfstools)");
     return false;
   }
-  return Mount(name, {QStringLiteral("-o"), QStringLiteral("loop"), image});
+  if (Mount(name, {QStringLiteral("-o"), QStringLiteral("loop"), image})) return true;
+  return MountWithFuse(name, QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image});
 }
 
 bool Scene::MountReadOnly(const QString& from, const QString& name) {
@@ -68,10 +69,18 @@ bool Scene::MountReadOnly(const QString& from, const QString& name) {
 }
 
 bool Scene::MountFailing(const QString& from, const QString& name, const QString& failing) {
+  return MountWithFuse(name, QStringLiteral("/usr/bin/python3"), {QStringLiteral(VELTO_FAILING_FS), Path(from)},
+                       failing);
+}
+
+// Where the kernel has no driver for a file system (no vfat in a container),
+// its FUSE driver stands in.
+bool Scene::MountWithFuse(const QString& name, const QString& program, QStringList arguments, const QString& last) {
   QDir().mkpath(Path(name));
-  if (!QProcess::startDetached(QStringLiteral("/usr/bin/python3"),
-                               {QStringLiteral(VELTO_FAILING_FS), Path(from), Path(name), failing})) {
-    problem = QStringLiteral("cannot start the FUSE file system");
+  arguments << Path(name);
+  if (!last.isEmpty()) arguments << last;
+  if (!QProcess::startDetached(program, arguments)) {
+    problem = QStringLiteral("cannot start the FUSE file system ") + program;
     return false;
   }
   for (int tries = 0; tries < 200; ++tries) {
@@ -81,7 +90,7 @@ bool Scene::MountFailing(const QString& from, const QString& name, const QString
     }
     QThread::msleep(50);
   }
-  problem = QStringLiteral("the FUSE file system did not come up (python3-fusepy, fuse3, /dev/fuse)");
+  problem = QStringLiteral("the FUSE file system did not come up (") + program + QStringLiteral(", /dev/fuse)");
   return false;
 }
 

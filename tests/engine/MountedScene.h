@@ -44,6 +44,8 @@ class Scene {
 
  private:
   bool Mount(const QString& name, QStringList arguments);
+  bool MountWithFuse(const QString& name, const QString& program, QStringList arguments,
+                     const QString& last = QString());
   static void Unmount(const QString& path);
 
   QTemporaryDir dir_;

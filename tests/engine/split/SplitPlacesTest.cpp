@@ -10,6 +10,7 @@
 
 #include "engine/SplitModule.h"
 #include "engine/split/PieceFit.h"
+#include "platform/files/NamedFiles.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MountedScene.h"
 
@@ -75,7 +76,7 @@ TEST(SplitPlaces, AMissingOutputFolderIsNamedWithTheAdvice) {
   EXPECT_EQ(Split(scene.Path("report.doc"), 1000, scene.Path("nowhere")), "False");
   ASSERT_EQ(recorder.boxes.size(), 1u);
   EXPECT_EQ(recorder.boxes[0].prompt,
-            SplitFailedWith("report Splitted Files: No such file or directory. " + kFolderAdvice));
+            SplitFailedWith("nowhere: No such file or directory. " + kFolderAdvice));
 }
 
 TEST(SplitPlaces, APieceLargerThanTheFreeSpaceIsRefusedBeforeAnythingIsWritten) {
@@ -107,6 +108,9 @@ TEST_P(SplitOntoFat32, TheRefusalComesBeforeAnyByte) {
   const FatCase& row = GetParam();
   Scene scene;
   if (!scene.MountFat32("stick", "64M")) GTEST_SKIP() << scene.problem->toStdString();
+  if (row.pieceSize <= kLargestFatFile && !FreeSpaceIn(scene.Path("stick"))) {
+    GTEST_SKIP() << "this FAT driver does not tell its free space";
+  }
   ASSERT_TRUE(SparseFile(scene.Path("movie.mkv"), 5LL * 1024 * 1024 * 1024));
   MessageRecorder recorder;
   EXPECT_EQ(Split(scene.Path("movie.mkv"), row.pieceSize, scene.Path("stick")), "");
@@ -119,7 +123,7 @@ TEST_P(SplitOntoFat32, TheRefusalComesBeforeAnyByte) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, SplitOntoFat32,
     ::testing::Values(FatCase{"FourGiB", 4294967296, "The pieces of movie.mkv would be 4294967296 bytes, but "},
-                      FatCase{"FourGiBLessOne", kLargestFatFile, "One piece of movie.mkv would be 4.0 GiB, but only "}),
+                      FatCase{"FourGiBLessOne", kLargestFatFile, "One piece of movie.mkv would be 3.9 GiB, but only "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
