@@ -34,7 +34,10 @@ QString PieceFitRefusal(const SplitPlan& plan) {
 }
 
 Failure WithFolderAdvice(const QString& folder, const SystemError& error, const QString& advice) {
-  Failure failure = FailureOf(folder, error, FailedJob::Split);
+  // Making a folder inside one that is missing fails for the missing one,
+  // which is the folder the user chose: name it.
+  const bool chosenMissing = error.own == nullptr && error.number == ENOENT;
+  Failure failure = FailureOf(chosenMissing ? FolderOf(folder) : folder, error, FailedJob::Split);
   const bool refused = error.own == nullptr && (error.number == EACCES || error.number == EPERM ||
                                                 error.number == EROFS || error.number == ENOENT);
   if (refused && !advice.isEmpty()) failure.advice = advice;

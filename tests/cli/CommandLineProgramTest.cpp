@@ -176,7 +176,7 @@ TEST_F(CommandLineProgramTest, ASetFolderThatCannotBeMadePointsToOutput) {
       {QStringLiteral("split"), QStringLiteral("a.bin"), QStringLiteral("-s10"), QStringLiteral("--output=nowhere")});
   EXPECT_EQ(split.status, 1);
   EXPECT_EQ(split.err,
-            "velto-splitter: a Splitted Files: No such file or directory. Choose another folder for the pieces with "
+            "velto-splitter: nowhere: No such file or directory. Choose another folder for the pieces with "
             "--output DIR.\n");
 }
 
