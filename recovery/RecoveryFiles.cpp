@@ -63,61 +63,6 @@ RecoveryError InputFile::ReadAt(std::uint64_t offset, std::span<std::byte> bytes
   return {};
 }
 
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), end_(other.end_), path_(std::move(other.path_)) {}
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    end_ = other.end_;
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
-OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-RecoveryError OutputFile::Create(const std::string& path) {
-  path_ = path;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return RecoveryError::FromErrno(path, errno);
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
-  end_ = 0;
-  return {};
-}
-
-RecoveryError OutputFile::WriteAt(std::uint64_t offset, std::span<const std::byte> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                               static_cast<off_t>(offset + done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return RecoveryError::FromErrno(path_, errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  end_ = std::max(end_, offset + bytes.size());
-  return {};
-}
-
-RecoveryError OutputFile::Append(std::span<const std::byte> bytes) { return WriteAt(end_, bytes); }
-
-RecoveryError OutputFile::Finish() {
-  const int fd = std::exchange(fd_, -1);
-  if (fd < 0) return RecoveryError::FromErrno(path_, EBADF);
-  const bool synced = ::fsync(fd) == 0;
-  const int syncError = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!synced) return RecoveryError::FromErrno(path_, syncError);
-  if (!closed) return RecoveryError::FromErrno(path_, errno);
-  return {};
-}
-
 void RemoveQuietly(const std::string& path) { ::unlink(path.c_str()); }
 
 std::string JoinPath(const std::string& folder, const std::string& name) {

@@ -9,10 +9,10 @@
 
 namespace velto {
 
-// The recovery code's own file access, on POSIX paths: the recovery library
+// The recovery code's own reading, on POSIX paths: the recovery library
 // stands below the Windows-form file stand-ins and keeps to plain POSIX
-// calls, reading pieces and volumes at given offsets and patching a
-// volume's header after its data.
+// calls, reading pieces and volumes at given offsets. What it writes goes
+// through the caller's outputs (RecoveryOutput.h).
 
 // A file opened for reading only.
 class InputFile {
@@ -36,31 +36,6 @@ class InputFile {
  private:
   int fd_ = -1;
   std::uint64_t size_ = 0;
-  std::string path_;
-};
-
-// A new file, ours alone: creation fails if anything of that name is there,
-// a link included, so nobody else's file is ever written.
-class OutputFile {
- public:
-  OutputFile() = default;
-  OutputFile(const OutputFile&) = delete;
-  OutputFile& operator=(const OutputFile&) = delete;
-  OutputFile(OutputFile&& other) noexcept;
-  OutputFile& operator=(OutputFile&& other) noexcept;
-  // Closes without flushing; a caller that gives up deletes the file.
-  ~OutputFile();
-
-  RecoveryError Create(const std::string& path);
-  const std::string& path() const { return path_; }
-  RecoveryError Append(std::span<const std::byte> bytes);
-  RecoveryError WriteAt(std::uint64_t offset, std::span<const std::byte> bytes);
-  // Flushes the data to the disk and closes.
-  RecoveryError Finish();
-
- private:
-  int fd_ = -1;
-  std::uint64_t end_ = 0;
   std::string path_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "recovery/Par2Packets.h"
 #include "recovery/RecoveryError.h"
+#include "recovery/RecoveryOutput.h"
 #include "recovery/RecoveryPass.h"
 #include "recovery/SetDescription.h"
 #include "recovery/VolumeSource.h"
@@ -110,10 +111,10 @@ class RecoverySet {
                         const Sink& sink, std::uint64_t memoryBudget = 64ull << 20,
                         const RecoveryProgress& progress = {}) const;
 
-  // Rebuilds each listed file into a new file at its path: written under a
-  // temporary name, flushed, then given the name only if nothing has that
-  // name by then (never over a file, never through a link). On failure
-  // nothing new is left. `check`, when given, is asked about each rebuilt
+  // Rebuilds each listed file into a new file at its path, through
+  // `outputs`: written whole under a name of its own, then given the name
+  // only if nothing has that name by then (never over a file, never through
+  // a link). On failure nothing new is left. `check`, when given, is asked about each rebuilt
   // file (at its temporary path) before any is given its name; a failure it
   // returns fails the repair.
   struct Target {
@@ -121,7 +122,7 @@ class RecoverySet {
     std::string path;
   };
   using TargetCheck = std::function<RecoveryError(const Target& target, const std::string& temporaryPath)>;
-  RecoveryError Repair(const Assessment& assessment, std::span<const Target> targets,
+  RecoveryError Repair(const Assessment& assessment, std::span<const Target> targets, RecoveryOutputs& outputs,
                        const TargetCheck& check = {}, const StopCheck& stop = {}) const;
 
   const std::string& folder() const { return folder_; }

@@ -89,8 +89,9 @@ struct RecoveryWriter::State {
   std::uint64_t BytesOf(std::size_t first, std::size_t count) const;
   // What a reading of pieces [first, first + sums.size()) gave.
   RecoveryError Record(std::size_t first, const std::vector<PieceSums>& sums);
-  RecoveryError WriteFiles();
-  RecoveryError EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes);
+  RecoveryError WriteFiles(RecoveryOutputs& outputs);
+  RecoveryError WriteVolumes(std::vector<AppendingOutput>& files);
+  RecoveryError EncodeFromDisk(std::span<AppendingOutput> volumes, VolumeHashes& hashes);
 };
 
 std::uint64_t RecoveryWriter::HeadBytes(std::uint64_t pieceLength) {
@@ -311,62 +312,67 @@ RecoveryError RecoveryWriter::ReadPieces(std::size_t first, std::size_t count, c
   return s.Record(first, sums);
 }
 
-RecoveryError RecoveryWriter::Finish(const RecoveryProgress& progress) {
+RecoveryError RecoveryWriter::Finish(RecoveryOutputs& outputs, const RecoveryProgress& progress) {
   State& s = *state_;
   for (const PieceProgress& p : s.progress) VELTO_VERIFY(p.done);
   if (!s.inMemory && !s.pass) s.pass = std::make_unique<SharedPass>(s.BytesOf(0, s.pieces.size()), progress);
-  return s.WriteFiles();
+  return s.WriteFiles(outputs);
 }
 
-RecoveryError RecoveryWriter::State::WriteFiles() {
+RecoveryError RecoveryWriter::State::WriteFiles(RecoveryOutputs& outputs) {
+  // The index first, then one volume per slice; each written whole under a
+  // name of its own, and all placed only once every one is.
+  std::vector<AppendingOutput> files(recoveryCount + 1);
+  std::vector<std::string> names;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    names.push_back(JoinPath(folder, f == 0 ? par2::IndexName(setName)
+                                            : par2::VolumeName(setName, f - 1, recoveryCount)));
+    std::unique_ptr<RecoveryOutput> made;
+    if (auto error = outputs.Create(names.back(), made); error.failed()) return error;
+    files[f] = AppendingOutput(std::move(made));
+  }
+  if (auto error = WriteVolumes(files); error.failed()) return error;
+  std::vector<std::string> placed;
+  for (std::size_t f = 0; f < files.size(); ++f) {
+    if (auto error = files[f]->Place(); error.failed()) {
+      for (const std::string& path : placed) RemoveQuietly(path);
+      return error;
+    }
+    placed.push_back(names[f]);
+  }
+  return outputs.FlushFolder(folder);
+}
+
+// Each volume: its recovery slice, then the critical packets and the
+// creator, as the stock tool lays out a one-slice volume.
+RecoveryError RecoveryWriter::State::WriteVolumes(std::vector<AppendingOutput>& files) {
   const std::vector<std::byte> critical = par2::CriticalPackets(set);
   const std::vector<std::byte> creator = par2::CreatorPacket(set.setId);
-  std::vector<std::string> created;
-  const auto fail = [&](RecoveryError error) {
-    for (const std::string& path : created) RemoveQuietly(path);
-    return error;
-  };
-
-  OutputFile index;
-  if (auto e = index.Create(JoinPath(folder, par2::IndexName(setName))); e.failed()) return e;
-  created.push_back(index.path());
-  if (auto e = index.Append(critical); e.failed()) return fail(e);
-  if (auto e = index.Append(creator); e.failed()) return fail(e);
-  if (auto e = index.Finish(); e.failed()) return fail(e);
-
-  // Each volume: its recovery slice, then the critical packets and the
-  // creator, as the stock tool lays out a one-slice volume.
-  std::vector<OutputFile> volumes(recoveryCount);
-  for (std::size_t e = 0; e < recoveryCount; ++e) {
-    const std::string path = JoinPath(folder, par2::VolumeName(setName, e, recoveryCount));
-    if (auto error = volumes[e].Create(path); error.failed()) return fail(error);
-    created.push_back(path);
-  }
+  std::span<AppendingOutput> volumes(files.data() + 1, recoveryCount);
   VolumeHashes hashes(set.setId, recoveryCount);
   if (inMemory) {
     hashes.Update({recovery.begin(), recovery.end()});
     for (std::size_t e = 0; e < recoveryCount; ++e) {
       const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
                                                     sliceSize, hashes.Of(e));
-      if (auto error = volumes[e].Append(header); error.failed()) return fail(error);
-      if (auto error = volumes[e].Append(recovery[e]); error.failed()) return fail(error);
+      if (auto error = volumes[e].Append(header); error.failed()) return error;
+      if (auto error = volumes[e].Append(recovery[e]); error.failed()) return error;
     }
   } else {
-    if (auto error = EncodeFromDisk(volumes, hashes); error.failed()) return fail(error);
+    if (auto error = EncodeFromDisk(volumes, hashes); error.failed()) return error;
   }
-  for (std::size_t e = 0; e < recoveryCount; ++e) {
-    if (auto error = volumes[e].Append(critical); error.failed()) return fail(error);
-    if (auto error = volumes[e].Append(creator); error.failed()) return fail(error);
-    if (auto error = volumes[e].Finish(); error.failed()) return fail(error);
+  for (AppendingOutput& file : files) {
+    if (auto error = file.Append(critical); error.failed()) return error;
+    if (auto error = file.Append(creator); error.failed()) return error;
   }
   return {};
 }
 
-RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& volumes, VolumeHashes& hashes) {
+RecoveryError RecoveryWriter::State::EncodeFromDisk(std::span<AppendingOutput> volumes, VolumeHashes& hashes) {
   // The header carries the hash of the data, so it is written last, over a
   // placeholder of its size.
   const std::array<std::byte, par2::kHeaderBytes + 4> placeholder{};
-  for (OutputFile& volume : volumes) {
+  for (AppendingOutput& volume : volumes) {
     if (auto error = volume.Append(placeholder); error.failed()) return error;
   }
   // One stripe of every recovery slice, plus one for each piece of its
@@ -393,14 +399,14 @@ RecoveryError RecoveryWriter::State::EncodeFromDisk(std::vector<OutputFile>& vol
   for (std::size_t e = 0; e < recoveryCount; ++e) {
     const auto header = par2::RecoverySliceHeader(set.setId, static_cast<std::uint32_t>(e),
                                                   sliceSize, hashes.Of(e));
-    if (auto error = volumes[e].WriteAt(0, header); error.failed()) return error;
+    if (auto error = volumes[e]->WriteAt(0, header); error.failed()) return error;
   }
   return {};
 }
 
 RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
-                               const std::vector<std::string>& pieceNames,
-                               std::size_t recoveryCount, std::uint64_t memoryBudget,
+                               const std::vector<std::string>& pieceNames, std::size_t recoveryCount,
+                               RecoveryOutputs& outputs, std::uint64_t memoryBudget,
                                const RecoveryProgress& progress) {
   // The heads first, on the pass's threads: the slices are numbered by ids
   // made from them. Pieces are opened a few at a time: a set of thousands
@@ -431,7 +437,7 @@ RecoveryError WriteRecoverySet(const std::string& folder, const std::string& set
   RecoveryWriter writer(folder, setName, pieces, recoveryCount, memoryBudget);
   for (std::size_t i = 0; i < pieces.size(); ++i) writer.SetHeadHash(i, heads[i]);
   if (auto error = writer.ReadPieces(progress); error.failed()) return error;
-  return writer.Finish();
+  return writer.Finish(outputs);
 }
 
 }  // namespace velto

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recovery/RecoveryError.h"
+#include "recovery/RecoveryOutput.h"
 #include "recovery/RecoveryPass.h"
 
 namespace velto {
@@ -38,8 +39,9 @@ constexpr std::uint64_t kRecoveryMemoryBudget = 64ull << 20;
 //      pieces side by side on up to two threads; or ReadPieces over ranges
 //      of pieces, each as soon as its pieces are written, on the calling
 //      thread.
-//   3. Finish writes the index and the volumes as new files in the folder
-//      (nothing of those names may be there), flushed to disk.
+//   3. Finish writes the index and the volumes through the caller's outputs,
+//      each whole, placed as new files in the folder (nothing of those names
+//      may be there) once all are written, and the folder flushed.
 // Any failure reports the file and the reason; files this writer created are
 // deleted again.
 class RecoveryWriter {
@@ -75,7 +77,7 @@ class RecoveryWriter {
                            PieceTap* tap = nullptr);
   // `progress` hears of the second pass over the pieces when the slices are
   // computed from the disk and no whole ReadPieces came first.
-  RecoveryError Finish(const RecoveryProgress& progress = {});
+  RecoveryError Finish(RecoveryOutputs& outputs, const RecoveryProgress& progress = {});
 
   // The index, then the volumes in order: the files Finish writes.
   std::vector<std::string> OutputNames() const;
@@ -87,9 +89,8 @@ class RecoveryWriter {
 
 // The same over pieces already on disk.
 RecoveryError WriteRecoverySet(const std::string& folder, const std::string& setName,
-                               const std::vector<std::string>& pieceNames,
-                               std::size_t recoveryCount,
-                               std::uint64_t memoryBudget = kRecoveryMemoryBudget,
+                               const std::vector<std::string>& pieceNames, std::size_t recoveryCount,
+                               RecoveryOutputs& outputs, std::uint64_t memoryBudget = kRecoveryMemoryBudget,
                                const RecoveryProgress& progress = {});
 
 }  // namespace velto

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/recovery/WholeFileOutputs.h"
 #include "recovery/Checksums.h"
 #include "recovery/Gf16Region.h"
 #include "recovery/Md5Lanes.h"
@@ -161,7 +162,8 @@ int Write(const std::string& folder, const std::string& name, std::size_t pieces
   std::vector<std::string> names;
   for (std::size_t i = 1; i <= pieces; ++i) names.push_back(name + " Disk " + std::to_string(i));
   const auto start = std::chrono::steady_clock::now();
-  const RecoveryError error = WriteRecoverySet(folder, name, names, count);
+  WholeFileOutputs outputs;
+  const RecoveryError error = WriteRecoverySet(folder, name, names, count, outputs);
   if (error.failed()) {
     std::fprintf(stderr, "%s\n", error.Describe().c_str());
     return 1;

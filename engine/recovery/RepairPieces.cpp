@@ -20,6 +20,7 @@
 #include "engine/recovery/PieceSet.h"
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
+#include "engine/recovery/WholeFileOutputs.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "recovery/RecoveryFiles.h"
@@ -248,8 +249,9 @@ bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stopF
   }
   if (!plan.targets.empty()) {
     // A refusal or a stop puts the damaged pieces set aside back (SetAsidePieces).
+    WholeFileOutputs outputs(".rebuilding");
     const RecoveryError error =
-        pieces.set.Repair(assessment, plan.targets, ListCheck(list, pieces.fileOf, stop), stop);
+        pieces.set.Repair(assessment, plan.targets, outputs, ListCheck(list, pieces.fileOf, stop), stop);
     if (error.failed()) {
       MsgBox(error.stopped() ? StoppedText() : RepairFailedText(error), vbExclamation);
       return false;

@@ -15,6 +15,7 @@
 #include "engine/recovery/RecoveryLane.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "engine/recovery/SourceHeads.h"
+#include "engine/recovery/WholeFileOutputs.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
@@ -166,7 +167,8 @@ SplitRecovery::Outcome SplitRecovery::Write(std::vector<OtherListedFile>& lines,
     observer.Progress(progress);
     return true;
   };
-  if (const RecoveryError error = writer_->Finish(report); error.failed()) return failed(error);
+  WholeFileOutputs outputs;
+  if (const RecoveryError error = writer_->Finish(outputs, report); error.failed()) return failed(error);
   const QString folder = FolderOf(placeholder_);
   const std::vector<std::string> names = writer_->OutputNames();
   for (const std::string& name : names) written_.append(folder + u'\\' + FromPosixName(name));

@@ -185,4 +185,20 @@ BOOL ReadFileAt(HANDLE file, std::int64_t offset, void* buffer, DWORD count, DWO
   return 1;
 }
 
+BOOL WriteFileAt(HANDLE file, std::int64_t offset, const void* buffer, DWORD count) {
+  const int fd = DescriptorOrFail(file);
+  if (fd < 0) return 0;
+  const auto* bytes = static_cast<const char*>(buffer);
+  DWORD done = 0;
+  while (done < count) {
+    const ssize_t moved = ::pwrite(fd, bytes + done, count - done, offset + done);
+    if (moved < 0) {
+      if (errno == EINTR) continue;
+      return FailWithErrno(errno);
+    }
+    done += static_cast<DWORD>(moved);
+  }
+  return 1;
+}
+
 }  // namespace velto

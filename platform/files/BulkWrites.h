@@ -71,4 +71,7 @@ HANDLE DuplicateFileHandle(HANDLE file);
 // As ReadFile, at `offset`, leaving the position as it was.
 BOOL ReadFileAt(HANDLE file, std::int64_t offset, void* buffer, DWORD count, DWORD* got);
 
+// As WriteFile, the whole count at `offset`, leaving the position as it was.
+BOOL WriteFileAt(HANDLE file, std::int64_t offset, const void* buffer, DWORD count);
+
 }  // namespace velto

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/files/AnsiText.h"
+#include "platform/files/BulkWrites.h"
 #include "platform/files/PosixBridge.h"
 #include "platform/files/SystemReason.h"
 #include "platform/files/TemporaryFiles.h"
@@ -23,8 +25,22 @@ bool WholeFileWrite::Write(const QByteArray& bytes) {
          written == static_cast<DWORD>(bytes.size());
 }
 
-bool WholeFileWrite::Place(Placement placement) {
-  const bool whole = handle_.valid() && FlushFileBuffers(handle_.get()) && handle_.Close() && Rename(placement);
+bool WholeFileWrite::WriteAt(std::int64_t offset, const void* data, std::size_t size) {
+  constexpr std::size_t kMostAtOnce = std::size_t{1} << 30;
+  const auto* bytes = static_cast<const char*>(data);
+  for (std::size_t done = 0; done < size;) {
+    const std::size_t part = std::min(size - done, kMostAtOnce);
+    if (!WriteFileAt(handle_.get(), offset + static_cast<std::int64_t>(done), bytes + done, static_cast<DWORD>(part))) {
+      return false;
+    }
+    done += part;
+  }
+  return true;
+}
+
+bool WholeFileWrite::Place(Placement placement, FolderFlush flush) {
+  const bool whole =
+      handle_.valid() && FlushFileBuffers(handle_.get()) && handle_.Close() && Rename(placement, flush);
   if (whole) {
     temporary_.clear();
     return true;
@@ -36,7 +52,7 @@ bool WholeFileWrite::Place(Placement placement) {
 }
 
 UniqueHandle WholeFileWrite::PlaceHolding(Placement placement) {
-  if (handle_.valid() && FlushFileBuffers(handle_.get()) && Rename(placement)) {
+  if (handle_.valid() && FlushFileBuffers(handle_.get()) && Rename(placement, FolderFlush::Now)) {
     temporary_.clear();
     return std::move(handle_);
   }
@@ -46,14 +62,15 @@ UniqueHandle WholeFileWrite::PlaceHolding(Placement placement) {
   return {};
 }
 
-bool WholeFileWrite::Rename(Placement placement) {
+bool WholeFileWrite::Rename(Placement placement, FolderFlush flush) {
+  const bool now = flush == FolderFlush::Now;
   switch (placement) {
     case Placement::Replace:
       return MoveFileExA(ToAnsi(temporary_).constData(), ToAnsi(final_).constData(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                         MOVEFILE_REPLACE_EXISTING | (now ? MOVEFILE_WRITE_THROUGH : 0)) != 0;
     case Placement::ReplaceKeepingPermissions:
       return ReplaceFileA(ToAnsi(final_).constData(), ToAnsi(temporary_).constData(), nullptr,
-                          REPLACEFILE_WRITE_THROUGH, nullptr, nullptr) != 0;
+                          now ? REPLACEFILE_WRITE_THROUGH : 0, nullptr, nullptr) != 0;
     case Placement::NeverReplace: break;
   }
   // A link never replaces: a file that took the name meanwhile stays.
@@ -64,7 +81,7 @@ bool WholeFileWrite::Rename(Placement placement) {
     return false;
   }
   ::unlink(from.c_str());
-  return FlushFolderOf(to) != 0;
+  return !now || FlushFolderOf(to) != 0;
 }
 
 void WholeFileWrite::Drop() {

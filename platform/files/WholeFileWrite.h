@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
@@ -22,6 +24,9 @@ class WholeFileWrite {
     ReplaceKeepingPermissions,  // and the new one takes its permissions
     NeverReplace,               // placing fails where the final name is taken
   };
+  // Whether placing puts the new name on the disk before it returns, or
+  // the caller does, once for many files (FlushFolderNames).
+  enum class FolderFlush { Now, ByCaller };
 
   // `temporaryStem`: the temporary's path, in the final name's folder,
   // before the number that keeps running writes apart.
@@ -37,9 +42,11 @@ class WholeFileWrite {
 
   // Appends all of `bytes`.
   bool Write(const QByteArray& bytes);
+  // Writes all of `size` bytes at `offset`, the position staying.
+  bool WriteAt(std::int64_t offset, const void* data, std::size_t size);
   // Puts the file in place; false, with GetLastError telling why and the
   // temporary deleted, when it could not be.
-  bool Place(Placement placement);
+  bool Place(Placement placement, FolderFlush flush = FolderFlush::Now);
   // As Place, the file staying open and held without sharing: ours until
   // the returned handle closes. Invalid when it could not be placed.
   UniqueHandle PlaceHolding(Placement placement);
@@ -47,7 +54,7 @@ class WholeFileWrite {
   void Drop();
 
  private:
-  bool Rename(Placement placement);
+  bool Rename(Placement placement, FolderFlush flush);
 
   QString final_;
   QString temporary_;

@@ -12,6 +12,7 @@
 namespace velto {
 namespace {
 
+using recoverytest::Outputs;
 using recoverytest::PieceFolder;
 using recoverytest::ReadBytes;
 using recoverytest::RunPar2;
@@ -26,7 +27,7 @@ std::vector<std::string> WithPieces(std::vector<std::string> args, const PieceFo
 
 TEST(Par2Interop, StockToolVerifiesOurSet) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2, Outputs()).failed());
   std::string output;
   EXPECT_EQ(RunPar2(folder.path(), {"verify", "data.bin.par2"}, &output), 0) << output;
   // Each volume alone describes the whole set too.
@@ -36,7 +37,7 @@ TEST(Par2Interop, StockToolVerifiesOurSet) {
 
 TEST(Par2Interop, StockToolRepairsDeletedAndDamagedPiecesFromOurVolumes) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 3).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 3, Outputs()).failed());
   std::filesystem::remove(folder.PiecePath(0));
   std::filesystem::remove(folder.PiecePath(5));
   auto damaged = folder.Original(3);
@@ -54,7 +55,7 @@ TEST(Par2Interop, OurPacketsAreTheStockToolsByteForByte) {
   // recovery slices must come out identical; only the creator differs.
   PieceFolder ours("data.bin", kSizes);
   PieceFolder theirs("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(ours.path(), "data.bin", ours.PieceNames(), 2).failed());
+  ASSERT_FALSE(WriteRecoverySet(ours.path(), "data.bin", ours.PieceNames(), 2, Outputs()).failed());
   std::string output;
   ASSERT_EQ(RunPar2(theirs.path(), WithPieces({"create", "-q", "-s20004", "-c2", "-n2", "-u", "data.bin.par2"}, theirs),
                     &output),
@@ -99,7 +100,7 @@ TEST(Par2Interop, WeRebuildFromTheStockToolsVolumes) {
   ASSERT_TRUE(a.CanRebuild());
   std::vector<RecoverySet::Target> targets;
   for (std::size_t piece : {0, 2, 5}) targets.push_back({set.FileIndex(folder.PieceName(piece)), folder.PiecePath(piece)});
-  ASSERT_FALSE(set.Repair(a, targets).failed());
+  ASSERT_FALSE(set.Repair(a, targets, Outputs()).failed());
   for (std::size_t i = 0; i < folder.size(); ++i) {
     EXPECT_EQ(ReadBytes(folder.PiecePath(i)), folder.Original(i)) << folder.PieceName(i);
   }

@@ -15,6 +15,7 @@ namespace velto {
 namespace {
 
 using recoverytest::Exists;
+using recoverytest::Outputs;
 using recoverytest::PieceFolder;
 using recoverytest::ReadBytes;
 using recoverytest::WriteBytes;
@@ -44,7 +45,7 @@ std::map<std::size_t, std::vector<std::byte>> RebuildAll(const RecoverySet& set,
 // pieces `lost` are gone.
 void LoadWithout(const PieceFolder& folder, std::size_t recovery, std::initializer_list<std::size_t> lost,
                  RecoverySet& set, RecoverySet::Assessment& a) {
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), recovery).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), recovery, Outputs()).failed());
   for (const std::size_t piece : lost) std::filesystem::remove(folder.PiecePath(piece));
   ASSERT_FALSE(RecoverySet::Load(folder.path(), "data.bin", set).failed());
   ASSERT_FALSE(set.Assess(a).failed());
@@ -54,7 +55,7 @@ TEST(RecoveryEncoding, SmallSetMatchesTheHandComputedSlices) {
   PieceFolder folder("t", {});
   WriteBytes(folder.File("t Disk 1"), {std::byte{1}, std::byte{0}, std::byte{0}, std::byte{0}});
   WriteBytes(folder.File("t Disk 2"), {std::byte{0}, std::byte{1}, std::byte{3}});
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "t", {"t Disk 1", "t Disk 2"}, 2).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "t", {"t Disk 1", "t Disk 2"}, 2, Outputs()).failed());
   RecoverySet set;
   ASSERT_FALSE(RecoverySet::Load(folder.path(), "t", set).failed());
   ASSERT_EQ(set.SliceSize(), 4u);
@@ -89,7 +90,7 @@ class RebuildPositions : public ::testing::TestWithParam<LossCase> {};
 TEST_P(RebuildPositions, LostPiecesComeBackByteForByte) {
   const LossCase& c = GetParam();
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), folder.setName(), folder.PieceNames(), c.recovery).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), folder.setName(), folder.PieceNames(), c.recovery, Outputs()).failed());
   for (std::size_t piece : c.lost) {
     if (c.damageInstead) {
       auto bytes = folder.Original(piece);
@@ -162,7 +163,7 @@ TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
       step = n;
     }
   }
-  ASSERT_FALSE(writer.Finish().failed());
+  ASSERT_FALSE(writer.Finish(Outputs()).failed());
 
   const std::uint64_t slices = 3 * writer.SliceSize();
   // In memory on two threads, in memory on one, from the disk in the widest
@@ -170,7 +171,7 @@ TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
   for (const std::uint64_t budget : {kRecoveryMemoryBudget, slices + slices / 2, slices - 1, std::uint64_t{1}}) {
     SCOPED_TRACE(budget);
     PieceFolder read("data.bin", sizes);
-    ASSERT_FALSE(WriteRecoverySet(read.path(), "data.bin", read.PieceNames(), 3, budget).failed());
+    ASSERT_FALSE(WriteRecoverySet(read.path(), "data.bin", read.PieceNames(), 3, Outputs(), budget).failed());
     for (const std::string& name : writer.OutputNames()) {
       EXPECT_EQ(ReadBytes(read.File(name)), ReadBytes(streamed.File(name))) << name;
     }
@@ -200,7 +201,7 @@ TEST_P(WriterPaths, ReadingThePiecesWritesWhatStreamingThemWrites) {
       ASSERT_FALSE(rangeWriter.ReadPieces(first, end - first, {}, &tap).failed());
       end = first;
     }
-    ASSERT_FALSE(rangeWriter.Finish().failed());
+    ASSERT_FALSE(rangeWriter.Finish(Outputs()).failed());
     for (const std::string& name : writer.OutputNames()) {
       EXPECT_EQ(ReadBytes(ranged.File(name)), ReadBytes(streamed.File(name))) << name;
     }
@@ -243,7 +244,7 @@ TEST(RecoveryWriter, ReportsEveryByteReadAndStopsWhenTold) {
       seenTotal = total;
       return true;
     };
-    ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2, budget, watch).failed());
+    ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 2, Outputs(), budget, watch).failed());
     EXPECT_TRUE(ordered);
     // From the disk, the pieces are read a second time.
     EXPECT_EQ(seenTotal, (budget == 1 ? 2 : 1) * 12 * 50000u);
@@ -251,7 +252,7 @@ TEST(RecoveryWriter, ReportsEveryByteReadAndStopsWhenTold) {
 
     PieceFolder stopped("data.bin", sizes);
     const RecoveryProgress stop = [](std::uint64_t, std::uint64_t) { return false; };
-    const RecoveryError error = WriteRecoverySet(stopped.path(), "data.bin", stopped.PieceNames(), 2, budget, stop);
+    const RecoveryError error = WriteRecoverySet(stopped.path(), "data.bin", stopped.PieceNames(), 2, Outputs(), budget, stop);
     EXPECT_TRUE(error.stopped()) << error.Describe();
     for (const auto& entry : std::filesystem::directory_iterator(stopped.path())) {
       EXPECT_NE(entry.path().extension(), ".par2") << entry.path();  // no recovery file left
@@ -271,7 +272,7 @@ TEST(RecoveryWriter, ChangedHeadIsRefusedAndExistingOutputIsNeverOverwritten) {
   EXPECT_EQ(changed.path, folder.PiecePath(0));
 
   WriteBytes(folder.File("data.bin.vol0+1.par2"), {std::byte{42}});
-  const RecoveryError error = WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1);
+  const RecoveryError error = WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1, Outputs());
   EXPECT_EQ(error.systemError, EEXIST);
   EXPECT_EQ(error.path, folder.File("data.bin.vol0+1.par2"));
   EXPECT_EQ(ReadBytes(folder.File("data.bin.vol0+1.par2")), std::vector<std::byte>{std::byte{42}});
@@ -341,7 +342,7 @@ TEST(RecoverySet, MoreLossesThanRecoverySaysHowManyCanBeRebuilt) {
 
 TEST(RecoverySet, DamagedVolumesAreIgnoredAndTheRestStillRebuild) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 3).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 3, Outputs()).failed());
   // Volume 0: one flipped bit in its recovery data; volume 2: cut short;
   // the index: gone. Volume 1 alone still describes the set.
   auto volume = ReadBytes(folder.File("data.bin.vol0+1.par2"));
@@ -367,7 +368,7 @@ TEST(RecoverySet, DamagedVolumesAreIgnoredAndTheRestStillRebuild) {
 
 TEST(RecoverySet, SizeCheckTrustsPresentPiecesButTakesTheCallersVerdict) {
   PieceFolder folder("data.bin", kSizes);
-  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1).failed());
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), "data.bin", folder.PieceNames(), 1, Outputs()).failed());
   auto bytes = folder.Original(3);
   bytes[0] ^= std::byte{1};
   WriteBytes(folder.PiecePath(3), bytes);
@@ -397,14 +398,14 @@ TEST(RecoverySet, RepairWritesNewFilesOnlyWhereNothingIs) {
   WriteBytes(other, {std::byte{9}});
   ASSERT_EQ(::symlink(other.c_str(), folder.PiecePath(4).c_str()), 0);
   const std::vector<RecoverySet::Target> targets = {{first, folder.PiecePath(0)}, {last, folder.PiecePath(4)}};
-  const RecoveryError refused = set.Repair(a, targets);
+  const RecoveryError refused = set.Repair(a, targets, Outputs());
   EXPECT_EQ(refused.systemError, EEXIST);
   EXPECT_EQ(ReadBytes(other), std::vector<std::byte>{std::byte{9}});
   EXPECT_FALSE(Exists(folder.PiecePath(0)));
   EXPECT_FALSE(Exists(folder.PiecePath(0) + ".rebuilding"));
 
   std::filesystem::remove(folder.PiecePath(4));
-  ASSERT_FALSE(set.Repair(a, targets).failed());
+  ASSERT_FALSE(set.Repair(a, targets, Outputs()).failed());
   EXPECT_EQ(ReadBytes(folder.PiecePath(0)), folder.Original(0));
   EXPECT_EQ(ReadBytes(folder.PiecePath(4)), folder.Original(4));
   ASSERT_FALSE(set.Assess(a).failed());

@@ -1,5 +1,7 @@
 #include "tests/recovery/RecoveryTestSupport.h"
 
+#include "engine/recovery/WholeFileOutputs.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
@@ -65,6 +67,11 @@ int RunPar2(const std::string& folder, const std::vector<std::string>& args, std
   if (output) *output = process.readAll().toStdString();
   if (process.exitStatus() != QProcess::NormalExit) return -1;
   return process.exitCode();
+}
+
+RecoveryOutputs& Outputs() {
+  static WholeFileOutputs outputs;
+  return outputs;
 }
 
 }  // namespace velto::recoverytest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "recovery/RecoveryOutput.h"
+
 namespace velto::recoverytest {
 
 std::vector<std::byte> RandomBytes(std::size_t size, std::uint32_t seed);
@@ -37,5 +39,8 @@ class PieceFolder {
 
 // Runs `par2 ARGS...` in `folder`; its exit status, or -1 when it did not run.
 int RunPar2(const std::string& folder, const std::vector<std::string>& args, std::string* output = nullptr);
+
+// The outputs the engine writes recovery files through.
+RecoveryOutputs& Outputs();
 
 }  // namespace velto::recoverytest
