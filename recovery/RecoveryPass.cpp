@@ -165,6 +165,126 @@ RecoveryError SharedPass::Run(std::size_t workers,
   return {};
 }
 
+namespace {
+
+// One worker of a reading: what it needs is had before any thread starts.
+struct PassWorker {
+  // Read into before it is looked at: left uninitialised, as a split hands
+  // over thousands of small ranges; on a cache line, for the kernels.
+  std::unique_ptr<std::byte[], LineDelete> buffer{static_cast<std::byte*>(
+      ::operator new[](kLanes * kChunk, std::align_val_t{CacheLineAllocator<std::byte>::kLine}))};
+  par2::Md5Lanes lanes;
+  std::vector<gf16::RegionMultiplier> multipliers;
+  std::vector<SliceBytes> slices;  // of workers after the first
+};
+
+// Up to sixteen pieces, read side by side by one worker through the MD5
+// lanes, into the recovery slices when there are any.
+class LaneGroup {
+ public:
+  LaneGroup(const PassPieces& p, PassWorker& me, std::size_t first, std::vector<SliceBytes>* slices)
+      : p_(p), me_(me), first_(first), used_(std::min(kLanes, p.names.size() - first)), slices_(slices) {}
+
+  RecoveryError Open() {
+    me_.multipliers.clear();
+    for (std::size_t l = 0; l < used_; ++l) {
+      const std::size_t i = first_ + l;
+      if (auto error = files_[l].Open(JoinPath(p_.folder, p_.names[i])); error.failed()) return error;
+      if (files_[l].size() != p_.lengths[i]) return Changed(files_[l].path());
+      longest_ = std::max(longest_, p_.lengths[i]);
+      me_.lanes.Reset(l);
+    }
+    // Slice after slice, every lane's for each (unused lanes' too).
+    for (std::size_t e = 0; slices_ != nullptr && e < p_.recoveryCount; ++e) {
+      for (std::size_t l = 0; l < kLanes; ++l) {
+        const auto exponent = static_cast<std::uint32_t>(e);
+        me_.multipliers.emplace_back(l < used_ ? gf16::Power(p_.constants[first_ + l], exponent) : 0);
+      }
+    }
+    return {};
+  }
+
+  // Every chunk in turn; `goOn` turns false when the pass is given up.
+  RecoveryError ReadAll(SharedPass& pass, std::size_t worker, PieceTap* tap, std::vector<PieceSums>& sums,
+                        bool& goOn) {
+    // The first chunk is the head, whose hash is checked against the one
+    // the set's ids were made from.
+    for (std::uint64_t at = 0; at < longest_;) {
+      const std::uint64_t step = at == 0 ? par2::kFirstHashBytes : kChunk;
+      par2::Md5Lanes::Inputs inputs{};
+      std::uint64_t bytes = 0;
+      if (auto error = ReadChunk(at, step, inputs, bytes); error.failed()) return error;
+      Take(at, inputs, tap);
+      if (at == 0) {
+        for (std::size_t l = 0; l < used_; ++l) sums[first_ + l].head = me_.lanes.Digest(l);
+      }
+      at += step;
+      goOn = pass.Advance(worker, bytes);
+      if (!goOn) return {};
+    }
+    return {};
+  }
+
+  void Finish(PieceTap* tap, std::vector<PieceSums>& sums) {
+    for (std::size_t l = 0; l < used_; ++l) {
+      PieceSums& piece = sums[first_ + l];
+      const std::uint64_t padding = p_.sliceSize - p_.lengths[first_ + l];
+      piece.file = me_.lanes.Digest(l);
+      piece.slice = me_.lanes.Digest(l, padding);
+      piece.sliceCrc = par2::Crc32UpdateZeros(crc_[l], padding);
+      if (tap != nullptr) tap->End(p_.first + first_ + l);
+    }
+  }
+
+ private:
+  RecoveryError ReadChunk(std::uint64_t at, std::uint64_t step, par2::Md5Lanes::Inputs& inputs,
+                          std::uint64_t& bytes) {
+    for (std::size_t l = 0; l < used_; ++l) {
+      const std::uint64_t length = p_.lengths[first_ + l];
+      if (at >= length) continue;
+      const std::span into(me_.buffer.get() + l * kChunk, static_cast<std::size_t>(std::min(step, length - at)));
+      std::size_t got = 0;
+      if (auto error = files_[l].ReadAt(at, into, got); error.failed()) return error;
+      if (got != into.size()) return Changed(files_[l].path());
+      inputs[l] = into;
+      bytes += got;
+    }
+    return {};
+  }
+
+  void Take(std::uint64_t at, const par2::Md5Lanes::Inputs& inputs, PieceTap* tap) {
+    me_.lanes.Update(inputs);
+    for (std::size_t l = 0; l < used_; ++l) {
+      if (inputs[l].empty()) continue;
+      if (tap != nullptr) tap->Bytes(p_.first + first_ + l, inputs[l]);
+      crc_[l] = par2::Crc32Update(crc_[l], inputs[l]);
+    }
+    if (slices_ != nullptr) AddLanes(me_.multipliers, inputs, at, *slices_);
+  }
+
+  const PassPieces& p_;
+  PassWorker& me_;
+  std::size_t first_;
+  std::size_t used_;
+  std::vector<SliceBytes>* slices_;
+  std::array<InputFile, kLanes> files_;
+  std::array<std::uint32_t, kLanes> crc_{};
+  std::uint64_t longest_ = 0;
+};
+
+std::vector<std::unique_ptr<PassWorker>> PassWorkers(const PassPieces& p, std::size_t workers, bool recovery) {
+  std::vector<std::unique_ptr<PassWorker>> state;
+  for (std::size_t w = 0; w < workers; ++w) {
+    state.push_back(std::make_unique<PassWorker>());
+    if (!recovery) continue;
+    state.back()->multipliers.reserve(kLanes * p.recoveryCount);
+    if (w > 0) state.back()->slices.assign(p.recoveryCount, SliceBytes(p.sliceSize));
+  }
+  return state;
+}
+
+}  // namespace
+
 RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t workers,
                          std::vector<PieceSums>& sums, std::vector<SliceBytes>* recovery,
                          PieceTap* tap) {
@@ -173,87 +293,19 @@ RecoveryError ReadPieces(const PassPieces& p, SharedPass& pass, std::size_t work
   workers = std::clamp<std::size_t>(workers, 1, groups);
   VELTO_VERIFY(tap == nullptr || workers == 1);
   sums.assign(count, {});
-  // Everything a worker needs is had here, before any thread starts.
-  struct Worker {
-    // Read into before it is looked at: left uninitialised, as a split hands
-    // over thousands of small ranges; on a cache line, for the kernels.
-    std::unique_ptr<std::byte[], LineDelete> buffer{static_cast<std::byte*>(
-        ::operator new[](kLanes * kChunk, std::align_val_t{CacheLineAllocator<std::byte>::kLine}))};
-    par2::Md5Lanes lanes;
-    std::vector<gf16::RegionMultiplier> multipliers;
-    std::vector<SliceBytes> slices;  // of workers after the first
-  };
-  std::vector<std::unique_ptr<Worker>> state;
-  for (std::size_t w = 0; w < workers; ++w) {
-    state.push_back(std::make_unique<Worker>());
-    if (recovery == nullptr) continue;
-    state.back()->multipliers.reserve(kLanes * p.recoveryCount);
-    if (w > 0) state.back()->slices.assign(p.recoveryCount, SliceBytes(p.sliceSize));
-  }
+  const std::vector<std::unique_ptr<PassWorker>> state = PassWorkers(p, workers, recovery != nullptr);
   std::atomic<std::size_t> nextGroup{0};
   const auto body = [&](std::size_t worker) -> RecoveryError {
-    Worker& me = *state[worker];
+    PassWorker& me = *state[worker];
     std::vector<SliceBytes>* slices = recovery == nullptr ? nullptr : worker == 0 ? recovery : &me.slices;
-    for (;;) {
-      const std::size_t first = kLanes * nextGroup++;
-      if (first >= count) return {};
-      const std::size_t used = std::min(kLanes, count - first);
-      std::array<InputFile, kLanes> files;
-      std::array<std::uint32_t, kLanes> crc{};
-      std::uint64_t longest = 0;
-      me.multipliers.clear();
-      for (std::size_t l = 0; l < used; ++l) {
-        const std::size_t i = first + l;
-        if (auto error = files[l].Open(JoinPath(p.folder, p.names[i])); error.failed()) return error;
-        if (files[l].size() != p.lengths[i]) return Changed(files[l].path());
-        longest = std::max(longest, p.lengths[i]);
-        me.lanes.Reset(l);
-      }
-      // Slice after slice, every lane's for each (unused lanes' too).
-      for (std::size_t e = 0; slices != nullptr && e < p.recoveryCount; ++e) {
-        for (std::size_t l = 0; l < kLanes; ++l) {
-          const auto exponent = static_cast<std::uint32_t>(e);
-          me.multipliers.emplace_back(l < used ? gf16::Power(p.constants[first + l], exponent) : 0);
-        }
-      }
-      // The first chunk is the head, whose hash is checked against the one
-      // the set's ids were made from.
-      for (std::uint64_t at = 0; at < longest;) {
-        const std::uint64_t step = at == 0 ? par2::kFirstHashBytes : kChunk;
-        par2::Md5Lanes::Inputs inputs{};
-        std::uint64_t bytes = 0;
-        for (std::size_t l = 0; l < used; ++l) {
-          const std::uint64_t length = p.lengths[first + l];
-          if (at >= length) continue;
-          const std::span into(me.buffer.get() + l * kChunk, static_cast<std::size_t>(std::min(step, length - at)));
-          std::size_t got = 0;
-          if (auto error = files[l].ReadAt(at, into, got); error.failed()) return error;
-          if (got != into.size()) return Changed(files[l].path());
-          inputs[l] = into;
-          bytes += got;
-        }
-        me.lanes.Update(inputs);
-        for (std::size_t l = 0; l < used; ++l) {
-          if (inputs[l].empty()) continue;
-          if (tap != nullptr) tap->Bytes(p.first + first + l, inputs[l]);
-          crc[l] = par2::Crc32Update(crc[l], inputs[l]);
-        }
-        if (slices != nullptr) AddLanes(me.multipliers, inputs, at, *slices);
-        if (at == 0) {
-          for (std::size_t l = 0; l < used; ++l) sums[first + l].head = me.lanes.Digest(l);
-        }
-        at += step;
-        if (!pass.Advance(worker, bytes)) return {};
-      }
-      for (std::size_t l = 0; l < used; ++l) {
-        PieceSums& piece = sums[first + l];
-        const std::uint64_t padding = p.sliceSize - p.lengths[first + l];
-        piece.file = me.lanes.Digest(l);
-        piece.slice = me.lanes.Digest(l, padding);
-        piece.sliceCrc = par2::Crc32UpdateZeros(crc[l], padding);
-        if (tap != nullptr) tap->End(p.first + first + l);
-      }
+    for (std::size_t first = kLanes * nextGroup++; first < count; first = kLanes * nextGroup++) {
+      LaneGroup group(p, me, first, slices);
+      bool goOn = true;
+      if (auto error = group.Open(); error.failed()) return error;
+      if (auto error = group.ReadAll(pass, worker, tap, sums, goOn); error.failed() || !goOn) return error;
+      group.Finish(tap, sums);
     }
+    return {};
   };
   if (auto error = pass.Run(workers, body); error.failed()) return error;
   if (recovery != nullptr) {
