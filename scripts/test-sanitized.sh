@@ -12,7 +12,9 @@ cmake -S . -B build/sanitized -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DVELTO_WERROR=ON -DVELTO_FUZZ=OFF
+  -DVELTO_WERROR=OFF -DVELTO_FUZZ=OFF
+# Warnings are the normal build's to fail on: with the sanitizers' checks
+# inlined, gcc warns of values it can no longer follow.
 cmake --build build/sanitized
 cd build/sanitized
 # Qt keeps some caches for the life of the program on purpose; leaks are not
