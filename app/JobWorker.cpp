@@ -2,9 +2,16 @@
 
 #include <QMetaObject>
 
+#include "common/ApplicationTitle.h"
 #include "platform/dialogs/MsgBox.h"
 
 namespace velto {
+
+namespace {
+
+int StyleOf(const JobMessage& message) { return message.warns() ? vbExclamation : vbInformation; }
+
+}  // namespace
 
 JobWorker::JobWorker(QObject* parent) : QObject(parent) {}
 
@@ -20,14 +27,9 @@ bool JobWorker::Start(Job job) {
   busy_ = true;
   copying_ = true;
   relay_ = std::make_unique<JobRelay>();
-  boxes_.clear();
+  report_ = {};
   thread_ = std::thread([this, job = std::move(job)] {
-    {
-      const ThreadMsgBoxHandler collect([this](const QString& prompt, int style, const QString& title) {
-        boxes_.push_back(Box{prompt, style, title});
-      });
-      job(*relay_);
-    }
+    report_ = job(*relay_);
     QMetaObject::invokeMethod(this, &JobWorker::JobDone, Qt::QueuedConnection);
   });
   return true;
@@ -37,7 +39,15 @@ void JobWorker::Cancel() {
   if (busy_) relay_->RequestCancel();
 }
 
-bool JobWorker::OutcomeWarns() const { return !boxes_.empty() && boxes_.back().style == vbExclamation; }
+QString JobWorker::OutcomeText() const {
+  const JobMessage* outcome = report_.Outcome();
+  return outcome ? outcome->BoxText() : QString();
+}
+
+bool JobWorker::OutcomeWarns() const {
+  const JobMessage* outcome = report_.Outcome();
+  return outcome && outcome->warns();
+}
 
 void JobWorker::JobDone() {
   thread_.join();
@@ -45,13 +55,13 @@ void JobWorker::JobDone() {
   emit Ended();
   // Taken out first: a box runs an event loop, and nothing in it may see a
   // half-shown list.
-  const std::vector<Box> boxes = std::move(boxes_);
-  boxes_.clear();
-  for (const Box& box : boxes) {
+  const std::vector<JobMessage> messages = std::exchange(report_.messages, {});
+  question_ = std::exchange(report_.question, {});
+  for (const JobMessage& message : messages) {
     if (showBox_) {
-      showBox_(box.prompt, box.style, box.title);
+      showBox_(message.BoxText(), StyleOf(message), ApplicationTitle());
     } else {
-      MsgBox(box.prompt, box.style, box.title);
+      MsgBox(message.BoxText(), StyleOf(message));
     }
   }
   busy_ = false;

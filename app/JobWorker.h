@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "engine/JobRelay.h"
+#include "engine/JobReport.h"
 
 namespace velto {
 
 // Runs one split or join at a time on a thread of its own, so that the
-// window's event loop keeps running. The boxes the job shows are collected
-// on that thread and shown from the window's thread once the copying has
-// ended, in the order the job showed them.
+// window's event loop keeps running. The job's report comes back to the
+// window's thread once the job has ended, and its messages are shown there
+// as boxes, in order: by then the job holds nothing open.
 class JobWorker : public QObject {
   Q_OBJECT
 
  public:
-  using Job = std::function<void(JobObserver& observer)>;
+  using Job = std::function<JobReport(JobObserver& observer)>;
 
   explicit JobWorker(QObject* parent = nullptr);
-  // A job still running is cancelled and waited for; its boxes are dropped,
-  // as there is no window left to show them.
+  // A job still running is cancelled and waited for; its report is dropped,
+  // as there is no window left to show it.
   ~JobWorker() override;
 
   // From Start until Finished.
@@ -37,9 +38,13 @@ class JobWorker : public QObject {
   // Asks the running job to stop; it then keeps nothing.
   void Cancel();
   // While Ended is emitted: what the job's last box says, and whether it warns.
-  QString OutcomeText() const { return boxes_.empty() ? QString() : boxes_.back().prompt; }
+  QString OutcomeText() const;
   bool OutcomeWarns() const;
+  // While Finished is emitted: the question the job stopped to have asked,
+  // before writing anything; empty when it ran its course.
+  QString Question() const { return question_; }
   // Shows each of the job's boxes; MsgBox unless the window wants more of one.
+  // The title is the application's.
   using BoxShower = std::function<void(const QString& prompt, int style, const QString& title)>;
   void SetBoxShower(BoxShower shower) { showBox_ = std::move(shower); }
 
@@ -50,15 +55,11 @@ class JobWorker : public QObject {
   void Finished();
 
  private:
-  struct Box {
-    QString prompt;
-    int style = 0;
-    QString title;
-  };
   void JobDone();
 
   std::unique_ptr<JobRelay> relay_;
-  std::vector<Box> boxes_;  // written by the job's thread until it ends
+  JobReport report_;  // written by the job's thread until it ends
+  QString question_;
   BoxShower showBox_;
   std::thread thread_;
   bool busy_ = false;

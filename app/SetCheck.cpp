@@ -3,9 +3,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "engine/SetToCheck.h"
-#include "engine/checksums/VerifyWording.h"
-#include "platform/dialogs/MsgBox.h"
 
 namespace velto {
 
@@ -49,18 +46,20 @@ QString SetCheckText(const QString& placeholder, const VerifyResult& result, con
 
 SetCheckOutcome CheckSet(const QString& path, JobObserver& observer) {
   SetCheckOutcome outcome;
-  const SetToCheck set = ResolveSetToCheck(path);
-  if (!set.refusal.isEmpty()) {
-    MsgBox(set.refusal, vbExclamation);
+  const SetVerification verification = VerifySet(path, observer);
+  if (!verification.refusal.isEmpty()) {
+    outcome.report.Warn(verification.refusal);
     return outcome;
   }
-  outcome.placeholder = set.placeholder;
-  const VerifyResult result = VerifyPieces(set.placeholder, &observer);
-  const RecoveryAssessment recovery =
-      AssessRecovery(set.placeholder, result, [&observer] { return observer.CancelRequested(); });
-  outcome.text = SetCheckText(set.placeholder, result, recovery);
-  outcome.repairable = !result.cancelled && recovery.Repairable();
-  MsgBox(outcome.text, result.AllGood() ? vbInformation : vbExclamation);
+  const VerifyResult& result = verification.result;
+  outcome.placeholder = verification.placeholder;
+  outcome.text = SetCheckText(verification.placeholder, result, verification.recovery);
+  outcome.repairable = !result.cancelled && verification.recovery.Repairable();
+  if (result.AllGood()) {
+    outcome.report.Inform(outcome.text);
+  } else {
+    outcome.report.Warn(outcome.text);
+  }
   return outcome;
 }
 

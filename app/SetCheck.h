@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "engine/JobObserver.h"
-#include "engine/checksums/VerifyPieces.h"
-#include "engine/recovery/RecoveryAssessment.h"
+#include "engine/JobReport.h"
+#include "engine/SetVerification.h"
 
 namespace velto {
 
@@ -15,9 +15,10 @@ struct SetCheckOutcome {
   QString placeholder;
   QString text;             // the box's text
   bool repairable = false;  // disks are not OK and the recovery data rebuilds them
+  JobReport report;         // the one box
 };
 
-// Checks and shows the one box (through MsgBox); the outcome for the window.
+// Checks; the outcome for the window, with the box it shows.
 SetCheckOutcome CheckSet(const QString& path, JobObserver& observer);
 
 // The box's text: "All 1474 disks are OK.", or the disks not OK by number

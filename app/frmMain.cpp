@@ -25,6 +25,7 @@
 #include "app/FileDrop.h"
 #include "app/EarlierSetQuestion.h"
 #include "app/JobWorker.h"
+#include "app/PromptForFile.h"
 #include "app/desktop/DesktopSession.h"
 #include "app/ProgressWindow.h"
 #include "app/QuitQuestion.h"
@@ -210,24 +211,31 @@ void frmMain::cmdSplit_Click() {
   options.outputFolder = Frame2->OutputFolder();
   options.noRoomAdvice = tr("Free some space, or split again and let the earlier pieces be deleted first.");
   options.noFolderAdvice = tr("Choose another folder for the pieces under Options >>, then split again.");
-  if (const QString question =
-          EarlierSetRoomQuestion(source, pieceSize, options.recoveryCount, options.outputFolder);
-      !question.isEmpty()) {
-    if (!AskDeleteEarlierSet(this, question)) return;
-    options.replaceEarlierSet = true;
-  }
+  options.askAboutEarlierSet = true;
+  StartSplit(source, pieceSize, options);
+}
+
+void frmMain::StartSplit(const QString& source, std::int64_t pieceSize, const SplitOptions& options) {
+  splitAgain_ = [this, source, pieceSize, options] {
+    SplitOptions replacing = options;
+    replacing.replaceEarlierSet = true;
+    StartSplit(source, pieceSize, replacing);
+  };
   StartJob(
       JobProgress::Kind::Split, source,
-      [source, pieceSize, options](JobObserver& observer) { SplitFile(source, pieceSize, observer, options); },
+      [source, pieceSize, options](JobObserver& observer) -> JobReport {
+        return SplitFile(source, pieceSize, observer, options);
+      },
       options.outputFolder);
 }
 
 void frmMain::cmdUnsplit_Click() {
   const QString target = txtFileName->text();
-  StartJob(JobProgress::Kind::Join, target, [target](JobObserver& observer) { JoinFile(target, observer); });
+  StartJob(JobProgress::Kind::Join, target,
+           [target](JobObserver& observer) -> JobReport { return JoinFile(target, observer); });
 }
 
-void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job,
+void frmMain::StartJob(JobProgress::Kind kind, const QString& path, std::function<JobReport(JobObserver&)> job,
                        const QString& outputFolder) {
   if (!jobs->Start(std::move(job))) return;
   jobKind_ = kind;
@@ -267,15 +275,18 @@ void frmMain::cmdCheck_Click() {
   checkOutcome_ = outcome;
   // Read by the window only once the job's thread has ended.
   StartJob(JobProgress::Kind::Verify, path,
-           [path, outcome](JobObserver& observer) { *outcome = CheckSet(path, observer); });
+           [path, outcome](JobObserver& observer) {
+             *outcome = CheckSet(path, observer);
+             return outcome->report;
+           });
 }
 
 void frmMain::StartRepair(const QString& placeholder) {
   checkOutcome_.reset();
-  StartJob(JobProgress::Kind::Verify, placeholder, [placeholder](JobObserver& observer) {
+  StartJob(JobProgress::Kind::Verify, placeholder, [placeholder](JobObserver& observer) -> JobReport {
     // The worker's observer is a relay; Cancel stops the rebuilding with nothing new.
     const auto* relay = dynamic_cast<const JobRelay*>(&observer);
-    RepairPieces(placeholder, relay ? &relay->CancelFlag() : nullptr);
+    return RepairPieces(placeholder, relay ? &relay->CancelFlag() : nullptr);
   });
 }
 
@@ -308,6 +319,16 @@ void frmMain::JobFinished() {
   if (!repairAfterJob_.isEmpty()) {
     StartRepair(std::exchange(repairAfterJob_, QString()));
     return;
+  }
+  // The split stopped before writing anything to ask; nothing of it is open
+  // while the question waits.
+  if (const QString question = jobs->Question(); !question.isEmpty() && splitAgain_) {
+    if (AskDeleteEarlierSet(this, question)) {
+      const QPointer<QWidget> focusBefore = focusBeforeJob_;
+      std::exchange(splitAgain_, {})();
+      focusBeforeJob_ = focusBefore;
+      return;
+    }
   }
   RestoreFocusAfterJob();
 }

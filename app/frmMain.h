@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/JobObserver.h"
+#include "engine/JobReport.h"
 #include "platform/toolkit/AmbientProperties.h"
 
 class QGroupBox;
@@ -22,6 +23,7 @@ class ButtonEx;
 class JobObserver;
 class JobWorker;
 class ProgressWindow;
+struct SplitOptions;
 class SplitOptionsFrame;
 struct SetCheckOutcome;
 
@@ -99,7 +101,10 @@ class frmMain : public QWidget {
   void CentreOnScreen();
   // What a screen reader calls the controls that have no caption of their own.
   void NameForScreenReaders();
-  void StartJob(JobProgress::Kind kind, const QString& path, std::function<void(JobObserver&)> job,
+  // A split that stops to ask whether the earlier set may go is run again,
+  // deleting it, when the user agrees.
+  void StartSplit(const QString& source, std::int64_t pieceSize, const SplitOptions& options);
+  void StartJob(JobProgress::Kind kind, const QString& path, std::function<JobReport(JobObserver&)> job,
                 const QString& outputFolder = {});
   void JobEnded();
   void JobFinished();
@@ -116,6 +121,7 @@ class frmMain : public QWidget {
   QString jobOutputFolder_;  // where the running split puts its set; empty: beside
   std::shared_ptr<SetCheckOutcome> checkOutcome_;  // the running check's finding
   QString repairAfterJob_;  // the set to repair once the check's box has closed
+  std::function<void()> splitAgain_;  // the last split, deleting the earlier set
   QPointer<QWidget> focusBeforeJob_;
   bool quitAfterJob_ = false;
 };

@@ -9,8 +9,7 @@
 #include <thread>
 
 #include "cli/StatusOutput.h"
-#include "engine/JobObserver.h"
-#include "engine/ProgressWording.h"
+#include "engine/SplitModule.h"
 
 namespace velto {
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "cli/PieceSizeText.h"
-#include "engine/PieceLayout.h"
 
 namespace velto {
 

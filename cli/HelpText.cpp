@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 
 namespace velto {

@@ -4,11 +4,9 @@
 
 #include "cli/CliObserver.h"
 #include "cli/InterruptGuard.h"
-#include "cli/RecoveryReport.h"
+#include "cli/ShellMessage.h"
 #include "cli/VerifyReport.h"
-#include "engine/EqualParts.h"
-#include "engine/FailureText.h"
-#include "engine/SetToCheck.h"
+#include "engine/SetVerification.h"
 #include "engine/SplitModule.h"
 #include "engine/recovery/RepairPieces.h"
 #include "platform/files/NamedFiles.h"
@@ -57,71 +55,59 @@ int RunSplit(const Command& command, StatusOutput& output) {
       "velto::JobCommands", "Free some space, or split again with --replace to delete the earlier pieces first.");
   options.noFolderAdvice = QCoreApplication::translate(
       "velto::JobCommands", "Choose another folder for the pieces with --output DIR.");
-  QString result;
+  SplitReport report;
   {
     // The length tells the split's two readings apart, if it reads twice.
     CliObserver observer(output, interrupt.Interrupted(), FileLength(command.path).value_or(0));
-    result = SplitFile(command.path, *pieceSize, observer, options);
+    report = SplitFile(command.path, *pieceSize, observer, options);
   }
   output.EndProgress();
+  SayReport(report, output);
   interrupt.EndAsSignalled();
-  return result == u"True" ? 0 : 1;
+  return report.result == u"True" ? 0 : 1;
 }
 
 int RunJoin(const Command& command, StatusOutput& output) {
   InterruptGuard interrupt(output.Terminal());
-  bool joined = false;
+  JoinReport report;
   {
     CliObserver observer(output, interrupt.Interrupted());
-    joined = JoinFile(command.path, observer);
+    report = JoinFile(command.path, observer);
   }
   output.EndProgress();
+  SayReport(report, output);
   interrupt.EndAsSignalled();
-  return joined ? 0 : 1;
+  return report.joined ? 0 : 1;
 }
-
-namespace {
-
-// A piece or the pieces' folder name the set, as for a join; nothing is
-// written on a set whose split did not finish. The placeholder, or nothing
-// after the refusal was said.
-std::optional<QString> SetToRead(const QString& path, StatusOutput& output) {
-  const SetToCheck set = ResolveSetToCheck(path);
-  if (!set.refusal.isEmpty()) {
-    output.Message(set.refusal);
-    return std::nullopt;
-  }
-  return set.placeholder;
-}
-
-}  // namespace
 
 int RunVerify(const Command& command, StatusOutput& output, const StatusOutput::Sink& out) {
-  const std::optional<QString> placeholder = SetToRead(command.path, output);
-  if (!placeholder) return 1;
   InterruptGuard interrupt(output.Terminal());
-  VerifyResult result;
+  SetVerification verification;
   {
     CliObserver observer(output, interrupt.Interrupted());
-    result = VerifyPieces(*placeholder, &observer);
+    verification = VerifySet(command.path, observer);
   }
   output.EndProgress();
+  if (!verification.refusal.isEmpty()) {
+    output.Message(verification.refusal);
+    interrupt.EndAsSignalled();
+    return 1;
+  }
   // What was checked before the stop is still reported.
-  const int status = ReportVerify(*placeholder, result, output, out);
-  ReportRecovery(*placeholder, result, output, interrupt.Interrupted());
+  const int status = ReportVerify(verification.placeholder, verification.result, output, out);
+  if (const QString text = verification.recovery.Text(); !text.isEmpty()) output.Message(text);
   interrupt.EndAsSignalled();
   return status;
 }
 
 int RunRepair(const Command& command, StatusOutput& output) {
-  const std::optional<QString> placeholder = SetToRead(command.path, output);
-  if (!placeholder) return 1;
   // Rebuilding writes new files only once they are whole; a signal before
   // that leaves nothing new.
   InterruptGuard interrupt(output.Terminal());
-  const bool sound = RepairPieces(*placeholder, &interrupt.Interrupted());
+  const RepairReport report = RepairSet(command.path, &interrupt.Interrupted());
+  SayReport(report, output);
   interrupt.EndAsSignalled();
-  return sound ? 0 : 1;
+  return report.sound ? 0 : 1;
 }
 
 }  // namespace velto

@@ -6,8 +6,8 @@
 namespace velto {
 
 // The jobs of the command line, on the same engine as the window.
-// Each returns the exit status: 0 done, 1 the job failed. The engine's
-// message boxes must already go to the output (RunCommandLine sees to it).
+// Each returns the exit status: 0 done, 1 the job failed, and says the
+// job's report on standard error once the job has ended.
 int RunSplit(const Command& command, StatusOutput& output);
 int RunJoin(const Command& command, StatusOutput& output);
 int RunRepair(const Command& command, StatusOutput& output);

@@ -1,7 +1,6 @@
 #include "cli/PieceSizeText.h"
 
 
-#include "engine/SizePresets.h"
 #include "engine/SplitModule.h"
 
 namespace velto {

@@ -6,10 +6,8 @@
 #include "cli/CommandLine.h"
 #include "cli/HelpText.h"
 #include "cli/JobCommands.h"
-#include "cli/ShellMessage.h"
 #include "cli/StatusOutput.h"
 #include "common/Translations.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
 
 namespace velto {
@@ -53,10 +51,6 @@ int RunCommandLine(int argc, char** argv) {
         QCoreApplication::translate("velto::RunCommandLine", "Try 'velto-splitter --help' for more information."));
     return kUsageError;
   }
-
-  // Every box the engine would show becomes a line on standard error, a
-  // failure's own detail rather than the window's heading.
-  SetMsgBoxHandler([&errors](const QString& prompt, int, const QString&) { errors.Message(ShellMessage(prompt)); });
 
   const Command& command = *parsed.command;
   int status = 0;

@@ -30,4 +30,8 @@ QString ShellMessage(const QString& boxText) {
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 
+void SayReport(const JobReport& report, StatusOutput& output) {
+  for (const JobMessage& message : report.messages) output.Message(ShellMessage(message.BoxText()));
+}
+
 }  // namespace velto

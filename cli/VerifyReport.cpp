@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "cli/ShaSumName.h"
-#include "engine/PieceLayout.h"
 #include "engine/SplitModule.h"
 
 namespace velto {

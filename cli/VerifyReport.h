@@ -3,8 +3,7 @@
 #include <QString>
 
 #include "cli/StatusOutput.h"
-#include "engine/checksums/VerifyPieces.h"
-#include "engine/checksums/VerifyWording.h"
+#include "engine/SetVerification.h"
 
 namespace velto {
 

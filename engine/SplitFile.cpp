@@ -14,60 +14,49 @@
 #include "engine/SplitModule.h"
 #include "engine/split/PieceFit.h"
 #include "engine/split/SplitPlan.h"
-#include "engine/split/SplitRoom.h"
 #include "engine/split/SplitRun.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {
 
 namespace {
 
-void ShowFailureWarning(const Failure& failure) {
-  MsgBox(WithFailure(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
-                         QCoreApplication::translate("velto::SplitFile", " You did not choose a file"),
-                     failure),
-         vbExclamation);
+SplitReport FailureReport(const Failure& failure) {
+  SplitReport report;
+  report.Warn(SplitFailedText(), failure);
+  return report;
+}
+
+// A split stopped before anything was written.
+SplitReport Refused(const QString& text, JobMessage::Kind kind = JobMessage::Kind::Warning) {
+  SplitReport report;
+  report.messages.push_back({kind, text, {}});
+  return report;
 }
 
 Failure PieceSizeZero() { return FailureSaying(QCoreApplication::translate("velto::SplitFile", "The piece size must be at least 1 byte.")); }
 
 }  // namespace
 
-QString EarlierSetRoomQuestion(const QString& sourcePath, std::int64_t pieceSize, int recoveryCount,
-                               const QString& outputFolder) {
-  const QString source = QString(sourcePath).replace(u'/', u'\\');
-  const std::optional<std::int64_t> length = FileLength(source);
-  if (!length || pieceSize <= 0 || *length < pieceSize) return {};
-  const SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, recoveryCount, outputFolder);
-  // A split past the piece limit is refused before any room is counted.
-  if (plan.pieceCount > kMostPieces) return {};
-  const std::optional<SplitRoom> room = MeasureSplitRoom(plan);
-  if (!room || room->Fits() || !room->FitsWithoutEarlier()) return {};
-  return RoomShortText(plan, *room) + QCoreApplication::translate("velto::SplitFile", " Delete the earlier pieces first?");
-}
-
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize) {
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize) {
   JobObserver nobody;
   return SplitFile(sourcePath, pieceSize, nobody);
 }
 
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer, int recoveryCount) {
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer, int recoveryCount) {
   SplitOptions options;
   options.recoveryCount = recoveryCount;
   return SplitFile(sourcePath, pieceSize, observer, options);
 }
 
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
-                  const SplitOptions& options) {
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
+                      const SplitOptions& options) {
   // "\" separates folders here; a file whose own name holds one would be
   // taken for another file, so it is refused.
   if (sourcePath.contains(u'\\') && LiteralNameExists(sourcePath)) {
-    MsgBox(QCoreApplication::translate("velto::SplitFile", "%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
+    return Refused(QCoreApplication::translate("velto::SplitFile", "%1 names a file whose name holds a backslash, which cannot be split: rename it first. "
                           "Nothing was written.")
-               .arg(sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1)),
-           vbExclamation);
-    return {};
+               .arg(sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1)));
   }
 
   // "/home/ann/a.bin" is split as "\home\ann\a.bin": the piece names are cut
@@ -79,28 +68,25 @@ QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver
   // zero) and an unreadable length are failures.
   const std::optional<std::int64_t> length = FileLength(source);
   if (!length || pieceSize == 0) {
-    ShowFailureWarning(!length ? FailureOf(source, FailedJob::Split) : PieceSizeZero());
-    return {};
+    return FailureReport(!length ? FailureOf(source, FailedJob::Split) : PieceSizeZero());
   }
   if (static_cast<double>(*length) / static_cast<double>(pieceSize) < 1.0) {
-    MsgBox(QCoreApplication::translate("velto::SplitFile", "The file you specfied is less than the size you specifed, aborting."),
-           vbInformation);
-    return {};
+    return Refused(QCoreApplication::translate("velto::SplitFile", "The file you specfied is less than the size you specifed, aborting."),
+                   JobMessage::Kind::Information);
   }
 
   SplitPlan plan = MakeSplitPlan(source, *length, pieceSize, options.recoveryCount, options.outputFolder);
   plan.replaceEarlierSet = options.replaceEarlierSet;
+  plan.askAboutEarlierSet = options.askAboutEarlierSet;
   plan.noRoomAdvice = options.noRoomAdvice;
   plan.noFolderAdvice = options.noFolderAdvice;
   // Limits known before the first byte refuse the split before it writes.
   if (const QString refusal = SplitLimitRefusal(plan.layout, plan.pieceCount, options.recoveryCount);
       !refusal.isEmpty()) {
-    MsgBox(refusal, vbExclamation);
-    return {};
+    return Refused(refusal);
   }
   if (const QString refusal = PieceFitRefusal(plan); !refusal.isEmpty()) {
-    MsgBox(refusal, vbExclamation);
-    return {};
+    return Refused(refusal);
   }
   return RunSplit(plan, observer);
 }

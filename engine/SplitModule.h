@@ -4,15 +4,23 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/EqualParts.h"
 #include "engine/JobObserver.h"
+#include "engine/JobReport.h"
 #include "engine/PathRoutines.h"
-#include "platform/WindowHandle.h"
+#include "engine/PieceLayout.h"
+#include "engine/ProgressWording.h"
+#include "engine/SizePresets.h"
 
 namespace velto {
 
 // The split and join engine: the piece layout's path routines
-// (PathRoutines.h), the split, the join and the file-open prompt. Each routine shows its own message box;
-// callers may ignore the results.
+// (PathRoutines.h), the split and the join. Each routine returns a report of
+// its outcome and shows nothing; callers may ignore the results.
+//
+// With SetVerification.h (verify) and recovery/RepairPieces.h (repair), and
+// the headers they include, this is the engine's face: the command line
+// includes nothing else of the engine.
 
 // The piece size the window and the command line start with: a 1.44 MB
 // floppy disk.
@@ -24,16 +32,22 @@ inline constexpr std::int32_t kDefaultPieceSize = 1457644;
 // special case.
 inline constexpr std::int64_t kLargestPieceSize = 999999999999999;
 
-// Cuts the source into numbered pieces of pieceSize bytes. Returns "True"
-// when done; "False" when it stopped on an input/output failure or was
-// cancelled; the empty text for the other stops. Every outcome shows one box.
-// A split that stops keeps nothing of its own and leaves an earlier set of the
-// same file as it was; one that completes replaces that set whole.
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize);
+// A split's report: its messages (one box for every outcome) and its result:
+// "True" when done; "False" when it stopped on an input/output failure or
+// was cancelled; the empty text for the other stops.
+struct SplitReport : JobReport {
+  QString result;
+};
+
+// Cuts the source into numbered pieces of pieceSize bytes. A split that
+// stops keeps nothing of its own and leaves an earlier set of the same file
+// as it was; one that completes replaces that set whole.
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize);
 // The same, reporting to `observer` and stopping when it asks; runs on the
 // calling thread. With a recovery count N above 0 it also writes recovery
 // data from which any N lost pieces can be rebuilt.
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer, int recoveryCount = 0);
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
+                      int recoveryCount = 0);
 
 // How a split treats what is there.
 struct SplitOptions {
@@ -42,6 +56,10 @@ struct SplitOptions {
   // When they do not: false refuses, writing nothing; true deletes the
   // earlier set first (and says so through JobObserver::Note).
   bool replaceEarlierSet = false;
+  // With replaceEarlierSet false, where deleting the earlier set would make
+  // room: true stops before writing anything with the question in the
+  // report, for the caller to ask and split again with the answer.
+  bool askAboutEarlierSet = false;
   // Said after the refusal for want of room: what the user can do there.
   QString noRoomAdvice;
   // Where "BASE Splitted Files" is made; empty: beside the source.
@@ -50,28 +68,18 @@ struct SplitOptions {
   // disk): how to choose another.
   QString noFolderAdvice;
 };
-QString SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
-                  const SplitOptions& options);
+SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObserver& observer,
+                      const SplitOptions& options);
 
-// For a window to ask before it starts: when the new set would not fit
-// beside the earlier one but would in its place, what the split would
-// refuse, followed by the question whether to delete the earlier set first.
-// Empty when there is nothing to ask.
-QString EarlierSetRoomQuestion(const QString& sourcePath, std::int64_t pieceSize, int recoveryCount,
-                               const QString& outputFolder = {});
+// A join's report: its messages (the outcome's box, then what the recovery
+// data rebuilt) and whether the file was joined.
+struct JoinReport : JobReport {
+  bool joined = false;
+};
 
 // Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
 // is replaced only when the rebuilt file is complete and on the disk.
-bool JoinFile(const QString& targetPath);
-bool JoinFile(const QString& targetPath, JobObserver& observer);
-
-// Shows the file-open dialog; the chosen path, or the empty text on cancel
-// (or, after a box that says so, when the path is longer than any the file
-// system takes). The filter is pairs of a
-// description and a pattern, each ended by a NUL: "All Files" + QChar(0) +
-// "*.*" + QChar(0); the NUL that ends the list is added here.
-QString PromptForFile(HWND owner, const QString& title, const QString& initialFileName,
-                      const QString& filter, const std::optional<QString>& initialDirectory,
-                      const QString& defaultExtension);
+JoinReport JoinFile(const QString& targetPath);
+JoinReport JoinFile(const QString& targetPath, JobObserver& observer);
 
 }  // namespace velto

@@ -30,7 +30,6 @@
 #include "engine/SplitModule.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/VerifyPieces.h"
-#include "platform/dialogs/MsgBox.h"
 
 namespace velto {
 
@@ -147,6 +146,16 @@ Result Watched(const std::function<Result(JobObserver&)>& job) {
   return result;
 }
 
+// A job's messages on standard error, as the boxes would show them.
+template <typename Report>
+const Report& Said(const Report& report) {
+  for (const JobMessage& message : report.messages) {
+    std::fprintf(stderr, "[box %s] %s\n", message.warns() ? "warning" : "information",
+                 qPrintable(message.BoxText().replace("\r\n", " / ")));
+  }
+  return report;
+}
+
 }  // namespace
 
 }  // namespace velto
@@ -155,18 +164,18 @@ using namespace velto;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  SetMsgBoxHandler([](const QString& prompt, int style, const QString&) {
-    std::fprintf(stderr, "[box %d] %s\n", style, qPrintable(QString(prompt).replace("\r\n", " / ")));
-  });
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "split" && argc == 4) {
     const QString source = QString::fromLocal8Bit(argv[2]);
     const int pieceSize = std::atoi(argv[3]);
-    return Watched<QString>([&](JobObserver& o) { return SplitFile(source, pieceSize, o); }) == "True" ? 0 : 1;
+    return Said(Watched<SplitReport>([&](JobObserver& o) { return SplitFile(source, pieceSize, o); })).result ==
+                   "True"
+               ? 0
+               : 1;
   }
   if (command == "join" && argc == 3) {
     const QString target = QString::fromLocal8Bit(argv[2]);
-    return Watched<bool>([&](JobObserver& o) { return JoinFile(target, o); }) ? 0 : 1;
+    return Said(Watched<JoinReport>([&](JobObserver& o) { return JoinFile(target, o); })).joined ? 0 : 1;
   }
   if (command == "verify" && argc == 3) {
     const QString placeholder = QString::fromLocal8Bit(argv[2]);

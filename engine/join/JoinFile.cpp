@@ -8,36 +8,39 @@
 #include "engine/SplitModule.h"
 #include "engine/join/JoinRun.h"
 #include "engine/join/JoinTarget.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
 
-bool JoinFile(const QString& targetPath) {
+JoinReport JoinFile(const QString& targetPath) {
   JobObserver nobody;
   return JoinFile(targetPath, nobody);
 }
 
-bool JoinFile(const QString& targetPath, JobObserver& observer) {
+namespace {
+
+JoinReport FailureReport(const Failure& failure) {
+  JoinReport report;
+  report.Warn(JoinFailedText(), failure);
+  return report;
+}
+
+}  // namespace
+
+JoinReport JoinFile(const QString& targetPath, JobObserver& observer) {
   const JoinTarget target = ResolveJoinTarget(targetPath);
-  if (!target.refusal.empty()) {
-    MsgBox(WithFailure(JoinFailedText(), target.refusal), vbExclamation);
-    return false;
-  }
+  if (!target.refusal.empty()) return FailureReport(target.refusal);
   if (!target.missing) return JoinPlaceholder(target.placeholder, observer);
 
   // Made new, never through a link; the join replaces it with the rebuilt
   // file, and a join that fails takes it back, leaving things as they were.
   UniqueHandle made(CreateOwnFile(target.placeholder));
-  if (!made.valid()) {
-    MsgBox(WithFailure(JoinFailedText(), FailureOf(target.placeholder, FailedJob::Join)), vbExclamation);
-    return false;
-  }
+  if (!made.valid()) return FailureReport(FailureOf(target.placeholder, FailedJob::Join));
   made.Close();
-  const bool joined = JoinPlaceholder(target.placeholder, observer);
-  if (!joined) DeleteNamedFile(target.placeholder);
-  return joined;
+  JoinReport report = JoinPlaceholder(target.placeholder, observer);
+  if (!report.joined) DeleteNamedFile(target.placeholder);
+  return report;
 }
 
 }  // namespace velto

@@ -6,7 +6,6 @@
 #include "engine/join/JoinPass.h"
 #include "engine/join/JoinPlan.h"
 #include "engine/recovery/JoinRebuild.h"
-#include "platform/dialogs/MsgBox.h"
 
 namespace velto {
 
@@ -22,22 +21,24 @@ StageOutcome JoinPasses(JoinPlan& plan, JoinRebuild& rebuild, JobObserver& obser
   }
 }
 
-bool Report(const StageOutcome& outcome, const JoinRebuild* rebuild) {
+// `rebuilt`: what the recovery data rebuilt, said after a join that completes.
+JoinReport Report(const StageOutcome& outcome, const QString& rebuilt) {
+  JoinReport report;
   switch (outcome.kind) {
     case StageOutcome::Kind::Done:
-      MsgBox(QCoreApplication::translate("velto::JoinFile", "The Files have been successfully joined."), vbInformation);
-      if (rebuild && !rebuild->ReportText().isEmpty()) MsgBox(rebuild->ReportText(), vbInformation);
-      return true;
-    case StageOutcome::Kind::Failed:
-      MsgBox(WithFailure(JoinFailedText(), outcome.failure), vbExclamation);
-      return false;
+      report.Inform(QCoreApplication::translate("velto::JoinFile", "The Files have been successfully joined."));
+      if (!rebuilt.isEmpty()) report.Inform(rebuilt);
+      report.joined = true;
+      break;
+    case StageOutcome::Kind::Failed: report.Warn(JoinFailedText(), outcome.failure); break;
     case StageOutcome::Kind::Cancelled:
-      MsgBox(QCoreApplication::translate("velto::JoinFile", "The join was cancelled; nothing was kept."), vbInformation);
-      return false;
+      report.Inform(QCoreApplication::translate("velto::JoinFile", "The join was cancelled; nothing was kept."));
+      break;
     case StageOutcome::Kind::SourceChanged:
-    case StageOutcome::Kind::Refused: MsgBox(outcome.refusal, vbExclamation); return false;
+    case StageOutcome::Kind::Refused:
+    case StageOutcome::Kind::Question: report.Warn(outcome.refusal); break;
   }
-  return false;
+  return report;
 }
 
 }  // namespace
@@ -48,14 +49,20 @@ QString JoinFailedText() {
          QCoreApplication::translate("velto::JoinFile", "You did not choose a file");
 }
 
-bool JoinPlaceholder(const QString& placeholder, JobObserver& observer) {
-  JoinPlan plan;
-  if (const StageOutcome planned = PlanJoin(placeholder, plan); !planned.done()) return Report(planned, nullptr);
-  JoinRebuild rebuild(placeholder, plan.diskCount);
-  rebuild.SetGiveUp([&observer] { return observer.CancelRequested(); });
-  StageOutcome outcome = PlanRebuilding(plan, rebuild);
-  if (outcome.done()) outcome = JoinPasses(plan, rebuild, observer);
-  return Report(outcome, &rebuild);
+JoinReport JoinPlaceholder(const QString& placeholder, JobObserver& observer) {
+  StageOutcome outcome;
+  QString rebuilt;
+  {
+    JoinPlan plan;
+    if (const StageOutcome planned = PlanJoin(placeholder, plan); !planned.done()) return Report(planned, {});
+    JoinRebuild rebuild(placeholder, plan.diskCount);
+    rebuild.SetGiveUp([&observer] { return observer.CancelRequested(); });
+    outcome = PlanRebuilding(plan, rebuild);
+    if (outcome.done()) outcome = JoinPasses(plan, rebuild, observer);
+    rebuilt = rebuild.ReportText();
+  }
+  // The plan and the rebuild have let go of the pieces and the recovery data.
+  return Report(outcome, rebuilt);
 }
 
 }  // namespace velto

@@ -3,14 +3,15 @@
 #include <QString>
 
 #include "engine/JobObserver.h"
+#include "engine/SplitModule.h"
 
 namespace velto {
 
 // The join proper, on a resolved placeholder: plan, then passes over the
 // disks until one completes or stops for good (a pass that finds a bad disk
 // the recovery data can rebuild is followed by another that takes it from
-// there). Shows the outcome's box once nothing of the job is held.
-bool JoinPlaceholder(const QString& placeholder, JobObserver& observer);
+// there). Reports the outcome once nothing of the job is held.
+JoinReport JoinPlaceholder(const QString& placeholder, JobObserver& observer);
 
 // The text above the reason when a join fails: "The file could not be
 // located or, You did not choose a file".

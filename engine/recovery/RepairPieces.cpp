@@ -13,6 +13,7 @@
 
 #include "engine/PathRoutines.h"
 #include "engine/PieceLayout.h"
+#include "engine/SetToCheck.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/JoinChecks.h"
 #include "engine/checksums/Sha256.h"
@@ -21,7 +22,6 @@
 #include "engine/recovery/RecoveryFailure.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "engine/recovery/WholeFileOutputs.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/NamedFiles.h"
 #include "recovery/RecoveryFiles.h"
 #include "recovery/RecoverySet.h"
@@ -217,15 +217,42 @@ QString NoRecoveryDataText(const QString& indexName) {
       .arg(indexName);
 }
 
-bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stopFlag) {
+namespace {
+
+RepairReport Stopped(const QString& text, bool stopped) {
+  RepairReport report;
+  report.Warn(stopped ? StoppedText() : text);
+  return report;
+}
+
+// After the rebuild: what was rebuilt, set aside and left for the user.
+RepairReport Repaired(RepairPlan& plan, int diskCount) {
+  plan.setAside.done = true;
+  QStringList lines;
+  if (!plan.missing.empty()) lines.append(RebuiltDisksText(plan.missing, diskCount));
+  lines.append(plan.setAside.Report());
+  lines.append(plan.named);
+  RepairReport report;
+  report.sound = plan.missing.size() == plan.bad.size();
+  const QString text = lines.join(QStringLiteral("\r\n"));
+  if (report.sound) {
+    report.Inform(text);
+  } else {
+    report.Warn(text);
+  }
+  return report;
+}
+
+}  // namespace
+
+RepairReport RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stopFlag) {
   const QString placeholder = QString(placeholderPath).replace(u'/', u'\\');
   const std::string folder = PosixFolder(FolderOf(placeholder));
   const RecoverySet::StopCheck stop = [stopFlag] { return stopFlag && stopFlag->load(); };
   const LoadedChecksumList list = LoadChecksumList(placeholder);
   PieceSet pieces;
   if (const QString refusal = LoadRefusal(pieces, placeholder, list, stop); !refusal.isEmpty()) {
-    MsgBox(stop() ? StoppedText() : refusal, vbExclamation);
-    return false;
+    return Stopped(refusal, stop());
   }
   const int diskCount = static_cast<int>(pieces.fileOf.size());
 
@@ -233,38 +260,36 @@ bool RepairPieces(const QString& placeholderPath, const std::atomic<bool>* stopF
   RecoverySet::Assessment assessment;
   if (const RecoveryError error = pieces.set.Assess(assessment, RecoverySet::Check::Contents, {}, stop);
       error.failed()) {
-    MsgBox(error.stopped() ? StoppedText() : RepairFailedText(error), vbExclamation);
-    return false;
+    return Stopped(RepairFailedText(error), error.stopped());
   }
   RepairPlan plan;
   PlanRepair(plan, pieces, assessment, folder);
+  RepairReport report;
   if (plan.bad.empty()) {
-    MsgBox(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."),
-           vbInformation);
-    return true;
+    report.Inform(QCoreApplication::translate("velto::RepairPieces", "Every disk is sound; nothing was rebuilt."));
+    report.sound = true;
+    return report;
   }
   if (!assessment.CanRebuild()) {
-    MsgBox(TooManyBadDisksText(plan.bad, diskCount, assessment.recoverySlices, NothingRebuilt()), vbExclamation);
-    return false;
+    report.Warn(TooManyBadDisksText(plan.bad, diskCount, assessment.recoverySlices, NothingRebuilt()));
+    return report;
   }
   if (!plan.targets.empty()) {
     // A refusal or a stop puts the damaged pieces set aside back (SetAsidePieces).
     WholeFileOutputs outputs(".rebuilding");
     const RecoveryError error =
         pieces.set.Repair(assessment, plan.targets, outputs, ListCheck(list, pieces.fileOf, stop), stop);
-    if (error.failed()) {
-      MsgBox(error.stopped() ? StoppedText() : RepairFailedText(error), vbExclamation);
-      return false;
-    }
+    if (error.failed()) return Stopped(RepairFailedText(error), error.stopped());
   }
-  plan.setAside.done = true;
-  QStringList lines;
-  if (!plan.missing.empty()) lines.append(RebuiltDisksText(plan.missing, diskCount));
-  lines.append(plan.setAside.Report());
-  lines.append(plan.named);
-  const bool sound = plan.missing.size() == plan.bad.size();
-  MsgBox(lines.join(QStringLiteral("\r\n")), sound ? vbInformation : vbExclamation);
-  return sound;
+  return Repaired(plan, diskCount);
+}
+
+RepairReport RepairSet(const QString& path, const std::atomic<bool>* stop) {
+  const SetToCheck set = ResolveSetToCheck(path);
+  if (set.refusal.isEmpty()) return RepairPieces(set.placeholder, stop);
+  RepairReport report;
+  report.Warn(set.refusal);
+  return report;
 }
 
 }  // namespace velto

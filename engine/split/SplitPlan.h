@@ -18,6 +18,9 @@ struct SplitPlan {
   // With too little room for the new set beside the earlier one, delete
   // the earlier one first instead of refusing.
   bool replaceEarlierSet = false;
+  // Otherwise, where deleting it would make room: stop before writing
+  // anything and ask, rather than refuse.
+  bool askAboutEarlierSet = false;
   // Said under the refusal when there is too little room: what the user can do.
   QString noRoomAdvice;
   // Said under a failure to make the set's folder: where else it can go.

@@ -22,7 +22,6 @@
 #include "engine/split/StagingFolder.h"
 #include "engine/split/SwapJournal.h"
 #include "engine/split/UndoJournal.h"
-#include "platform/dialogs/MsgBox.h"
 #include "platform/files/BulkWrites.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
@@ -86,7 +85,7 @@ StageOutcome FromRecovery(SplitRecovery::Outcome outcome, const SplitRecovery& r
 class SplitRun {
  public:
   SplitRun(const SplitPlan& plan, JobObserver& observer);
-  QString Run();
+  SplitReport Run();
 
  private:
   // The stages, in order; each leaves what it made in the undo journal.
@@ -103,7 +102,7 @@ class SplitRun {
   // progress at every chunk; SourceEnded when the source ran out early.
   Copy CopyPiece();
   StageOutcome WritePiece(int number);
-  QString Report(const StageOutcome& outcome);
+  SplitReport Report(const StageOutcome& outcome);
 
   const SplitPlan plan_;
   JobObserver& observer_;
@@ -139,7 +138,7 @@ SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
   if (recovery_.active()) sink_.Add(recoveryReading_);
 }
 
-QString SplitRun::Run() {
+SplitReport SplitRun::Run() {
   using Stage = StageOutcome (SplitRun::*)();
   for (const Stage stage : {&SplitRun::Prepare, &SplitRun::ClaimFolder, &SplitRun::OpenSource,
                             &SplitRun::WritePieces, &SplitRun::Seal, &SplitRun::Commit, &SplitRun::Swap}) {
@@ -154,7 +153,15 @@ StageOutcome SplitRun::Prepare() {
   if (const Failure failure = FinishSetSwap(plan_.layout.placeholder); !failure.empty()) return Failed(failure, {});
   const std::optional<SplitRoom> room = MeasureSplitRoom(plan_);
   if (!room || room->Fits()) return StageOutcome::Done();
-  if (!plan_.replaceEarlierSet || !room->FitsWithoutEarlier()) return StageOutcome::Refused(NoRoomText(plan_, *room));
+  const bool mayAsk = plan_.askAboutEarlierSet && !plan_.replaceEarlierSet;
+  if (!room->FitsWithoutEarlier() || !(plan_.replaceEarlierSet || mayAsk)) {
+    return StageOutcome::Refused(NoRoomText(plan_, *room));
+  }
+  // Nothing is written yet: the caller asks and splits again with the answer.
+  if (mayAsk) {
+    return StageOutcome::Question(RoomShortText(plan_, *room) +
+                                  QCoreApplication::translate("velto::SplitFile", " Delete the earlier pieces first?"));
+  }
   if (const Failure failure = DeleteEarlierSet(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
   observer_.Note(QCoreApplication::translate("velto::SplitFile", "The earlier pieces of %1 were deleted to make room.").arg(progress_.fileName));
   return StageOutcome::Done();
@@ -292,39 +299,45 @@ StageOutcome SplitRun::Swap() {
   return StageOutcome::Done();
 }
 
-QString SplitRun::Report(const StageOutcome& outcome) {
-  // Nothing of the job is held while its box is up.
+SplitReport SplitRun::Report(const StageOutcome& outcome) {
+  // Nothing of the job is held once it has ended: its box may wait.
   sourceFile_.Close();
   pieces_.Abandon();
   // The lane stops reading before what was staged goes; after a swap there
   // is nothing left to take back.
   if (!outcome.done()) recovery_.TakeBack();
   undo_.Undo();
+  SplitReport report;
   switch (outcome.kind) {
     case StageOutcome::Kind::Done:
-      MsgBox(QCoreApplication::translate("velto::SplitFile", "The File have been successfully splitted."), vbInformation);
-      return kTrue;
+      report.Inform(QCoreApplication::translate("velto::SplitFile", "The File have been successfully splitted."));
+      report.result = kTrue;
+      break;
     case StageOutcome::Kind::Failed:
-      MsgBox(WithFailure(QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
-                             QCoreApplication::translate("velto::SplitFile", " You did not choose a file"),
-                         outcome.failure),
-             vbExclamation);
-      return outcome.result;
+      report.Warn(SplitFailedText(), outcome.failure);
+      report.result = outcome.result;
+      break;
     case StageOutcome::Kind::Cancelled:
-      MsgBox(QCoreApplication::translate("velto::SplitFile", "The split was cancelled; nothing was kept."), vbInformation);
-      return kFalse;
+      report.Inform(QCoreApplication::translate("velto::SplitFile", "The split was cancelled; nothing was kept."));
+      report.result = kFalse;
+      break;
     case StageOutcome::Kind::SourceChanged:
-      MsgBox(SourceChangedText(plan_.source), vbExclamation);
-      return kFalse;
-    case StageOutcome::Kind::Refused:
-      MsgBox(outcome.refusal, vbExclamation);
-      return {};
+      report.Warn(SourceChangedText(plan_.source));
+      report.result = kFalse;
+      break;
+    case StageOutcome::Kind::Refused: report.Warn(outcome.refusal); break;
+    case StageOutcome::Kind::Question: report.question = outcome.refusal; break;
   }
-  return kFalse;
+  return report;
 }
 
 }  // namespace
 
-QString RunSplit(const SplitPlan& plan, JobObserver& observer) { return SplitRun(plan, observer).Run(); }
+SplitReport RunSplit(const SplitPlan& plan, JobObserver& observer) { return SplitRun(plan, observer).Run(); }
+
+QString SplitFailedText() {
+  return QCoreApplication::translate("velto::SplitFile", "Split Files Failed  or ") + QStringLiteral("\r\n") +
+         QCoreApplication::translate("velto::SplitFile", " You did not choose a file");
+}
 
 }  // namespace velto

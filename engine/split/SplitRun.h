@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/JobObserver.h"
+#include "engine/SplitModule.h"
 #include "engine/split/SplitPlan.h"
 
 namespace velto {
@@ -10,8 +11,12 @@ namespace velto {
 // One split, as a transaction: the new set is written whole in a staging
 // folder beside the earlier set, then swapped in under a journal. A split
 // that stops before the swap leaves the earlier set as it was; one that
-// completes leaves the new set only. Shows the outcome's box and returns the
-// split's result ("True", "False" or empty).
-QString RunSplit(const SplitPlan& plan, JobObserver& observer);
+// completes leaves the new set only. The report says the outcome once
+// nothing of the job is open.
+SplitReport RunSplit(const SplitPlan& plan, JobObserver& observer);
+
+// The text above the reason when a split fails: "Split Files Failed  or
+// You did not choose a file".
+QString SplitFailedText();
 
 }  // namespace velto

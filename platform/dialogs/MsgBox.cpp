@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QPointer>
 #include <QThread>
 #include <mutex>
 
 #include "common/ApplicationTitle.h"
+#include "common/Verify.h"
 
 namespace velto {
 
@@ -57,53 +57,36 @@ MsgBoxHandler& CurrentHandler() {
   return handler;
 }
 
-thread_local MsgBoxHandler threadHandler;
-
-// The program-wide handler, or the real box.
-void Show(const QString& prompt, int style, const QString& title) {
-  MsgBoxHandler handler;
-  {
-    std::lock_guard lock(handlerMutex);
-    handler = CurrentHandler();
-  }
-  if (handler) {
-    handler(prompt, style, title);
-  } else {
-    ShowMessageBox(prompt, style, title);
-  }
+MsgBoxHandler Handler() {
+  std::lock_guard lock(handlerMutex);
+  return CurrentHandler();
 }
 
-// A GUI whose thread is not this one: widgets may only be made there.
-bool OffTheGuiThread() {
-  const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  return gui && QThread::currentThread() != gui->thread();
+// Widgets may only be made on the GUI thread.
+bool OnTheGuiThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application && QThread::currentThread() == application->thread();
 }
 
 }  // namespace
 
 void MsgBox(const QString& prompt, int style, const QString& title) {
   const QString resolvedTitle = title.isEmpty() ? ApplicationTitle() : title;
-  if (threadHandler) {
-    threadHandler(prompt, style, resolvedTitle);
-  } else if (OffTheGuiThread()) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&] { Show(prompt, style, resolvedTitle); }, Qt::BlockingQueuedConnection);
-  } else {
-    Show(prompt, style, resolvedTitle);
+  if (const MsgBoxHandler handler = Handler()) {
+    handler(prompt, style, resolvedTitle);
+    return;
   }
+  VELTO_VERIFY(OnTheGuiThread());
+  ShowMessageBox(prompt, style, resolvedTitle);
 }
 
 bool MsgBoxWithOffer(const QString& prompt, int style, const QString& offer, const QString& title) {
   const QString resolvedTitle = title.isEmpty() ? ApplicationTitle() : title;
-  MsgBoxHandler handler;
-  {
-    std::lock_guard lock(handlerMutex);
-    handler = CurrentHandler();
-  }
-  if (handler) {
+  if (const MsgBoxHandler handler = Handler()) {
     handler(prompt, style, resolvedTitle);
     return false;
   }
+  VELTO_VERIFY(OnTheGuiThread());
   return ShowOfferBox(prompt, style, offer, resolvedTitle);
 }
 
@@ -115,10 +98,5 @@ MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler) {
   CurrentHandler() = std::move(handler);
   return previous;
 }
-
-ThreadMsgBoxHandler::ThreadMsgBoxHandler(MsgBoxHandler handler)
-    : previous_(std::exchange(threadHandler, std::move(handler))) {}
-
-ThreadMsgBoxHandler::~ThreadMsgBoxHandler() { threadHandler = std::move(previous_); }
 
 }  // namespace velto

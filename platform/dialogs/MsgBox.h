@@ -9,13 +9,9 @@ namespace velto {
 
 // Message boxes with an OK button and an information or exclamation icon.
 // Every box goes through one replaceable handler, so tests can record the
-// boxes instead of blocking on them.
-//
-// MsgBox may be called from any thread. A handler set for the calling thread
-// (ThreadMsgBoxHandler) takes the box there. Otherwise, in a program with a
-// GUI, a call from another thread is carried to the GUI thread and waits
-// there for the box to close, so that boxes keep their order; without a GUI
-// (a command line), the program-wide handler is called on the calling thread.
+// boxes instead of blocking on them. Boxes are the window's: call them from
+// the GUI thread (a job on a thread of its own returns a report, which the
+// window shows once the job has ended).
 
 enum MsgBoxStyle : int {
   vbOKOnly = 0,
@@ -45,18 +41,5 @@ using MsgBoxHandler = std::function<void(const QString& prompt, int style, const
 // Installs a handler (an empty one restores the real boxes) and returns the
 // one it replaces.
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler);
-
-// While it lives, the boxes of the thread that made it go to `handler`
-// instead: a worker thread collects its boxes for its window to show.
-class ThreadMsgBoxHandler {
- public:
-  explicit ThreadMsgBoxHandler(MsgBoxHandler handler);
-  ~ThreadMsgBoxHandler();
-  ThreadMsgBoxHandler(const ThreadMsgBoxHandler&) = delete;
-  ThreadMsgBoxHandler& operator=(const ThreadMsgBoxHandler&) = delete;
-
- private:
-  MsgBoxHandler previous_;
-};
 
 }  // namespace velto

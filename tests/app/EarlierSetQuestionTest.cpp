@@ -37,7 +37,7 @@ class EarlierSetQuestionTest : public ::testing::Test {
     ASSERT_TRUE(mount.waitForFinished() && mount.exitCode() == 0);
     mounted_ = true;
     Write(QByteArray(4 * 1024 * 1024, 'a'));
-    ASSERT_EQ(SplitFile(Path("movie.mkv"), 1024 * 1024), "True");
+    ASSERT_EQ(SplitFile(Path("movie.mkv"), 1024 * 1024).result, "True");
     Write(QByteArray(4 * 1024 * 1024, 'b'));
     window_.txtFileName->setText(Path("movie.mkv"));
     window_.txtFileLength->setText("1048576");

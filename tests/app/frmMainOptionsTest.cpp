@@ -210,7 +210,7 @@ TEST_F(frmMainOptions, TheCheckOffersTheRepairWhichRebuildsTheLostDisk) {
   {
     RecordedMessages quiet;
     JobObserver nobody;
-    ASSERT_EQ(SplitFile(dir.filePath("in.bin"), 1000, nobody, 1), "True");
+    ASSERT_EQ(SplitFile(dir.filePath("in.bin"), 1000, nobody, 1).result, "True");
   }
   const QString placeholder = dir.filePath("in Splitted Files/in.bin");
   QFile piece(placeholder + " Disk 1");

@@ -83,7 +83,7 @@ TEST(BigFileTest, SplitAndJoinASourceOver4GiB) {
   const auto piece = [&](int k) { return placeholder + " Disk " + QString::number(k); };
   MessageRecorder messages;
 
-  ASSERT_EQ(SplitFile(source, kPieceSize), "True");
+  ASSERT_EQ(Shown(SplitFile(source, kPieceSize)), "True");
   EXPECT_EQ(QFileInfo(piece(1)).size(), kPieceSize);
   EXPECT_EQ(QFileInfo(piece(2)).size(), kPieceSize);
   EXPECT_EQ(QFileInfo(piece(3)).size(), 3);
@@ -95,7 +95,7 @@ TEST(BigFileTest, SplitAndJoinASourceOver4GiB) {
   EXPECT_EQ(ByteAt(piece(3), 1), 'd');
   EXPECT_EQ(ByteAt(piece(3), 2), 'e');
 
-  ASSERT_TRUE(JoinFile(placeholder));
+  ASSERT_TRUE(Shown(JoinFile(placeholder)));
   for (int k = 1; k <= 3; ++k) QFile::remove(piece(k));
   EXPECT_EQ(QFileInfo(placeholder).size(), kSize);
   EXPECT_TRUE(SameBytes(source, placeholder));

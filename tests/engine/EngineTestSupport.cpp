@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cerrno>
+#include <utility>
 
 #include <QFileInfo>
 #include <QStringList>
@@ -33,13 +34,39 @@ std::vector<Box> Boxes(const QString& prompt, int style) {
   return {Box{prompt, style, kTitle}};
 }
 
-MessageRecorder::MessageRecorder() {
-  previous_ = SetMsgBoxHandler([this](const QString& prompt, int style, const QString& title) {
-    boxes.push_back(Box{prompt, style, title});
-  });
+Box BoxOf(const JobMessage& message) {
+  return Box{message.BoxText(), message.warns() ? vbExclamation : vbInformation, kTitle};
 }
 
-MessageRecorder::~MessageRecorder() { SetMsgBoxHandler(std::move(previous_)); }
+namespace {
+
+MessageRecorder* recording = nullptr;
+
+void Record(const JobReport& report) {
+  if (!recording) return;
+  for (const JobMessage& message : report.messages) recording->boxes.push_back(BoxOf(message));
+}
+
+}  // namespace
+
+MessageRecorder::MessageRecorder() : previous_(std::exchange(recording, this)) {}
+
+MessageRecorder::~MessageRecorder() { recording = previous_; }
+
+QString Shown(const SplitReport& report) {
+  Record(report);
+  return report.result;
+}
+
+bool Shown(const JoinReport& report) {
+  Record(report);
+  return report.joined;
+}
+
+bool Shown(const RepairReport& report) {
+  Record(report);
+  return report.sound;
+}
 
 Workspace::Workspace() { root_ = QDir(dir_.path()).canonicalPath(); }
 

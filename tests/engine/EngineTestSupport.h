@@ -1,8 +1,9 @@
 #pragma once
 
-// What the engine tests share: the messages as the user reads them, a
-// recorder for message boxes, a temporary folder with byte-level helpers, and
-// forked children for faults that only a process limit can make.
+// What the engine tests share: the messages as the user reads them, the
+// boxes a window would show for a job's report, a temporary folder with
+// byte-level helpers, and forked children for faults that only a process
+// limit can make.
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/SplitModule.h"
+#include "engine/recovery/RepairPieces.h"
 #include "platform/dialogs/MsgBox.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -57,7 +60,12 @@ void PrintTo(const Box& box, std::ostream* out);
 // empty prompt.
 std::vector<Box> Boxes(const QString& prompt = {}, int style = 0);
 
-// Records every message box while it lives.
+// The box a window shows for one of a job's messages: the icon from its
+// kind, the application's title.
+Box BoxOf(const JobMessage& message);
+
+// While it lives, the boxes of every report passed to Shown (below) are
+// added to `boxes`, in order; the latest recorder made takes them.
 class MessageRecorder {
  public:
   MessageRecorder();
@@ -68,8 +76,14 @@ class MessageRecorder {
   std::vector<Box> boxes;
 
  private:
-  MsgBoxHandler previous_;
+  MessageRecorder* previous_;
 };
+
+// Records a job's report as the boxes a window would show (with the
+// recorder that lives, if any) and gives the job's result.
+QString Shown(const SplitReport& report);
+bool Shown(const JoinReport& report);
+bool Shown(const RepairReport& report);
 
 // A fresh temporary folder; names are relative to it.
 class Workspace {
@@ -114,7 +128,8 @@ struct Recorded {
   QString result;
   std::vector<Box> boxes;
 };
-// Runs `work` in a forked child after `limit`, recording its boxes there;
+// Runs `work` in a forked child after `limit`, recording its boxes there
+// (the reports it passes to Shown);
 // nothing if the child did not exit normally.
 std::optional<Recorded> RunRecordedInChild(const std::function<void()>& limit,
                                            const std::function<QString()>& work);

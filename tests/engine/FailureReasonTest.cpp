@@ -36,7 +36,7 @@ void MakeSet(Scene& scene, int recoveryCount = 0) {
   scene.Write(QStringLiteral("real/report.doc"), 384 * 1024);
   MessageRecorder quiet;
   JobObserver nobody;
-  if (SplitFile(scene.Path(QStringLiteral("real/report.doc")), 128 * 1024, nobody, recoveryCount) != u"True") {
+  if (Shown(SplitFile(scene.Path(QStringLiteral("real/report.doc")), 128 * 1024, nobody, recoveryCount)) != u"True") {
     ADD_FAILURE() << "no set";
   }
 }
@@ -168,9 +168,9 @@ TEST_P(FailureReasonTest, SaysWhatHappenedUnderTheOldText) {
     if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
     MessageRecorder messages;
     if (c.job == Job::Split) {
-      SplitFile(path, c.pieceSize);
+      Shown(SplitFile(path, c.pieceSize));
     } else {
-      JoinFile(path);
+      Shown(JoinFile(path));
     }
     EXPECT_EQ(messages.boxes, Boxes(oldText + "\r\n\r\n" + c.paragraph, vbExclamation));
   }
@@ -214,7 +214,7 @@ TEST(FailureReasonRecoveryTest, AnUnreadableDiskIsRebuiltFromTheRecoveryData) {
   scene.MountFailing("real/report Splitted Files", "disk", "report.doc Disk 2");
   if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
   MessageRecorder messages;
-  EXPECT_TRUE(JoinFile(scene.Path("disk/report.doc")));
+  EXPECT_TRUE(Shown(JoinFile(scene.Path("disk/report.doc"))));
   std::vector<Box> expected = Boxes("The Files have been successfully joined.", vbInformation);
   expected.push_back(Boxes("Disk 2 of 3 was damaged and has been rebuilt from the recovery data.", vbInformation)[0]);
   EXPECT_EQ(messages.boxes, expected);
@@ -243,11 +243,11 @@ TEST(FailureReasonResplitTest, ASourceThatFailsPartWayCostsNothingOfTheEarlierSe
   if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
   MessageRecorder messages;
   JobObserver nobody;
-  EXPECT_EQ(SplitFile(scene.Path("disk/report.doc"), 128 * 1024, nobody, 2), "");
+  EXPECT_EQ(Shown(SplitFile(scene.Path("disk/report.doc"), 128 * 1024, nobody, 2)), "");
   EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith("report.doc: Input/output error."), vbExclamation));
   EXPECT_EQ(setFiles(), before);
   messages.boxes.clear();
-  EXPECT_TRUE(JoinFile(scene.Path("real/report Splitted Files/report.doc")));
+  EXPECT_TRUE(Shown(JoinFile(scene.Path("real/report Splitted Files/report.doc"))));
   QFile joined(scene.Path("real/report Splitted Files/report.doc"));
   ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
   EXPECT_EQ(joined.readAll(), Pattern(384 * 1024));

@@ -58,7 +58,7 @@ class JoinFileTest : public ::testing::Test {
 // warning.
 void ExpectJoinFailsInChild(const std::function<void()>& limit, const QString& target, const QString& reason) {
   const std::optional<Recorded> outcome =
-      RunRecordedInChild(limit, [&] { return JoinFile(target) ? QString("true") : QString("false"); });
+      RunRecordedInChild(limit, [&] { return Shown(JoinFile(target)) ? QString("true") : QString("false"); });
   ASSERT_TRUE(outcome.has_value());
   EXPECT_EQ(outcome->result, "false");
   EXPECT_EQ(outcome->boxes, Boxes(JoinFailedWith(reason), vbExclamation));
@@ -85,7 +85,7 @@ TEST_P(JoinCaseTest, Outcome) {
   c.arrange(workspace_, held_);
   const auto before = AllButTarget();
 
-  const bool result = JoinFile(c.emptyName ? QString() : workspace_.Windows("t.bin"));
+  const bool result = Shown(JoinFile(c.emptyName ? QString() : workspace_.Windows("t.bin")));
 
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(messages_.boxes, Boxes(c.message, c.style));
@@ -217,7 +217,7 @@ TEST_F(JoinFileTest, DotNamePlaceholderFindsAllItsPieces) {
   workspace_.Write(".profile Disk 1", "dot ");
   workspace_.Write(".profile Disk 2", "names ");
   workspace_.Write(".profile Disk 3", "count");
-  EXPECT_TRUE(JoinFile(workspace_.Windows(".profile")));
+  EXPECT_TRUE(Shown(JoinFile(workspace_.Windows(".profile"))));
   EXPECT_EQ(messages_.boxes, Boxes(kJoinDone, vbInformation));
   EXPECT_EQ(workspace_.Read(".profile"), QByteArray("dot names count"));
 }
@@ -247,7 +247,7 @@ TEST_F(JoinFileTest, PieceThatFailsToReadGivesTheFailureWarning) {
   QFile::remove(workspace_.Native(Piece(2)));
   ASSERT_TRUE(QFile::link(*failing, workspace_.Native(Piece(2))));
 
-  EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
+  EXPECT_FALSE(Shown(JoinFile(workspace_.Windows("t.bin"))));
 
   EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("t.bin Disk 2: Input/output error."), vbExclamation));
   EXPECT_EQ(workspace_.Read("t.bin"), kOld);
@@ -261,7 +261,7 @@ TEST_F(JoinFileTest, PieceShorterThanItsLengthGivesTheFailureWarning) {
   QFile::remove(workspace_.Native(Piece(2)));
   ASSERT_TRUE(QFile::link(*shorter, workspace_.Native(Piece(2))));
 
-  EXPECT_FALSE(JoinFile(workspace_.Windows("t.bin")));
+  EXPECT_FALSE(Shown(JoinFile(workspace_.Windows("t.bin"))));
 
   // Nothing of the piece that came up short reaches the target.
   EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("t.bin Disk 2 shrank while it was joined."), vbExclamation));

@@ -18,10 +18,10 @@ TEST(JoinHint, TheOriginalFilePointsToItsSplittedFilesFolder) {
   work.Write("big300.bin", data);
   {
     MessageRecorder quiet;
-    ASSERT_EQ(SplitFile(work.Native("big300.bin"), 1000), "True");
+    ASSERT_EQ(Shown(SplitFile(work.Native("big300.bin"), 1000)), "True");
   }
   MessageRecorder recorder;
-  EXPECT_FALSE(JoinFile(work.Native("big300.bin")));
+  EXPECT_FALSE(Shown(JoinFile(work.Native("big300.bin"))));
   EXPECT_EQ(recorder.boxes,
             Boxes(JoinFailedWith("big300.bin Disk 1: No such file or directory. The pieces of big300.bin are in "
                                  "big300 Splitted Files; choose big300 Splitted Files/big300.bin to join them."),

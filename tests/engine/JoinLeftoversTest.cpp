@@ -21,7 +21,7 @@ TEST(JoinLeftoversTest, HundredLeftoversAreRemovedButAHeldOneStays) {
   workspace.Write("data.bin", source);
   {
     MessageRecorder messages;
-    ASSERT_EQ(SplitFile(workspace.Windows("data.bin"), 300), "True");
+    ASSERT_EQ(Shown(SplitFile(workspace.Windows("data.bin"), 300)), "True");
   }
   const auto leftover = [](int k) {
     return kPlaceholder + QStringLiteral(".joining") + (k > 1 ? QString::number(k) : QString());
@@ -32,7 +32,7 @@ TEST(JoinLeftoversTest, HundredLeftoversAreRemovedButAHeldOneStays) {
   ASSERT_TRUE(running.valid());
 
   MessageRecorder messages;
-  EXPECT_TRUE(JoinFile(workspace.Windows(kPlaceholder)));
+  EXPECT_TRUE(Shown(JoinFile(workspace.Windows(kPlaceholder))));
   EXPECT_EQ(workspace.Read(kPlaceholder), source);
   for (int k = 1; k <= 100; ++k) EXPECT_EQ(workspace.Exists(leftover(k)), k == 7) << k;
 }

@@ -82,7 +82,7 @@ class JoinPointedAtPiecesTest : public ::testing::TestWithParam<bool> {
     workspace_.Write("data.bin", source_);
     {
       MessageRecorder quiet;
-      ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 400), "True");
+      ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 400)), "True");
     }
     if (!GetParam()) {
       ASSERT_TRUE(QFile::remove(workspace_.Native(kPlaceholder)));
@@ -95,13 +95,13 @@ class JoinPointedAtPiecesTest : public ::testing::TestWithParam<bool> {
 };
 
 TEST_P(JoinPointedAtPiecesTest, AtAPieceJoinsIntoThePlaceholder) {
-  EXPECT_TRUE(JoinFile(workspace_.Windows(Piece(2))));
+  EXPECT_TRUE(Shown(JoinFile(workspace_.Windows(Piece(2)))));
   EXPECT_EQ(messages_.boxes, Boxes(kJoinDone, vbInformation));
   EXPECT_EQ(workspace_.Read(kPlaceholder), source_);
 }
 
 TEST_P(JoinPointedAtPiecesTest, AtTheFolderJoinsIntoThePlaceholder) {
-  EXPECT_TRUE(JoinFile(workspace_.Native(kFolder)));
+  EXPECT_TRUE(Shown(JoinFile(workspace_.Native(kFolder))));
   EXPECT_EQ(messages_.boxes, Boxes(kJoinDone, vbInformation));
   EXPECT_EQ(workspace_.Read(kPlaceholder), source_);
 }
@@ -109,7 +109,7 @@ TEST_P(JoinPointedAtPiecesTest, AtTheFolderJoinsIntoThePlaceholder) {
 TEST_P(JoinPointedAtPiecesTest, AFailedJoinLeavesThingsAsTheyWere) {
   workspace_.Write(Piece(2), Pattern(400, 7));  // damaged: the list tells
   const auto before = workspace_.Snapshot();
-  EXPECT_FALSE(JoinFile(workspace_.Windows(Piece(1))));
+  EXPECT_FALSE(Shown(JoinFile(workspace_.Windows(Piece(1)))));
   ASSERT_EQ(messages_.boxes.size(), 1u);
   EXPECT_TRUE(messages_.boxes[0].prompt.startsWith("Disk 2 of 3 is damaged")) << messages_.boxes[0].prompt.toStdString();
   EXPECT_EQ(workspace_.Snapshot(), before);  // a placeholder the join made is gone again
@@ -126,7 +126,7 @@ TEST(JoinTargetBoxTest, AFolderOfTwoSetsIsRefusedNamingBoth) {
   workspace.Write("copied/b.doc Disk 1", "b");
   const auto before = workspace.Snapshot();
   MessageRecorder messages;
-  EXPECT_FALSE(JoinFile(workspace.Windows("copied")));
+  EXPECT_FALSE(Shown(JoinFile(workspace.Windows("copied"))));
   EXPECT_EQ(messages.boxes, Boxes(kJoinFailed + "\r\n\r\ncopied holds the pieces of more than one file: a.doc, "
                                                 "b.doc. Choose a piece of the one to join.",
                                   vbExclamation));

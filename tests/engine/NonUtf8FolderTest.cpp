@@ -73,9 +73,9 @@ TEST(NonUtf8FolderTest, NameAloneSplitsThereAndJoinsBack) {
   {
     InFolder there(folder);
     ASSERT_TRUE(there.entered());
-    splitResult = SplitFile(QStringLiteral("data.bin"), 100);
+    splitResult = Shown(SplitFile(QStringLiteral("data.bin"), 100));
     // The placeholder's full path, as the user would take it from the folder.
-    joined = JoinFile(CurrentDirectory() + QStringLiteral("\\data Splitted Files\\data.bin"));
+    joined = Shown(JoinFile(CurrentDirectory() + QStringLiteral("\\data Splitted Files\\data.bin")));
   }
 
   EXPECT_EQ(splitResult, "True");

@@ -68,8 +68,8 @@ class ObservedJobTest : public ::testing::Test {
     const QByteArray source = Pattern(size);
     workspace_.Write("data.bin", source);
     MessageRecorder quiet;
-    EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000), "True");
-    EXPECT_TRUE(JoinFile(workspace_.Windows(kPlaceholder)));
+    EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 1000)), "True");
+    EXPECT_TRUE(Shown(JoinFile(workspace_.Windows(kPlaceholder))));
     return source;
   }
 
@@ -83,7 +83,7 @@ TEST_F(ObservedJobTest, SplitReportsEveryChunkWithItsDisk) {
   workspace_.Write("data.bin", source);
   Watcher watcher;
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000, watcher), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 1000, watcher)), "True");
 
   ASSERT_EQ(watcher.reports.size(), 3u);
   const int disks[] = {1, 2, 3};
@@ -110,7 +110,7 @@ TEST_F(ObservedJobTest, JoinReportsEveryChunkWithTheDiskCountWhenListed) {
     }
     Watcher watcher;
 
-    EXPECT_TRUE(JoinFile(workspace_.Windows(kPlaceholder), watcher));
+    EXPECT_TRUE(Shown(JoinFile(workspace_.Windows(kPlaceholder), watcher)));
 
     ASSERT_EQ(watcher.reports.size(), 3u);
     const JobProgress& last = watcher.reports.back();
@@ -142,7 +142,7 @@ TEST_F(ObservedJobTest, CancelledSplitKeepsNothingItMade) {
     MessageRecorder messages;
     Watcher watcher(2);  // during piece 3
 
-    EXPECT_EQ(SplitFile(workspace.Windows("data.bin"), 1000, watcher), "False");
+    EXPECT_EQ(Shown(SplitFile(workspace.Windows("data.bin"), 1000, watcher)), "False");
 
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
     EXPECT_EQ(workspace.Snapshot(), before);
@@ -155,7 +155,7 @@ TEST_F(ObservedJobTest, CancelledJoinLeavesTheTargetAndThePiecesAsTheyWere) {
   const auto before = workspace_.Snapshot();
   Watcher watcher(2);
 
-  EXPECT_FALSE(JoinFile(workspace_.Windows(kPlaceholder), watcher));
+  EXPECT_FALSE(Shown(JoinFile(workspace_.Windows(kPlaceholder), watcher)));
 
   EXPECT_EQ(messages_.boxes.back(), Boxes(kJoinCancelled, vbInformation).front());
   EXPECT_EQ(workspace_.Snapshot(), before);
@@ -166,7 +166,7 @@ TEST_F(ObservedJobTest, CancelledJoinLeavesTheTargetAndThePiecesAsTheyWere) {
 TEST_F(ObservedJobTest, CancelIsSeenBeforeTheFirstWrite) {
   workspace_.Write("data.bin", Pattern(3000));
   Watcher watcher(0);
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000, watcher), "False");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 1000, watcher)), "False");
   EXPECT_TRUE(watcher.reports.empty());
   EXPECT_EQ(watcher.polls, 1);
   EXPECT_FALSE(workspace_.Exists(kFolder));
@@ -187,7 +187,7 @@ TEST_P(FailedFlushTest, SplitWarnsAndTakesBackItsPieces) {
   workspace_.Write("data.bin", source);
   FailingFlushes failing(GetParam().failingFlush);
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 1000), "False");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 1000)), "False");
 
   // Flushes run side by side, so the piece named is the failing one or a later one.
   ASSERT_EQ(messages_.boxes.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(ObservedJobTest, JoinWithAFailedFlushWarnsAndLeavesTheTarget) {
       return (std::this_thread::get_id() == jobThread) == onTheJobsThread ? ERROR_GEN_FAILURE : ERROR_SUCCESS;
     });
 
-    EXPECT_FALSE(JoinFile(workspace_.Windows(kPlaceholder)));
+    EXPECT_FALSE(Shown(JoinFile(workspace_.Windows(kPlaceholder))));
 
     SetFlushFault(previous);
     EXPECT_EQ(messages_.boxes, Boxes(JoinFailedWith("data.bin: Input/output error."), vbExclamation));

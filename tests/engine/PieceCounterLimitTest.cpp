@@ -34,7 +34,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
 
   {
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(workspace.Windows("fits/data.bin"), 1), "True");
+    EXPECT_EQ(Shown(SplitFile(workspace.Windows("fits/data.bin"), 1)), "True");
     EXPECT_EQ(messages.boxes, Boxes(kSplitDone, vbInformation));
     // The pieces, the placeholder and the checksum list.
     EXPECT_EQ(CountEntries(workspace.Native("fits/data Splitted Files")), 32766 + 2);
@@ -43,7 +43,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
   {
     // One piece too many is known before anything is written.
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(workspace.Windows("over/data.bin"), 1), "");
+    EXPECT_EQ(Shown(SplitFile(workspace.Windows("over/data.bin"), 1)), "");
     EXPECT_EQ(messages.boxes, Boxes("data.bin would need 32767 pieces; a split makes at most 32766. Nothing was "
                                     "written. Choose a larger piece size.",
                                     vbExclamation));
@@ -51,7 +51,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
   }
   {
     MessageRecorder messages;
-    EXPECT_TRUE(JoinFile(workspace.Windows(fitsPlaceholder)));
+    EXPECT_TRUE(Shown(JoinFile(workspace.Windows(fitsPlaceholder))));
     EXPECT_EQ(messages.boxes, Boxes(kJoinDone, vbInformation));
     EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }
@@ -61,7 +61,7 @@ TEST(PieceCounterLimitTest, SplitAndJoinStopAt32767Pieces) {
     ASSERT_TRUE(QFile::remove(workspace.Native(fitsPlaceholder + ".sha256")));
     workspace.Write(fitsPlaceholder + " Disk 32767", "x");
     MessageRecorder messages;
-    EXPECT_FALSE(JoinFile(workspace.Windows(fitsPlaceholder)));
+    EXPECT_FALSE(Shown(JoinFile(workspace.Windows(fitsPlaceholder))));
     EXPECT_EQ(messages.boxes, Boxes(JoinFailedWith("A join takes at most 32766 pieces."), vbExclamation));
     EXPECT_TRUE(workspace.Read(fitsPlaceholder) == fits);
   }

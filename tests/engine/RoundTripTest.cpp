@@ -35,14 +35,14 @@ TEST_P(RoundTripTest, JoinRebuildsTheSourceAndCanBeRepeated) {
   workspace.Write("source.dat", source);
   const QString placeholder = "source Splitted Files/source.dat";
 
-  ASSERT_EQ(SplitFile(workspace.Native("source.dat"), c.pieceSize), "True");
+  ASSERT_EQ(Shown(SplitFile(workspace.Native("source.dat"), c.pieceSize)), "True");
   EXPECT_TRUE(workspace.Exists(placeholder + " Disk " + QString::number(c.pieces)));
   EXPECT_FALSE(workspace.Exists(placeholder + " Disk " + QString::number(c.pieces + 1)));
 
-  ASSERT_TRUE(JoinFile(workspace.Native(placeholder)));
+  ASSERT_TRUE(Shown(JoinFile(workspace.Native(placeholder))));
   EXPECT_TRUE(workspace.Read(placeholder) == source);
   // The pieces stay, so the join can be repeated with the same result.
-  ASSERT_TRUE(JoinFile(workspace.Native(placeholder)));
+  ASSERT_TRUE(Shown(JoinFile(workspace.Native(placeholder))));
   EXPECT_TRUE(workspace.Read(placeholder) == source);
 
   EXPECT_EQ(messages.boxes, (std::vector<Box>{{kSplitDone, vbInformation, kTitle},

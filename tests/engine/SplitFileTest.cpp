@@ -77,7 +77,7 @@ TEST_P(SplitCaseTest, Outcome) {
   c.arrange(workspace_, held_);
   const QByteArray source = workspace_.Read("data.bin").value_or(QByteArray());
 
-  const QString result = SplitFile(c.emptyName ? QString() : workspace_.Windows("data.bin"), c.pieceSize);
+  const QString result = Shown(SplitFile(c.emptyName ? QString() : workspace_.Windows("data.bin"), c.pieceSize));
 
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(messages_.boxes, Boxes(c.message, c.style));
@@ -121,13 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SplitFileTest, SplittingAgainReplacesThePiecesAndKeepsThePlaceholder) {
   workspace_.Write("data.bin", Pattern(250, 1));
-  ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "True");
+  ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "True");
   // A join rebuilt the file in the placeholder's place.
   workspace_.Write(kPlaceholder, "rebuilt earlier");
   const QByteArray changed = Pattern(250, 2);
   workspace_.Write("data.bin", changed);
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "True");
 
   ExpectPieces(changed, {100, 100, 50});
   EXPECT_EQ(workspace_.Read(kPlaceholder), QByteArray("rebuilt earlier"));
@@ -137,12 +137,12 @@ TEST_F(SplitFileTest, SplittingAgainReplacesThePiecesAndKeepsThePlaceholder) {
 TEST_F(SplitFileTest, SplittingIntoFewerPiecesRemovesTheStaleOnesThatFollow) {
   const QByteArray source = Pattern(500);
   workspace_.Write("data.bin", source);
-  ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "True");  // pieces 1 to 5
+  ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "True");  // pieces 1 to 5
   // A piece beyond a gap is no longer part of this layout: a join stops at
   // the gap, and the split leaves it alone.
   workspace_.Write(Piece(7), "beyond a gap");
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 200), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 200)), "True");
 
   ExpectPieces(source, {200, 200, 100});
   EXPECT_FALSE(workspace_.Exists(Piece(5)));
@@ -160,7 +160,7 @@ TEST_F(SplitFileTest, StalePieceThatCannotBeDeletedGivesTheFailureWarning) {
   workspace_.MakeReadOnly(Piece(4));
   workspace_.Write(Piece(5), "stale too");
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith("data.bin Disk 4: File is read-only."), vbExclamation));
   for (int k : {1, 2, 3}) EXPECT_FALSE(workspace_.Exists(Piece(k))) << k;
@@ -188,7 +188,7 @@ TEST_P(OldPieceTest, PieceInTheWayGivesTheFailureWarning) {
   workspace_.Write(Piece(2), "old piece");
   GetParam().protect(workspace_, held_);
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith(GetParam().reason), vbExclamation));
   EXPECT_FALSE(workspace_.Exists(Piece(1)));
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SplitFileTest, SlashPathGivesTheSameLayoutAsBackslashPath) {
   const QByteArray source = Pattern(250);
   workspace_.Write("data.bin", source);
-  EXPECT_EQ(SplitFile(workspace_.Native("data.bin"), 100), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Native("data.bin"), 100)), "True");
   EXPECT_EQ(messages_.boxes, Boxes(kSplitDone, vbInformation));
   EXPECT_EQ(workspace_.Read(kPlaceholder), QByteArray());
   ExpectPieces(source, {100, 100, 50});
@@ -220,7 +220,7 @@ TEST_F(SplitFileTest, NameAloneSplitsInTheCurrentDirectory) {
   workspace_.Write("data.bin", source);
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(workspace_.Native("")));
-  const QString result = SplitFile("data.bin", 100);
+  const QString result = Shown(SplitFile("data.bin", 100));
   ASSERT_TRUE(QDir::setCurrent(before));
   EXPECT_EQ(result, "True");
   ExpectPieces(source, {100, 50});
@@ -229,7 +229,7 @@ TEST_F(SplitFileTest, NameAloneSplitsInTheCurrentDirectory) {
 TEST_F(SplitFileTest, DotNameSourceGetsAFolderWithAnEmptyBaseName) {
   const QByteArray source = Pattern(30);
   workspace_.Write(".profile", source);
-  EXPECT_EQ(SplitFile(workspace_.Windows(".profile"), 20), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows(".profile"), 20)), "True");
   EXPECT_EQ(workspace_.Read(" Splitted Files/.profile"), QByteArray());
   EXPECT_EQ(workspace_.Read(" Splitted Files/.profile Disk 1"), source.left(20));
   EXPECT_EQ(workspace_.Read(" Splitted Files/.profile Disk 2"), source.mid(20));
@@ -248,7 +248,7 @@ TEST_F(SplitFileTest, LinksInThePlaceOfPiecesAreReplacedNotFollowed) {
   ASSERT_TRUE(QFile::link(workspace_.Native("outside/dangling.bin"), workspace_.Native(Piece(2))));
   ASSERT_TRUE(QFile::link(workspace_.Native("outside/existing.bin"), workspace_.Native(Piece(3))));
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 100), "True");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 100)), "True");
 
   EXPECT_FALSE(workspace_.Exists("outside/dangling.bin"));
   EXPECT_FALSE(workspace_.Exists("outside/placeholder.bin"));
@@ -263,7 +263,7 @@ TEST_F(SplitFileTest, SourceThatFailsToReadGivesTheFailureWarning) {
   ASSERT_TRUE(QFile::link(*failing, workspace_.Native("data.bin")));
   const qint64 length = QFileInfo(*failing).size();
 
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), static_cast<std::int32_t>(length)), "");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), static_cast<std::int32_t>(length))), "");
 
   EXPECT_EQ(messages_.boxes, Boxes(SplitFailedWith("data.bin: Input/output error."), vbExclamation));
   // The folder and the placeholder it made go with the pieces.

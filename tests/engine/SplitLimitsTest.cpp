@@ -32,7 +32,7 @@ TEST_P(SplitLimitsTest, LongNamesAreRefusedBeforeAnythingIsWritten) {
   workspace.Write(c.source, Pattern(c.size));
   MessageRecorder messages;
   JobObserver nobody;
-  EXPECT_EQ(SplitFile(workspace.Windows(c.source), c.pieceSize, nobody, c.recoveryCount), "");
+  EXPECT_EQ(Shown(SplitFile(workspace.Windows(c.source), c.pieceSize, nobody, c.recoveryCount)), "");
   EXPECT_EQ(messages.boxes, Boxes("The piece names of " + c.source +
                                       " would be longer than the 255 bytes a file name may have here. Nothing was "
                                       "written. Rename the file to a shorter name.",

@@ -86,7 +86,7 @@ TEST_P(SplitRoadsTest, PiecesAndListAreWhatSha256sumChecks) {
   if (scene.problem) GTEST_SKIP() << scene.problem->toStdString();
   MessageRecorder messages;
 
-  ASSERT_EQ(SplitFile(scene.Path(folder + "/report.doc"), GetParam().pieceSize), "True");
+  ASSERT_EQ(Shown(SplitFile(scene.Path(folder + "/report.doc"), GetParam().pieceSize)), "True");
 
   EXPECT_EQ(messages.boxes, Boxes(kSplitDone, vbInformation));
   // The list names the source too: sha256sum checks a copy of it in the
@@ -113,7 +113,7 @@ TEST_P(SplitRoadsTest, AFailedFlushNamesAPieceAndKeepsNothing) {
       SetFlushFault([&](HANDLE) { return ++flushes >= 3 ? ERROR_GEN_FAILURE : ERROR_SUCCESS; });
   MessageRecorder messages;
 
-  const QString result = SplitFile(scene.Path(folder + "/report.doc"), GetParam().pieceSize);
+  const QString result = Shown(SplitFile(scene.Path(folder + "/report.doc"), GetParam().pieceSize));
 
   SetFlushFault(previous);
   EXPECT_EQ(result, "False");

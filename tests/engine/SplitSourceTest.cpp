@@ -28,8 +28,8 @@ TEST(SplitSourceTest, ReadOnlySourceSplitsAndJoins) {
   workspace.Write("data.bin", source);
   workspace.MakeReadOnly("data.bin");
   MessageRecorder messages;
-  EXPECT_EQ(SplitFile(workspace.Windows("data.bin"), 300), "True");
-  EXPECT_TRUE(JoinFile(workspace.Windows(kPlaceholder)));
+  EXPECT_EQ(Shown(SplitFile(workspace.Windows("data.bin"), 300)), "True");
+  EXPECT_TRUE(Shown(JoinFile(workspace.Windows(kPlaceholder))));
   EXPECT_EQ(workspace.Read(kPlaceholder), source);
   EXPECT_EQ(workspace.Read("data.bin"), source);
   QFile::setPermissions(workspace.Native("data.bin"), QFile::ReadOwner | QFile::WriteOwner);
@@ -68,7 +68,7 @@ TEST_P(SourceChangeTest, FailsWithNothingKept) {
     workspace.Write("data.bin", Pattern(1000));
     ChangeOnce observer([&] { c.change(workspace); });
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(workspace.Windows("data.bin"), 300, observer, recovery), "False");
+    EXPECT_EQ(Shown(SplitFile(workspace.Windows("data.bin"), 300, observer, recovery)), "False");
     EXPECT_EQ(messages.boxes, Boxes(kChanged, vbExclamation));
     EXPECT_FALSE(workspace.Exists(kFolder));
     EXPECT_EQ(workspace.Read("data.bin"), c.sourceAfter);
@@ -118,7 +118,7 @@ TEST(SplitSourceTest, NameWithABackslashIsRefused) {
   workspace.MakeFolder("x");
   workspace.Write("x/y.bin", Pattern(1000, 2));
   MessageRecorder messages;
-  EXPECT_EQ(SplitFile(workspace.Native("x\\y.bin"), 300), "");
+  EXPECT_EQ(Shown(SplitFile(workspace.Native("x\\y.bin"), 300)), "");
   EXPECT_EQ(messages.boxes, Boxes("x\\y.bin names a file whose name holds a backslash, which cannot be split: "
                                   "rename it first. Nothing was written.",
                                   vbExclamation));

@@ -60,10 +60,10 @@ TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
 
   std::optional<Recorded> outcome;
   if (c.fileSizeLimit) {
-    outcome = RunRecordedInChild(FileSizeLimit(*c.fileSizeLimit), [&] { return SplitFile(path, c.pieceSize); });
+    outcome = RunRecordedInChild(FileSizeLimit(*c.fileSizeLimit), [&] { return Shown(SplitFile(path, c.pieceSize)); });
   } else {
     MessageRecorder messages;
-    outcome = Recorded{SplitFile(path, c.pieceSize), messages.boxes};
+    outcome = Recorded{Shown(SplitFile(path, c.pieceSize)), messages.boxes};
   }
 
   ASSERT_TRUE(outcome.has_value());
@@ -82,7 +82,7 @@ TEST_P(SplitStopTest, WarnsAndLeavesNoPieces) {
   // A join of what is left fails, and changes nothing.
   held.clear();
   MessageRecorder joinMessages;
-  EXPECT_FALSE(JoinFile(workspace.Windows(c.placeholder)));
+  EXPECT_FALSE(Shown(JoinFile(workspace.Windows(c.placeholder))));
   EXPECT_EQ(joinMessages.boxes, Boxes(kJoinFailed + "\r\n\r\n" + c.joinReason, vbExclamation));
   EXPECT_EQ(workspace.Snapshot(), after);
 }

@@ -40,7 +40,7 @@ class CancelAt : public JobObserver {
 void SplitReport(const Workspace& space) {
   space.Write(QStringLiteral("report.doc"), S::Source());
   MessageRecorder quiet;
-  ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize), "True");
+  ASSERT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize)), "True");
 }
 
 QStringList JoinLeftovers(const Workspace& space) {
@@ -53,7 +53,7 @@ TEST(ChecksummedJob, RoundTripLeavesTheListCoreutilsPrints) {
   const QString folder = space.Native(S::Folder());
   {
     MessageRecorder messages;
-    ASSERT_TRUE(JoinFile(space.Windows(S::Placeholder())));
+    ASSERT_TRUE(Shown(JoinFile(space.Windows(S::Placeholder()))));
     EXPECT_EQ(messages.boxes, Boxes(kJoinDone, vbInformation));
   }
   EXPECT_EQ(space.Read(S::Placeholder()), S::Source());
@@ -84,7 +84,7 @@ TEST(ChecksummedJob, JoinRefusesDamagedPiecesAndChangesNothing) {
     const auto before = space.Snapshot();
 
     MessageRecorder messages;
-    const bool joined = JoinFile(space.Windows(S::Placeholder()));
+    const bool joined = Shown(JoinFile(space.Windows(S::Placeholder())));
 
     EXPECT_TRUE(JoinLeftovers(space).isEmpty());
     if (row.joinText.isEmpty()) {
@@ -109,7 +109,7 @@ TEST(ChecksummedJob, JoinRefusesAWholeThatDiffersFromTheList) {
   const auto before = space.Snapshot();
 
   MessageRecorder messages;
-  EXPECT_FALSE(JoinFile(placeholder));
+  EXPECT_FALSE(Shown(JoinFile(placeholder)));
   EXPECT_EQ(messages.boxes, Boxes(WholeDiffersText(), vbExclamation));
   EXPECT_EQ(space.Snapshot(), before);
 }
@@ -140,7 +140,7 @@ TEST(ChecksummedJob, UnreadableListStopsTheJob) {
     const auto before = space.Snapshot();
 
     MessageRecorder messages;
-    EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+    EXPECT_FALSE(Shown(JoinFile(space.Windows(S::Placeholder()))));
     EXPECT_EQ(messages.boxes, Boxes(MalformedListText(QStringLiteral("report.doc.sha256")), vbExclamation));
     EXPECT_EQ(space.Snapshot(), before);
   }
@@ -151,7 +151,7 @@ TEST(ChecksummedJob, UnreadableListStopsTheJob) {
   space.MakeFolder(kList);
   const auto before = space.Snapshot();
   MessageRecorder messages;
-  EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+  EXPECT_FALSE(Shown(JoinFile(space.Windows(S::Placeholder()))));
   EXPECT_EQ(messages.boxes, Boxes(MalformedListText(QStringLiteral("report.doc.sha256")), vbExclamation));
   EXPECT_EQ(space.Snapshot(), before);
 }
@@ -225,7 +225,7 @@ TEST(ChecksummedJob, ListFormsThatSha256sumTakesAreFollowed) {
     third[7] = static_cast<char>(third[7] ^ 1);
     space.Write(S::Piece(3), third);
     MessageRecorder messages;
-    EXPECT_FALSE(JoinFile(space.Windows(S::Placeholder())));
+    EXPECT_FALSE(Shown(JoinFile(space.Windows(S::Placeholder()))));
     EXPECT_EQ(messages.boxes, Boxes(DamagedDiskText(3, 6), vbExclamation));
     EXPECT_EQ(space.Read(S::Placeholder()), QByteArray());
   }
@@ -241,7 +241,7 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     const std::optional<QByteArray> earlier = space.Read(kList);
     const QString source = space.Windows(QStringLiteral("report.doc"));
     const std::optional<Recorded> outcome =
-        RunRecordedInChild(FileSizeLimit(S::kPieceSize - 1), [&] { return SplitFile(source, S::kPieceSize); });
+        RunRecordedInChild(FileSizeLimit(S::kPieceSize - 1), [&] { return Shown(SplitFile(source, S::kPieceSize)); });
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->boxes,
               Boxes(SplitFailedWith("report.doc Disk 1: File too large. Choose a smaller piece size."), vbExclamation));
@@ -254,7 +254,7 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     const std::optional<QByteArray> earlier = space.Read(kList);
     CancelAt observer(3);
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize / 2, observer), "False");
+    EXPECT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize / 2, observer)), "False");
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
     EXPECT_EQ(space.Read(kList), earlier);
   }
@@ -265,7 +265,7 @@ TEST(ChecksummedJob, SplitThatStopsLeavesNoList) {
     space.MakeFolder(kList);
     MessageRecorder messages;
     // Found when the new set would take its place: nothing is written over.
-    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize), "");
+    EXPECT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("report.doc")), S::kPieceSize)), "");
     EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith("report.doc.sha256 is a folder, not a file."), vbExclamation));
     EXPECT_FALSE(space.Exists(S::Piece(1)));
   }
@@ -276,7 +276,7 @@ TEST(ChecksummedJob, ResplitIntoFewerPiecesListsFewer) {
   SplitReport(space);
   ASSERT_EQ(space.Read(kList)->count('\n'), 7);
   MessageRecorder messages;
-  ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("report.doc")), 3 * S::kPieceSize), "True");
+  ASSERT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("report.doc")), 3 * S::kPieceSize)), "True");
   const QByteArray list = *space.Read(kList);
   EXPECT_EQ(list.count('\n'), 3);
   EXPECT_TRUE(list.contains("  report.doc Disk 2\n"));

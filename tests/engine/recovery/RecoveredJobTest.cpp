@@ -32,7 +32,7 @@ void Split(const Workspace& space, int recovery) {
   space.Write(QStringLiteral("data.bin"), kSource);
   MessageRecorder quiet;
   JobObserver nobody;
-  ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, recovery), "True");
+  ASSERT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, recovery)), "True");
 }
 
 void Remove(const Workspace& space, const QString& name) { ASSERT_TRUE(QFile::remove(space.Native(name))); }
@@ -60,7 +60,7 @@ TEST_P(RecoveredJoin, RebuildsWhatTheRecoveryDataCoversAndRefusesTheRest) {
   GetParam().damage(space);
   const auto before = space.Snapshot();
   MessageRecorder messages;
-  const bool joined = JoinFile(space.Windows(kPlaceholder));
+  const bool joined = Shown(JoinFile(space.Windows(kPlaceholder)));
   EXPECT_EQ(joined, GetParam().joins);
   if (GetParam().joins) {
     std::vector<Box> boxes = Boxes(kJoinDone, vbInformation);
@@ -147,7 +147,7 @@ TEST(RecoveredJob, WithoutRecoveryDataTheOldRefusalsStand) {
   EXPECT_FALSE(space.Exists(kIndex));
   Remove(space, Piece(3));
   MessageRecorder messages;
-  EXPECT_FALSE(JoinFile(space.Windows(kPlaceholder)));
+  EXPECT_FALSE(Shown(JoinFile(space.Windows(kPlaceholder))));
   EXPECT_EQ(messages.boxes, Boxes(MissingDiskText(3, 4), vbExclamation));
 }
 
@@ -175,7 +175,7 @@ TEST(RecoveredJob, ASplitThatCannotWriteAVolumeKeepsNothing) {
   JobObserver nobody;
   // Met when the new set would take its place: the folder is named, and
   // nothing is written over.
-  EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, 2), "");
+  EXPECT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("data.bin")), kPieceSize, nobody, 2)), "");
   EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(FileNameOf(kVolume2) + " is a folder, not a file."), vbExclamation));
   for (const QString& name : {Piece(1), kIndex, kVolume1, kPlaceholder + QStringLiteral(".sha256")}) {
     EXPECT_FALSE(space.Exists(name)) << name.toStdString();
@@ -222,7 +222,7 @@ TEST_P(RecoveryBar, EndsFullAndACancelOnceThePiecesAreCopiedKeepsNothing) {
     space.Write(QStringLiteral("data.bin"), source);
     MessageRecorder messages;
     RecoveryPassWatcher watcher(source.size(), -1);
-    ASSERT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2), "True");
+    ASSERT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2)), "True");
     ASSERT_FALSE(watcher.afterPieces.empty());
     for (std::size_t i = 1; i < watcher.afterPieces.size(); ++i) {
       EXPECT_GE(watcher.afterPieces[i].bytesDone, watcher.afterPieces[i - 1].bytesDone);
@@ -241,7 +241,7 @@ TEST_P(RecoveryBar, EndsFullAndACancelOnceThePiecesAreCopiedKeepsNothing) {
     const auto before = space.Snapshot();
     MessageRecorder messages;
     RecoveryPassWatcher watcher(source.size(), cancelAfter);
-    EXPECT_EQ(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2), "False");
+    EXPECT_EQ(Shown(SplitFile(space.Windows(QStringLiteral("data.bin")), c.pieceSize, watcher, 2)), "False");
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
     // Neither a piece, nor a volume, nor the folder; the source as it was.
     EXPECT_EQ(space.Snapshot(), before);
@@ -267,7 +267,7 @@ TEST(RecoveredJob, VolumesTheStockToolMadeOverOurPiecesAreUsed) {
   ASSERT_EQ(par2.exitCode(), 0) << par2.readAllStandardError().toStdString();
   Remove(space, Piece(2));
   MessageRecorder messages;
-  EXPECT_TRUE(JoinFile(space.Windows(kPlaceholder)));
+  EXPECT_TRUE(Shown(JoinFile(space.Windows(kPlaceholder))));
   EXPECT_EQ(space.Read(kPlaceholder), kSource);
   ASSERT_EQ(messages.boxes.size(), 2u);
   EXPECT_EQ(messages.boxes[1].prompt, Rebuilt(2, "missing"));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
 
 #include "engine/SplitModule.h"
 #include "engine/split/PieceFit.h"
@@ -27,7 +28,7 @@ QString Split(const QString& source, std::int64_t pieceSize, const QString& outp
   SplitOptions options;
   options.outputFolder = outputFolder;
   options.noFolderAdvice = kFolderAdvice;
-  return SplitFile(source, pieceSize, nobody, options);
+  return Shown(SplitFile(source, pieceSize, nobody, options));
 }
 
 // A sparse source of `length` bytes, made at once.
@@ -49,7 +50,7 @@ TEST(SplitPlaces, AnOutputFolderTakesTheSetAndNothingGoesBesideTheSource) {
   EXPECT_EQ(QFile(placeholder + " Disk 3").size(), 500);
   // The set joins where it is.
   recorder.boxes.clear();
-  ASSERT_TRUE(JoinFile(placeholder));
+  ASSERT_TRUE(Shown(JoinFile(placeholder)));
   EXPECT_EQ(QFile(placeholder).size(), 2500);
 }
 
@@ -90,6 +91,50 @@ TEST(SplitPlaces, APieceLargerThanTheFreeSpaceIsRefusedBeforeAnythingIsWritten) 
       << recorder.boxes[0].prompt.toStdString();
   EXPECT_TRUE(recorder.boxes[0].prompt.contains("Nothing was written."));
   EXPECT_TRUE(QDir(scene.Path("stick")).isEmpty());
+}
+
+// Files below `folder` with their bytes, for before/after checks.
+std::map<QString, QByteArray> FilesBelow(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+    QFile file(info.filePath());
+    files[info.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  return files;
+}
+
+// A re-split onto a stick that holds the new set only in the earlier one's
+// place: the run stops before writing anything and hands the question back;
+// run again with the answer, it replaces the set.
+TEST(SplitPlaces, AnEarlierSetThatMustGoIsAskedAboutBeforeAnythingIsWritten) {
+  Scene scene;
+  if (!scene.MountTmpfs("stick", "10m")) GTEST_SKIP() << scene.problem->toStdString();
+  scene.Write("movie.mkv", 6 * 1024 * 1024);
+  ASSERT_EQ(Split(scene.Path("movie.mkv"), 1024 * 1024, scene.Path("stick")), "True");
+  const QString folder = scene.Path("stick/movie Splitted Files");
+  const auto before = FilesBelow(folder);
+
+  JobObserver nobody;
+  SplitOptions options;
+  options.outputFolder = scene.Path("stick");
+  options.askAboutEarlierSet = true;
+  const SplitReport asked = SplitFile(scene.Path("movie.mkv"), 1024 * 1024, nobody, options);
+  EXPECT_TRUE(asked.question.startsWith("There is not enough room for the new pieces of movie.mkv beside the "
+                                        "earlier ones"))
+      << asked.question.toStdString();
+  EXPECT_TRUE(asked.question.endsWith(" Delete the earlier pieces first?")) << asked.question.toStdString();
+  EXPECT_TRUE(asked.messages.empty());
+  EXPECT_EQ(asked.result, "");
+  EXPECT_EQ(FilesBelow(folder), before);
+  EXPECT_EQ(QDir(scene.Path("stick")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"movie Splitted Files"});
+
+  options.replaceEarlierSet = true;
+  const SplitReport replaced = SplitFile(scene.Path("movie.mkv"), 1024 * 1024, nobody, options);
+  EXPECT_TRUE(replaced.question.isEmpty());
+  EXPECT_EQ(replaced.result, "True");
+  ASSERT_EQ(replaced.messages.size(), 1u);
+  EXPECT_EQ(replaced.messages[0].text, kSplitDone);
 }
 
 struct FatCase {

@@ -47,7 +47,7 @@ class SplitTransactionTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(workspace_.valid());
     workspace_.Write("data.bin", kEarlier);
-    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "True");
+    ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "True");
   }
   QString Placeholder() const { return workspace_.Windows(kPlaceholder); }
   // Every file but the source, which the tests rewrite, with its bytes.
@@ -59,7 +59,7 @@ class SplitTransactionTest : public ::testing::Test {
   // The set joins back to `bytes`.
   void ExpectJoinsTo(const QByteArray& bytes) {
     MessageRecorder messages;
-    ASSERT_TRUE(JoinFile(Placeholder()));
+    ASSERT_TRUE(Shown(JoinFile(Placeholder())));
     EXPECT_EQ(workspace_.Read(kPlaceholder), bytes);
   }
 
@@ -84,7 +84,7 @@ TEST_F(SplitTransactionTest, CancelledAnywhereLeavesTheEarlierSetAsItWas) {
   for (const int reports : {0, 1, 2, 3, 4}) {
     MessageRecorder messages;
     CancelAt cancel(reports);
-    EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, cancel), "False") << reports;
+    EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300, cancel)), "False") << reports;
     EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation)) << reports;
     EXPECT_EQ(SetSnapshot(), before) << reports;
   }
@@ -96,7 +96,7 @@ TEST_F(SplitTransactionTest, AFailedResplitLeavesTheEarlierSetAsItWas) {
   // The disk fills part way through the first new piece.
   workspace_.Write("data.bin", kNewer);
   const std::optional<Recorded> recorded =
-      RunRecordedInChild(FileSizeLimit(250), [&] { return SplitFile(workspace_.Windows("data.bin"), 300); });
+      RunRecordedInChild(FileSizeLimit(250), [&] { return Shown(SplitFile(workspace_.Windows("data.bin"), 300)); });
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->result, "False");
   EXPECT_EQ(SetSnapshot(), before);
@@ -128,7 +128,7 @@ TEST_F(SplitTransactionTest, AnEarlierPieceThatCannotBeReplacedStopsTheSplitBefo
     const auto before = SetSnapshot();
     workspace_.Write("data.bin", kNewer);
     MessageRecorder messages;
-    EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "");
+    EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "");
     EXPECT_EQ(messages.boxes, Boxes(SplitFailedWith(row.reason), vbExclamation));
     EXPECT_EQ(SetSnapshot(), before);
   }
@@ -155,7 +155,7 @@ TEST_F(SplitTransactionTest, ACancelWhileTheSwapWaitsForAJoinKeepsTheEarlierSet)
   CancelOnceWritten cancel;
   QElapsedTimer clock;
   clock.start();
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, cancel), "False");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300, cancel)), "False");
   EXPECT_LT(clock.elapsed(), 2500);
   EXPECT_EQ(messages.boxes, Boxes(kSplitCancelled, vbInformation));
   EXPECT_EQ(SetSnapshot(), before);
@@ -166,10 +166,10 @@ TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
   {
     MessageRecorder messages;
     JobObserver nobody;
-    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2), "True");
+    ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2)), "True");
   }
   workspace_.Write("data.bin", kNewer);
-  ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "True");
+  ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "True");
   EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
   ExpectJoinsTo(kNewer);
 }
@@ -179,11 +179,11 @@ TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
 TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
   Workspace newer;
   newer.Write("data.bin", kNewer);
-  ASSERT_EQ(SplitFile(newer.Windows("data.bin"), 300), "True");
+  ASSERT_EQ(Shown(SplitFile(newer.Windows("data.bin"), 300)), "True");
   {
     // The earlier set with recovery files, which the new one has none of.
     JobObserver nobody;
-    ASSERT_EQ(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2), "True");
+    ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300, nobody, 2)), "True");
   }
   const auto earlier = workspace_.Snapshot();
   int steps = 0;
@@ -240,7 +240,7 @@ TEST_F(SplitTransactionTest, AStagingFolderASplitHoldsIsNotTaken) {
   ASSERT_TRUE(running.Claim(Placeholder()).empty());
   workspace_.Write("data.bin", kNewer);
   MessageRecorder messages;
-  EXPECT_EQ(SplitFile(workspace_.Windows("data.bin"), 300), "False");
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "False");
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(messages.boxes[0].prompt.contains(".data.bin.staged: File is in use by another program"))
       << messages.boxes[0].prompt.toStdString();

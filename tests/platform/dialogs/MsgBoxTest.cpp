@@ -1,14 +1,8 @@
-// MsgBox from other threads: a thread's own handler takes its boxes there;
-// otherwise a box asked for off the GUI thread is shown on it, in order.
+// MsgBox through its handler: the title every box gets, and the offer box,
+// which an installed handler takes as any other box.
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTest>
-#include <QThread>
-#include <atomic>
-#include <thread>
 #include <vector>
 
 #include "platform/dialogs/MsgBox.h"
@@ -19,14 +13,15 @@ namespace {
 
 struct Seen {
   QString prompt;
-  QThread* thread;
+  int style;
+  QString title;
 };
 
 class Recorder {
  public:
   Recorder() {
-    previous_ = SetMsgBoxHandler([this](const QString& prompt, int, const QString&) {
-      seen.push_back({prompt, QThread::currentThread()});
+    previous_ = SetMsgBoxHandler([this](const QString& prompt, int style, const QString& title) {
+      seen.push_back({prompt, style, title});
     });
   }
   ~Recorder() { SetMsgBoxHandler(std::move(previous_)); }
@@ -36,37 +31,23 @@ class Recorder {
   MsgBoxHandler previous_;
 };
 
-TEST(MsgBoxTest, BoxesFromAnotherThreadAreShownOnTheGuiThreadInOrder) {
+TEST(MsgBoxTest, AnEmptyTitleIsTheApplicationsAndAnyOtherIsKept) {
   Recorder recorder;
-  std::atomic<bool> done = false;
-  std::thread worker([&] {
-    MsgBox("first");
-    MsgBox("second");
-    done = true;
-  });
-  QDeadlineTimer deadline(10000);
-  while (!done && !deadline.hasExpired()) QTest::qWait(5);
-  worker.join();
+  MsgBox("plain");
+  MsgBox("about", vbInformation, "About");
   ASSERT_EQ(recorder.seen.size(), 2u);
-  EXPECT_EQ(recorder.seen[0].prompt, "first");
-  EXPECT_EQ(recorder.seen[1].prompt, "second");
-  for (const Seen& s : recorder.seen) EXPECT_EQ(s.thread, QCoreApplication::instance()->thread());
+  EXPECT_EQ(recorder.seen[0].title, "Velto File Splitter r1.0");
+  EXPECT_EQ(recorder.seen[0].style, vbOKOnly);
+  EXPECT_EQ(recorder.seen[1].title, "About");
+  EXPECT_EQ(recorder.seen[1].style, vbInformation);
 }
 
-TEST(MsgBoxTest, ThreadHandlerTakesOnlyItsOwnThreadsBoxes) {
+TEST(MsgBoxTest, AHandlerTakesTheOfferBoxAndTheOfferIsNotTaken) {
   Recorder recorder;
-  std::vector<QString> collected;
-  std::thread worker([&] {
-    const ThreadMsgBoxHandler collect([&](const QString& prompt, int, const QString& title) {
-      collected.push_back(prompt + " / " + title);
-    });
-    MsgBox("from the worker");
-  });
-  worker.join();
-  MsgBox("from the GUI thread");
-  EXPECT_EQ(collected, std::vector<QString>{"from the worker / Velto File Splitter r1.0"});
+  EXPECT_FALSE(MsgBoxWithOffer("done", vbInformation, "&Open Folder"));
   ASSERT_EQ(recorder.seen.size(), 1u);
-  EXPECT_EQ(recorder.seen[0].prompt, "from the GUI thread");
+  EXPECT_EQ(recorder.seen[0].prompt, "done");
+  EXPECT_EQ(recorder.seen[0].title, "Velto File Splitter r1.0");
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/SplitModule.h"
+#include "app/PromptForFile.h"
 #include "platform/dialogs/GetOpenFileName.h"
-#include "tests/engine/EngineTestSupport.h"
+#include "tests/support/RecordedMessages.h"
 
 using namespace velto;
 
@@ -112,13 +112,19 @@ void PrintTo(const AnswerCase& row, std::ostream* out) { *out << row.name; }
 class AnswerTest : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(AnswerTest, ResultIsTheBufferUpToItsFirstNul) {
-  using namespace enginetest;
   ScriptedDialog dialog(GetParam().answer);
-  MessageRecorder messages;
+  RecordedMessages messages;
   EXPECT_EQ(PromptForFile(nullptr, "Title", GetParam().initialName, kAllFiles, std::nullopt, "*.*"),
             GetParam().result);
   EXPECT_EQ(dialog.calls, 1);
-  EXPECT_EQ(messages.boxes, Boxes(GetParam().box, vbExclamation));
+  if (GetParam().box.isEmpty()) {
+    EXPECT_TRUE(messages.messages.empty());
+  } else {
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].prompt, GetParam().box);
+    EXPECT_EQ(messages.messages[0].style, vbExclamation);
+    EXPECT_EQ(messages.messages[0].title, "Velto File Splitter r1.0");
+  }
 }
 
 // A deep folder; and about 100 CJK characters, three bytes each.

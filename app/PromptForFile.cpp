@@ -1,11 +1,12 @@
 // PromptForFile: one file-open request, the chosen path back as text.
 
+#include "app/PromptForFile.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 
-#include "engine/SplitModule.h"
 #include "platform/dialogs/GetOpenFileName.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/files/AnsiText.h"
