@@ -9,4 +9,9 @@ namespace velto {
 // made and before any window or message.
 void InstallTranslations();
 
+// Whether InstallTranslations found the program's texts in the user's
+// language. Texts taken from elsewhere (the C library's reasons) follow it,
+// so that a message never mixes two languages.
+bool ProgramTextsTranslated();
+
 }  // namespace velto
