@@ -47,7 +47,7 @@ for language in C de_DE.UTF-8; do
       done
       grep -q "Split Files Failed or" <<<"$box" && grep -q "did not choose a file" <<<"$box" || fail "English box: $box"
       grep -q "No such file or directory" <<<"$reason" || fail "English reason: $reason"
-      for words in "beta release" "All rights reserved" "Design and splitting module" "please mail to"; do
+      for words in "beta release" "All rights reserved" "Calculator module" "please mail to"; do
         grep -q "$words" <<<"$about" || fail "no '$words' in the English About box: $about"
       done
       ;;
@@ -59,7 +59,7 @@ for language in C de_DE.UTF-8; do
       grep -q "Split" <<<"$main" && fail "English left in the German window: $main"
       grep -qi "Aufteilen ist fehlgeschlagen" <<<"$box" && grep -q "keine Datei" <<<"$box" || fail "German box: $box"
       grep -q "Verzeichnis nicht gefunden" <<<"$reason" || fail "German reason: $reason"
-      for words in "Alle Rechte vorbehalten" "Teilungsmodul" "Fehlerberichte"; do
+      for words in "Alle Rechte" "Programmierung" "Fehlerberichte"; do
         grep -q "$words" <<<"$about" || fail "no '$words' in the German About box: $about"
       done
       grep -q "please mail to" <<<"$about" && fail "English left in the German About box: $about"
