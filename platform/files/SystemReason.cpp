@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 
 #include "common/Translations.h"
