@@ -9,8 +9,10 @@
 namespace velto {
 
 namespace {
+// Set once, before any thread but the main one runs; read from any.
+QString gLanguage;
 std::atomic<bool> gTranslated{false};
-}
+}  // namespace
 
 void InstallTranslations() {
   // Ours are built into the program; Qt's come with Debian's qt6-translations-l10n.
@@ -19,7 +21,8 @@ void InstallTranslations() {
   const QLocale locale;
   if (own.isEmpty() && own.load(locale, QStringLiteral("velto"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
     QCoreApplication::installTranslator(&own);
-    gTranslated = true;
+    gLanguage = own.language();
+    gTranslated.store(true, std::memory_order_release);
   }
   if (qt.isEmpty() && qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -27,6 +30,8 @@ void InstallTranslations() {
   }
 }
 
-bool ProgramTextsTranslated() { return gTranslated; }
+QString ProgramTextsLanguage() {
+  return gTranslated.load(std::memory_order_acquire) ? gLanguage : QString();
+}
 
 }  // namespace velto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace velto {
 
 // Loads the program's texts and Qt's own (its dialogs' buttons and the like)
@@ -9,9 +11,9 @@ namespace velto {
 // made and before any window or message.
 void InstallTranslations();
 
-// Whether InstallTranslations found the program's texts in the user's
-// language. Texts taken from elsewhere (the C library's reasons) follow it,
-// so that a message never mixes two languages.
-bool ProgramTextsTranslated();
+// The language InstallTranslations found the program's texts in ("de",
+// "pt"), or empty when they stay English. Texts taken from elsewhere (the C
+// library's reasons) follow it, so that a message keeps one language.
+QString ProgramTextsLanguage();
 
 }  // namespace velto

@@ -305,9 +305,10 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
     if (auto error = file.Open(path); error.failed()) return error;
     std::size_t got = 0;
     if (auto error = file.ReadAt(start, std::span(input, want), got); error.failed()) return error;
-    if (got != want)
+    if (got != want) {
       return RecoveryError::Data(
           path, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece is shorter than when it was written."));
+    }
     bytes += want;
   }
   // Every input takes part in a sum for every recovery slice.

@@ -75,13 +75,15 @@ RecoveryError RecoverySet::LoadVolumes(const std::string& folder, std::span<cons
 }
 
 RecoveryError RecoverySet::Assemble(const FoundPackets& found, const std::string& where) {
-  if (!found.main)
+  if (!found.main) {
     return RecoveryError::Data(
         where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "No sound description of the recovery set was found."));
+  }
   const par2::MainPacket& main = *found.main;
-  if (main.fileIds.empty())
+  if (main.fileIds.empty()) {
     return RecoveryError::Data(where,
                                VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set describes no files."));
+  }
   std::vector<par2::Hash> ids = main.fileIds;
   std::sort(ids.begin(), ids.end());
   if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
@@ -122,9 +124,10 @@ RecoveryError RecoverySet::Assemble(const FoundPackets& found, const std::string
 
 RecoveryError RecoverySet::AddFile(const par2::FileDescription& file, const par2::SliceChecksums* sums,
                                    const std::string& where) {
-  if (!SafeName(file.name))
+  if (!SafeName(file.name)) {
     return RecoveryError::Data(
         where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set names a file outside its folder."));
+  }
   if (par2::FileIdOf(file.first16kHash, file.length, file.name) != file.fileId) {
     return RecoveryError::Data(
         where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set's description of %1 is not sound."),
@@ -138,12 +141,14 @@ RecoveryError RecoverySet::AddFile(const par2::FileDescription& file, const par2
   }
   const std::size_t first = files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount;
   const std::uint64_t slices = file.length / description_.sliceSize + (file.length % description_.sliceSize != 0);
-  if (slices > kMostSlices - first)
+  if (slices > kMostSlices - first) {
     return RecoveryError::Data(where,
                                VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set has too many slices."));
-  if (fileIndex_.count(file.name) != 0)
+  }
+  if (fileIndex_.count(file.name) != 0) {
     return RecoveryError::Data(where,
                                VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set names a file twice."));
+  }
   if (sums && sums->slices.size() != slices) {
     return RecoveryError::Data(
         where,

@@ -155,17 +155,19 @@ RecoveryError RecoverySet::LostSlices::ChooseRows() {
     rows.push_back(std::move(row));
   }
   const auto chosen = gf16::IndependentRows(rows, missing_.size());
-  if (!chosen)
+  if (!chosen) {
     return RecoveryError::Data(
         set_.folder_,
         VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery slices present cannot rebuild these slices."));
+  }
   gf16::Matrix square;
   for (std::size_t r : *chosen) square.push_back(rows[r]);
   auto inverse = gf16::Inverted(square);
-  if (!inverse)
+  if (!inverse) {
     return RecoveryError::Data(
         set_.folder_,
         VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery slices present cannot rebuild these slices."));
+  }
   chosen_ = *chosen;
   inverse_ = std::move(*inverse);
   return {};
@@ -247,9 +249,10 @@ RecoveryError RecoverySet::LostSlices::Read(const std::string& path, std::uint64
   }
   std::size_t got = 0;
   if (RecoveryError error = file.ReadAt(offset, bytes, got); error.failed()) return error;
-  if (got != bytes.size())
+  if (got != bytes.size()) {
     return RecoveryError::Data(
         path, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The file changed while the lost slices were rebuilt."));
+  }
   return {};
 }
 
@@ -314,9 +317,10 @@ RecoveryError RecoverySet::CopySoundSlices(const Assessment& a, std::span<const 
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
         std::size_t got = 0;
         if (auto error = file.ReadAt(at, std::span(buffer.data(), want), got); error.failed()) return error;
-        if (got != want)
+        if (got != want) {
           return RecoveryError::Data(
               file.path(), VELTO_RECOVERY_TEXT("velto::RecoveryError", "The file changed while it was rebuilt."));
+        }
         if (progress && !progress(0, 0)) return RecoveryError::Stopped();
         if (auto error = sink(f, at, std::span(buffer.data(), got)); error.failed()) return error;
         at += got;

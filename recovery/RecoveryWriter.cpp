@@ -416,15 +416,17 @@ RecoveryError WriteRecoverySet(const std::string& folder, const std::string& set
     for (std::size_t i = next++; i < pieceNames.size(); i = next++) {
       InputFile file;
       if (auto error = file.Open(JoinPath(folder, pieceNames[i])); error.failed()) return error;
-      if (file.size() == 0)
+      if (file.size() == 0) {
         return RecoveryError::Data(file.path(), VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece is empty."));
+      }
       pieces[i] = {pieceNames[i], file.size()};
       const std::span bytes(head.data(), static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
       std::size_t got = 0;
       if (auto error = file.ReadAt(0, bytes, got); error.failed()) return error;
-      if (got != bytes.size())
+      if (got != bytes.size()) {
         return RecoveryError::Data(file.path(),
                                    VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece changed while it was read."));
+      }
       heads[i] = par2::Md5Of(bytes);
       if (!headPass.Advance(worker, 0)) return {};  // another failed
     }

@@ -240,16 +240,18 @@ bool JoinRebuild::RebuildDisk(int disk, const Sink& sink, const std::function<bo
     const int of = diskOfFile.at(file);
     if (of != disk) {
       std::vector<char>& kept = ahead_[of];
-      if (offset != kept.size())
+      if (offset != kept.size()) {
         return RecoveryError::Data({},
                                    VELTO_RECOVERY_TEXT("velto::RecoveryError", "The rebuilt bytes came out of order."));
+      }
       kept.insert(kept.end(), begin, begin + data.size());
       return RecoveryError{};
     }
     // One file's bytes come in order; anything else would misplace bytes.
-    if (offset != next)
+    if (offset != next) {
       return RecoveryError::Data({},
                                  VELTO_RECOVERY_TEXT("velto::RecoveryError", "The rebuilt bytes came out of order."));
+    }
     next += data.size();
     if (!sink(begin, data.size())) {
       stopped = true;

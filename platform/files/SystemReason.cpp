@@ -3,7 +3,9 @@
 #include <locale.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/Translations.h"
@@ -33,14 +35,32 @@ int ErrnoForCode(DWORD code) {
   }
 }
 
-// The user's message language (LC_ALL, LC_MESSAGES, LANG; the C library
-// reads LANGUAGE itself), with UTF-8 text whatever the user's character set.
-// Null when the C library lacks that locale: the reasons stay English.
+// "de_DE.UTF-8", "de" -> "de".
+std::string LanguageOf(const std::string& locale) { return locale.substr(0, locale.find_first_of("_.@")); }
+
+// The message locale the C library takes from the environment (LC_ALL,
+// LC_MESSAGES, LANG) when it speaks the program's language; else that
+// language's usual locale (LANGUAGE=de under LANG=C: "de_DE.UTF-8").
+std::string MessagesLocaleName(const QString& language) {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    if (LanguageOf(value) == LanguageOf(language.toStdString())) return value;
+    break;
+  }
+  return QLocale(language).name().toStdString() + ".UTF-8";
+}
+
+// The C library's messages in the program's language, with UTF-8 text
+// whatever the user's character set. Null when the program speaks English or
+// the C library lacks the locale: the reasons stay English.
 locale_t MessagesLocale() {
-  static const locale_t messages = [] {
+  static const locale_t messages = []() -> locale_t {
+    const QString language = ProgramTextsLanguage();
+    if (language.isEmpty()) return {};
     const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (utf8 == locale_t{}) return locale_t{};
-    const locale_t both = ::newlocale(LC_MESSAGES_MASK, "", utf8);
+    if (utf8 == locale_t{}) return {};
+    const locale_t both = ::newlocale(LC_MESSAGES_MASK, MessagesLocaleName(language).c_str(), utf8);
     if (both == locale_t{}) ::freelocale(utf8);
     return both;
   }();
@@ -52,7 +72,7 @@ locale_t MessagesLocale() {
 // no buffer is shared between threads.
 const char* WordsForErrno(int number) {
   const char* english = ::strerrordesc_np(number);
-  if (english == nullptr || !ProgramTextsTranslated()) return english;
+  if (english == nullptr) return english;
   const locale_t messages = MessagesLocale();
   return messages == locale_t{} ? english : ::strerror_l(number, messages);
 }

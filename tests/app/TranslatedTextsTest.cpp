@@ -83,7 +83,10 @@ const Row kRows[] = {
     {"SizeInBytes", [] { return ReadableSize(700); }, "700 bytes", "700 Byte", "700 байт", "ru"},
     {"DiskStatus", [] { return DiskStatusName(DiskStatus::WrongSize); }, "WRONG SIZE", "FALSCHE GRÖSSE",
      "TAILLE INCORRECTE", "fr"},
-    {"OwnReasonOfTheFileCalls", [] { return SystemReason(SystemError{ERROR_ACCESS_DENIED, 0, kReadOnlyFile}); },
+    {"OwnReasonOfTheFileCalls",
+     [] {
+       return SystemReason(SystemError{ERROR_ACCESS_DENIED, 0, kReadOnlyFile});
+     },
      "File is read-only", "Datei ist schreibgeschützt", "Файл доступен только для чтения", "ru"},
     {"AboutBox", FirstLineOfAbout, "Velto File Splitter r1.0 beta release", "Velto File Splitter r1.0 Betaversion",
      "Velto File Splitter r1.0, version bêta", "fr"},

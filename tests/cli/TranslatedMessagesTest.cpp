@@ -43,9 +43,15 @@ class TranslatedMessagesTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
   ProgramOutcome Run(const QStringList& arguments, const char* locale = "C") const {
+    return RunWith(arguments, {{"LC_ALL", locale}});
+  }
+  // Under the language settings given, the others removed.
+  ProgramOutcome RunWith(const QStringList& arguments,
+                         const std::vector<std::pair<const char*, const char*>>& settings) const {
     QProcessEnvironment environment = velto::test::WithoutDisplay();
-    environment.remove(QStringLiteral("LANGUAGE"));
-    environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+      environment.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : settings) environment.insert(QString::fromLatin1(name), QString::fromUtf8(value));
     environment.insert(QStringLiteral("LOCPATH"), QStringLiteral(VELTO_TEST_LOCPATH));
     return velto::test::RunProgram(QStringLiteral(VELTO_PROGRAM), arguments, dir_.path(), environment);
   }
@@ -75,8 +81,10 @@ class TranslatedMessagesTest : public ::testing::Test {
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"SystemReasonOfAMissingSource", [](TranslatedMessagesTest&) {},
-       {QStringLiteral("split"), QStringLiteral("missing.bin")}, false,
+      {"SystemReasonOfAMissingSource",
+       [](TranslatedMessagesTest&) {},
+       {QStringLiteral("split"), QStringLiteral("missing.bin")},
+       false,
        {{"C", "velto-splitter: missing.bin: No such file or directory."},
         {"de_DE.UTF-8", "velto-splitter: missing.bin: Datei oder Verzeichnis nicht gefunden."},
         {"ru_RU.UTF-8", "velto-splitter: missing.bin: Нет такого файла или каталога."}}},
@@ -85,7 +93,8 @@ const std::vector<Case>& Cases() {
          t.Split(0);
          t.Write(kPlaceholder + QStringLiteral(".splitting"), {});
        },
-       {QStringLiteral("join"), kPlaceholder}, false,
+       {QStringLiteral("join"), kPlaceholder},
+       false,
        {{"C",
          "velto-splitter: The split of data.bin did not finish, so its pieces are not a whole set. Nothing was "
          "joined. Split the file again."},
@@ -101,7 +110,8 @@ const std::vector<Case>& Cases() {
          t.Remove(Piece(1));
          t.Remove(Piece(3));
        },
-       {QStringLiteral("join"), kPlaceholder}, false,
+       {QStringLiteral("join"), kPlaceholder},
+       false,
        {{"C",
          "velto-splitter: Disk 1 and Disk 3 of 4 are missing; the recovery data can rebuild 1 disk. Nothing was "
          "joined."},
@@ -116,7 +126,8 @@ const std::vector<Case>& Cases() {
          t.Split(0);
          t.Remove(Piece(2));
        },
-       {QStringLiteral("verify"), kPlaceholder}, true,
+       {QStringLiteral("verify"), kPlaceholder},
+       true,
        {{"C", "data.bin Disk 2: MISSING"},
         {"de_DE.UTF-8", "data.bin Disk 2: FEHLT"},
         {"ru_RU.UTF-8", "data.bin Disk 2: ОТСУТСТВУЕТ"}}},
@@ -127,7 +138,8 @@ const std::vector<Case>& Cases() {
          t.Write(kFolder + QStringLiteral("/data.bin.par2"), QByteArray(200, 'x'));
          t.Remove(kFolder + QStringLiteral("/data.bin.vol0+1.par2"));
        },
-       {QStringLiteral("verify"), kPlaceholder}, false,
+       {QStringLiteral("verify"), kPlaceholder},
+       false,
        {{"C",
          "velto-splitter: the recovery data cannot be used: data.bin.par2: No sound description of the recovery set "
          "was found."},
@@ -137,8 +149,10 @@ const std::vector<Case>& Cases() {
         {"fr_FR.UTF-8",
          "velto-splitter: les données de récupération sont inutilisables : data.bin.par2 : Aucune description "
          "valide du jeu de récupération n’a été trouvée."}}},
-      {"TooManyPieces", [](TranslatedMessagesTest& t) { t.WriteSource(40000); },
-       {QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s1")}, false,
+      {"TooManyPieces",
+       [](TranslatedMessagesTest& t) { t.WriteSource(40000); },
+       {QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s1")},
+       false,
        {{"C",
          "velto-splitter: data.bin would need 40000 pieces; a split makes at most 32766. Nothing was written. "
          "Choose a larger piece size."},
@@ -148,7 +162,10 @@ const std::vector<Case>& Cases() {
         {"ru_RU.UTF-8",
          "velto-splitter: Для data.bin понадобилось бы частей: 40000, а разделение даёт не больше 32766. Ничего "
          "не записано. Выберите больший размер части."}}},
-      {"MissingOperand", [](TranslatedMessagesTest&) {}, {QStringLiteral("join")}, false,
+      {"MissingOperand",
+       [](TranslatedMessagesTest&) {},
+       {QStringLiteral("join")},
+       false,
        {{"C", "velto-splitter: join: missing PLACEHOLDER"},
         {"de_DE.UTF-8", "velto-splitter: join: PLATZHALTER fehlt"},
         {"ru_RU.UTF-8", "velto-splitter: join: не указан аргумент ЗАГЛУШКА"}}},
@@ -166,14 +183,33 @@ TEST_P(TranslatedMessageCase, SaysItInTheUsersLanguageAndExactlyAsBeforeUnderC) 
     const ProgramOutcome outcome = Run(c.arguments, expected.locale);
     ASSERT_TRUE(outcome.ended);
     const QList<QByteArray> lines = (c.onStandardOutput ? outcome.out : outcome.err).split('\n');
-    EXPECT_TRUE(lines.contains(QByteArray(expected.line)))
-        << "wanted: " << expected.line << "\nstandard output:\n"
-        << outcome.out.toStdString() << "standard error:\n"
-        << outcome.err.toStdString();
+    EXPECT_TRUE(lines.contains(QByteArray(expected.line))) << "wanted: " << expected.line << "\nstandard output:\n"
+                                                           << outcome.out.toStdString() << "standard error:\n"
+                                                           << outcome.err.toStdString();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, TranslatedMessageCase, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The system's reason follows the language the program's texts are in, however
+// the user chose it: under LANG=C the C library alone would ignore LANGUAGE.
+TEST_F(TranslatedMessagesTest, TheSystemsReasonIsInTheLanguageOfTheRestOfTheMessage) {
+  const QStringList split = {QStringLiteral("split"), QStringLiteral("missing.bin")};
+  const struct {
+    std::vector<std::pair<const char*, const char*>> settings;
+    const char* err;
+  } rows[] = {
+      {{{"LANGUAGE", "de"}, {"LANG", "C"}}, "velto-splitter: missing.bin: Datei oder Verzeichnis nicht gefunden.\n"},
+      {{{"LANGUAGE", "ru"}, {"LANG", "de_DE.UTF-8"}}, "velto-splitter: missing.bin: Нет такого файла или каталога.\n"},
+      {{{"LC_MESSAGES", "fr_FR.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+       "velto-splitter: missing.bin : Aucun fichier ou dossier de ce type.\n"},
+      {{{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, "velto-splitter: missing.bin: No such file or directory.\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.err);
+    EXPECT_EQ(RunWith(split, row.settings).err, QByteArray(row.err));
+  }
+}
 
 }  // namespace

@@ -27,20 +27,40 @@ struct Case {
 
 const Case kCases[] = {
     {"AllOkWithRecoveryData", 2, {}, {}, false, "velto-splitter: the recovery data can rebuild 2 disks\n"},
-    {"OneMissing", 2, {2}, {}, false,
+    {"OneMissing",
+     2,
+     {2},
+     {},
+     false,
      "velto-splitter: 1 of 4 disks is not OK\n"
      "velto-splitter: the recovery data can rebuild 2 disks: enough for the 1 disk not OK\n"},
-    {"OneMissingOneVolume", 1, {2}, {}, false,
+    {"OneMissingOneVolume",
+     1,
+     {2},
+     {},
+     false,
      "velto-splitter: 1 of 4 disks is not OK\n"
      "velto-splitter: the recovery data can rebuild 1 disk: enough for the 1 disk not OK\n"},
-    {"MissingAndDamaged", 2, {2}, {3}, false,
+    {"MissingAndDamaged",
+     2,
+     {2},
+     {3},
+     false,
      "velto-splitter: 2 of 4 disks are not OK\n"
      "velto-splitter: the recovery data can rebuild 2 disks: enough for the 2 disks not OK\n"},
-    {"TooManyBad", 2, {1, 2}, {3}, false,
+    {"TooManyBad",
+     2,
+     {1, 2},
+     {3},
+     false,
      "velto-splitter: 3 of 4 disks are not OK\n"
      "velto-splitter: the recovery data can rebuild 2 disks: too few for the 3 disks not OK\n"},
     {"DamagedWithoutRecoveryData", 0, {}, {3}, false, "velto-splitter: 1 of 4 disks is not OK\n"},
-    {"NoListWithRecoveryData", 2, {2}, {}, true,
+    {"NoListWithRecoveryData",
+     2,
+     {2},
+     {},
+     true,
      "velto-splitter: cannot check: there is no checksum list data.bin.sha256\n"},
 };
 

@@ -15,11 +15,15 @@ TEST(RecoveryErrorTest, BlanksAreFilledOnceInTheirOwnOrder) {
     std::vector<std::string> fills;
     const char* filled;
   } rows[] = {
-      {"InOrder", "%1 slices are lost; the recovery data can rebuild %2.", {"3", "1"},
+      {"InOrder",
+       "%1 slices are lost; the recovery data can rebuild %2.",
+       {"3", "1"},
        "3 slices are lost; the recovery data can rebuild 1."},
       {"OutOfOrder", "%2 before %1", {"a", "b"}, "b before a"},
       // A name read from a file that looks like a blank stays as it is.
-      {"FillThatLooksLikeABlank", "The recovery set's description of %1 is not sound.", {"x%2%1"},
+      {"FillThatLooksLikeABlank",
+       "The recovery set's description of %1 is not sound.",
+       {"x%2%1"},
        "The recovery set's description of x%2%1 is not sound."},
       {"BlankWithoutAFill", "%1 and %2", {"one"}, "one and %2"},
       {"PercentThatIsNoBlank", "100% of %1", {"it"}, "100% of it"},
