@@ -619,7 +619,7 @@ Kod wyjścia:
     </message>
     <message>
         <source>%1 of %2 are missing or damaged</source>
-        <translation>Dyski %1 z %2 są brakujące lub uszkodzone</translation>
+        <translation>Dyski %1 z %2 zaginęły lub są uszkodzone</translation>
     </message>
     <message>
         <source>Nothing was joined.</source>
