@@ -1,5 +1,6 @@
 #include "calculator/CalculatorEngine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +30,7 @@ bool CalculatorEngine::InputKindIs(const char16_t* code) const {
 }
 
 void CalculatorEngine::Warn(const QString& prompt) {
-  view_.Message(prompt, vbExclamation, QStringLiteral("Calculator"));
+  view_.Message(prompt, vbExclamation, QCoreApplication::translate("velto::CalculatorEngine", "Calculator"));
 }
 
 void CalculatorEngine::Reset() {
@@ -142,7 +143,9 @@ CalculatorEngine::Evaluation CalculatorEngine::Evaluate() {
   // readout as the user last saw it.
   const auto number = [this](const Variant& operand) -> std::optional<double> {
     const std::optional<double> value = operand.ToDouble();
-    if (!value) Warn(QStringLiteral("\"%1\" is not a number").arg(RegisterText(operand)));
+    if (!value) {
+      Warn(QCoreApplication::translate("velto::CalculatorEngine", "\"%1\" is not a number").arg(RegisterText(operand)));
+    }
     return value;
   };
 
@@ -161,7 +164,7 @@ CalculatorEngine::Evaluation CalculatorEngine::Evaluate() {
   if (!second) return Evaluation::SkippedKeepReadout;
 
   if (pending == u"/" && *second == 0) {
-    Warn(QStringLiteral("Can't divide by zero"));
+    Warn(QCoreApplication::translate("velto::CalculatorEngine", "Can't divide by zero"));
     return Evaluation::SkippedShowFirst;
   }
   double result = 0;
@@ -172,7 +175,7 @@ CalculatorEngine::Evaluation CalculatorEngine::Evaluate() {
   // Like a division by zero, a result beyond a double's range is refused and
   // the readout shows the accumulator it leaves unchanged.
   if (!std::isfinite(result)) {
-    Warn(QStringLiteral("The result is too large"));
+    Warn(QCoreApplication::translate("velto::CalculatorEngine", "The result is too large"));
     return Evaluation::SkippedShowFirst;
   }
   FirstOperand = Variant::FromDouble(result);

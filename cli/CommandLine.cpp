@@ -40,7 +40,9 @@ std::optional<int> DigitsUpTo(const QString& text, int most) {
 std::optional<int> RecoveryCountFromText(const QString& text) { return DigitsUpTo(text, kMostRecoveryVolumes); }
 
 QString OperandName(CommandKind kind) {
-  return kind == CommandKind::Split ? QStringLiteral("FILE") : QStringLiteral("PLACEHOLDER");
+  // As --help names them.
+  return kind == CommandKind::Split ? QCoreApplication::translate("velto::CommandLine", "FILE")
+                                    : QCoreApplication::translate("velto::CommandLine", "PLACEHOLDER");
 }
 
 // The options' raw texts, as given.
@@ -130,7 +132,7 @@ QString ApplySplitOptions(const OptionTexts& texts, const QString& commandWord, 
     command.recoveryCount = *count;
   }
   if (texts.replace) {
-    if (!split) return QStringLiteral("%1: --replace is only for split").arg(commandWord);
+    if (!split) return OnlyForSplit(commandWord, QStringLiteral("--replace"));
     command.replaceEarlierSet = true;
   }
   if (texts.output) {
@@ -185,7 +187,7 @@ ParsedCommand ParseCommandLine(const QStringList& arguments) {
     return UsageError(QCoreApplication::translate("velto::CommandLine", "unknown command '%1'").arg(operands.first()));
   if (operands.size() < 2) {
     return UsageError(
-        QStringLiteral("%1: missing %2").arg(operands.first(), OperandName(*kind)));
+        QCoreApplication::translate("velto::CommandLine", "%1: missing %2").arg(operands.first(), OperandName(*kind)));
   }
   if (operands.size() > 2)
     return UsageError(QCoreApplication::translate("velto::CommandLine", "extra operand '%1'").arg(operands.at(2)));

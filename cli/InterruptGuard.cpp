@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,21 @@ static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_alw
 
 struct sigaction previousActions[std::size(kStopSignals)];
 
+// "velto-splitter: Cancelling…" in the user's language, made before the
+// handlers are installed: a handler may only copy bytes that are ready.
+char notice[256];
+std::atomic<std::size_t> noticeSize{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+
+void PrepareNotice() {
+  QByteArray text = QStringLiteral("velto-splitter: %1\n")
+                        .arg(QCoreApplication::translate("velto::InterruptGuard", "Cancelling…"))
+                        .toUtf8();
+  if (static_cast<std::size_t>(text.size()) > sizeof notice) text = "velto-splitter: Cancelling\xE2\x80\xA6\n";
+  std::copy(text.begin(), text.end(), notice);
+  noticeSize = static_cast<std::size_t>(text.size());
+}
+
 void WriteToStandardError(const char* text, std::size_t size) {
   // Only write(2) is safe here; a short or failed write loses the notice,
   // never the clean-up.
@@ -35,9 +52,8 @@ extern "C" void OnStopSignal(int signal) {
   }
   received = signal;
   // Leaves a progress line as it stands, on a line of its own.
-  static const char kNotice[] = "velto-splitter: Cancelling\xE2\x80\xA6\n";
   if (progressShown) WriteToStandardError("\n", 1);
-  WriteToStandardError(kNotice, sizeof kNotice - 1);
+  WriteToStandardError(notice, noticeSize);
 }
 
 }  // namespace
@@ -46,6 +62,7 @@ InterruptGuard::InterruptGuard(bool terminal) {
   interrupted = false;
   received = 0;
   progressShown = terminal;
+  PrepareNotice();
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
   sigemptyset(&action.sa_mask);

@@ -18,7 +18,7 @@ int ReportVerify(const QString& placeholder, const VerifyResult& result, StatusO
   for (std::size_t k = 0; k < result.disks.size(); ++k) {
     const DiskStatus status = result.disks[k];
     out(LineStartingWithName(PiecePath(name, static_cast<int>(k + 1)),
-                             ": " + DiskStatusName(status).toLatin1() + '\n'));
+                             ": " + DiskStatusName(status).toUtf8() + '\n'));
   }
   // As sha256sum does: why a disk could not be read, on standard error.
   for (const QString& reason : result.reasons) {

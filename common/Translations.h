@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace velto {
 
 // Loads the program's texts and Qt's own (its dialogs' buttons and the like)
@@ -8,5 +10,10 @@ namespace velto {
 // every text stays as written. Call once, after the application object is
 // made and before any window or message.
 void InstallTranslations();
+
+// The language InstallTranslations found the program's texts in ("de",
+// "pt"), or empty when they stay English. Texts taken from elsewhere (the C
+// library's reasons) follow it, so that a message keeps one language.
+QString ProgramTextsLanguage();
 
 }  // namespace velto

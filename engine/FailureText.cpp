@@ -101,7 +101,8 @@ QString FailureParagraph(const Failure& failure) {
   QString paragraph =
       failure.isFolder
           ? QCoreApplication::translate("velto::FailureText", "%1 is a folder, not a file.").arg(failure.file)
-          : failure.file + QStringLiteral(": ") + failure.reason + u'.';
+          // "report.doc: No space left on device."; French writes "report.doc : …".
+          : QCoreApplication::translate("velto::FailureText", "%1: %2.").arg(failure.file, failure.reason);
   if (!failure.advice.isEmpty()) paragraph += u' ' + failure.advice;
   return paragraph;
 }

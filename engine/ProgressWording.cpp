@@ -43,7 +43,11 @@ QString ReadableSize(std::int64_t bytes) {
   if (bytes < 1024)
     return QString::number(bytes) + (bytes == 1 ? QCoreApplication::translate("velto::ProgressWording", " byte")
                                                 : QCoreApplication::translate("velto::ProgressWording", " bytes"));
-  static const std::array<const char*, 6> kUnits = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+  // French writes "Mio", Russian "МиБ".
+  static const std::array<const char*, 6> kUnits = {
+      QT_TRANSLATE_NOOP("velto::ProgressWording", "KiB"), QT_TRANSLATE_NOOP("velto::ProgressWording", "MiB"),
+      QT_TRANSLATE_NOOP("velto::ProgressWording", "GiB"), QT_TRANSLATE_NOOP("velto::ProgressWording", "TiB"),
+      QT_TRANSLATE_NOOP("velto::ProgressWording", "PiB"), QT_TRANSLATE_NOOP("velto::ProgressWording", "EiB")};
   std::size_t index = 0;
   std::uint64_t unit = 1024;
   const auto value = static_cast<std::uint64_t>(bytes);
@@ -55,7 +59,7 @@ QString ReadableSize(std::int64_t bytes) {
   QString text = QString::number(whole);
   // The remainder is below 2^60, so ten times it still fits 64 bits.
   if (whole < 100) text += DecimalSeparator() + QString::number(value % unit * 10 / unit);
-  return text + u' ' + QLatin1String(kUnits[index]);
+  return text + u' ' + QCoreApplication::translate("velto::ProgressWording", kUnits[index]);
 }
 
 QString ReadableDuration(std::chrono::seconds duration) {

@@ -1,5 +1,7 @@
 #include "engine/SourceWatch.h"
 
+#include <QCoreApplication>
+
 #include "engine/PathRoutines.h"
 #include "engine/PieceFiles.h"
 #include "platform/files/UniqueHandle.h"
@@ -32,7 +34,7 @@ bool SourceWatch::Unchanged(HANDLE source, const QString& path) const {
 }
 
 QString SourceChangedText(const QString& sourcePath) {
-  return QStringLiteral("%1 changed while it was being split. Nothing was kept.")
+  return QCoreApplication::translate("velto::SourceWatch", "%1 changed while it was being split. Nothing was kept.")
       .arg(FileNameOf(sourcePath));
 }
 

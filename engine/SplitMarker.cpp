@@ -1,5 +1,7 @@
 #include "engine/SplitMarker.h"
 
+#include <QCoreApplication>
+
 #include "engine/PathRoutines.h"
 #include "platform/files/NamedFiles.h"
 
@@ -10,8 +12,9 @@ QString SplitMarkerPath(const QString& placeholderPath) { return placeholderPath
 bool SplitUnfinished(const QString& placeholderPath) { return EntryExists(SplitMarkerPath(placeholderPath)); }
 
 QString UnfinishedSplitText(const QString& placeholderPath) {
-  return QStringLiteral("The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. "
-                        "Split the file again.")
+  return QCoreApplication::translate("velto::SplitMarker",
+                                     "The split of %1 did not finish, so its pieces are not a whole set. Nothing was "
+                                     "joined. Split the file again.")
       .arg(FileNameOf(placeholderPath));
 }
 

@@ -9,16 +9,6 @@
 
 #include "recovery/RecoveryError.h"
 
-namespace velto {
-
-RecoveryError RecoveryError::FromErrno(std::string path, int errorNumber) {
-  // Never translated, whatever the locale: the program speaks English.
-  const char* words = ::strerrordesc_np(errorNumber);
-  return {std::move(path), errorNumber, words ? words : "Unknown error " + std::to_string(errorNumber)};
-}
-
-}  // namespace velto
-
 namespace velto::par2 {
 namespace {
 constexpr std::array<std::byte, 4096> kZeros{};

@@ -32,7 +32,7 @@ constexpr std::size_t kColumn = 8 * 1024;
 static_assert(kColumn % 128 == 0, "columns start where arranged blocks start");
 
 RecoveryError Changed(const std::string& path) {
-  return RecoveryError::Data(path, "The piece changed while it was read.");
+  return RecoveryError::Data(path, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece changed while it was read."));
 }
 
 struct LineDelete {
@@ -121,7 +121,7 @@ RecoveryError SharedPass::Run(std::size_t workers,
     try {
       errors[worker] = body(worker);
     } catch (const std::bad_alloc&) {
-      errors[worker] = RecoveryError::Data({}, "Out of memory.");
+      errors[worker] = RecoveryError::Data({}, VELTO_RECOVERY_TEXT("velto::RecoveryError", "Out of memory."));
     }
     if (errors[worker].failed()) ending_ = true;
   };
@@ -357,7 +357,10 @@ RecoveryError StripeAdder::ReadGroup(Worker& me, std::size_t first, std::uint64_
     if (auto error = file.Open(path); error.failed()) return error;
     std::size_t got = 0;
     if (auto error = file.ReadAt(start, std::span(input, want), got); error.failed()) return error;
-    if (got != want) return RecoveryError::Data(path, "The piece is shorter than when it was written.");
+    if (got != want) {
+      return RecoveryError::Data(
+          path, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece is shorter than when it was written."));
+    }
     bytes += want;
   }
   // Every input takes part in a sum for every recovery slice.

@@ -20,7 +20,8 @@ bool SafeName(const std::string& name) {
 }
 
 RecoveryError OutOfMemory(const std::string& where) {
-  return RecoveryError::Data(where, "There is not enough memory to read the recovery data.");
+  return RecoveryError::Data(
+      where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "There is not enough memory to read the recovery data."));
 }
 
 std::uint64_t RoundUpTo4(std::uint64_t length) { return length + (4 - length % 4) % 4; }
@@ -74,20 +75,28 @@ RecoveryError RecoverySet::LoadVolumes(const std::string& folder, std::span<cons
 }
 
 RecoveryError RecoverySet::Assemble(const FoundPackets& found, const std::string& where) {
-  if (!found.main) return RecoveryError::Data(where, "No sound description of the recovery set was found.");
+  if (!found.main) {
+    return RecoveryError::Data(
+        where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "No sound description of the recovery set was found."));
+  }
   const par2::MainPacket& main = *found.main;
-  if (main.fileIds.empty()) return RecoveryError::Data(where, "The recovery set describes no files.");
+  if (main.fileIds.empty()) {
+    return RecoveryError::Data(where,
+                               VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set describes no files."));
+  }
   std::vector<par2::Hash> ids = main.fileIds;
   std::sort(ids.begin(), ids.end());
   if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
-    return RecoveryError::Data(where, "The recovery set lists a file twice.");
+    return RecoveryError::Data(where,
+                               VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set lists a file twice."));
   }
   description_.setId = found.setId;
   description_.sliceSize = main.sliceSize;
   for (const par2::Hash& id : main.fileIds) {
     const auto file = found.descriptions.find({found.setId, id});
     if (file == found.descriptions.end()) {
-      return RecoveryError::Data(where, "The recovery set's description lacks a file.");
+      return RecoveryError::Data(
+          where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set's description lacks a file."));
     }
     const auto sums = found.checksums.find({found.setId, id});
     if (auto error = AddFile(file->second, sums == found.checksums.end() ? nullptr : &sums->second, where);
@@ -100,7 +109,9 @@ RecoveryError RecoverySet::Assemble(const FoundPackets& found, const std::string
   // Each slice is hashed with its padding: a slice larger than every file
   // would have the padding, not the pieces, set the work.
   if (longest > 0 && main.sliceSize > RoundUpTo4(longest)) {
-    return RecoveryError::Data(where, "The recovery set's slice size is larger than any of its files.");
+    return RecoveryError::Data(
+        where,
+        VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set's slice size is larger than any of its files."));
   }
   std::map<std::uint32_t, RecoverySlice> recovery;
   for (const FoundPackets::Recovery& r : found.recovery) {
@@ -113,19 +124,36 @@ RecoveryError RecoverySet::Assemble(const FoundPackets& found, const std::string
 
 RecoveryError RecoverySet::AddFile(const par2::FileDescription& file, const par2::SliceChecksums* sums,
                                    const std::string& where) {
-  if (!SafeName(file.name)) return RecoveryError::Data(where, "The recovery set names a file outside its folder.");
+  if (!SafeName(file.name)) {
+    return RecoveryError::Data(
+        where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set names a file outside its folder."));
+  }
   if (par2::FileIdOf(file.first16kHash, file.length, file.name) != file.fileId) {
-    return RecoveryError::Data(where, "The recovery set's description of " + file.name + " is not sound.");
+    return RecoveryError::Data(
+        where, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set's description of %1 is not sound."),
+        {file.name});
   }
   if (file.length > kLongestFile) {
-    return RecoveryError::Data(where, "The recovery set describes " + file.name + " as longer than any file can be.");
+    return RecoveryError::Data(
+        where,
+        VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set describes %1 as longer than any file can be."),
+        {file.name});
   }
   const std::size_t first = files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount;
   const std::uint64_t slices = file.length / description_.sliceSize + (file.length % description_.sliceSize != 0);
-  if (slices > kMostSlices - first) return RecoveryError::Data(where, "The recovery set has too many slices.");
-  if (fileIndex_.count(file.name) != 0) return RecoveryError::Data(where, "The recovery set names a file twice.");
+  if (slices > kMostSlices - first) {
+    return RecoveryError::Data(where,
+                               VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set has too many slices."));
+  }
+  if (fileIndex_.count(file.name) != 0) {
+    return RecoveryError::Data(where,
+                               VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set names a file twice."));
+  }
   if (sums && sums->slices.size() != slices) {
-    return RecoveryError::Data(where, "The recovery set's checksums of " + file.name + " do not match its length.");
+    return RecoveryError::Data(
+        where,
+        VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery set's checksums of %1 do not match its length."),
+        {file.name});
   }
   description_.files.push_back(file);
   description_.checksums.push_back(sums ? *sums : par2::SliceChecksums{file.fileId, {}});
@@ -139,8 +167,11 @@ RecoveryError RecoverySet::CheckAgainstPieces(std::span<const std::uint64_t> pie
   const std::uint64_t longest = pieceLengths.empty() ? 0 : *std::max_element(pieceLengths.begin(), pieceLengths.end());
   for (const File& file : files_) {
     if (file.length > longest) {
-      return RecoveryError::Data(where, "The recovery data describes " + file.name + " as " +
-                                            std::to_string(file.length) + " bytes, longer than any piece beside it.");
+      return RecoveryError::Data(where,
+                                 VELTO_RECOVERY_TEXT("velto::RecoveryError",
+                                                     "The recovery data describes %1 as %2 bytes, longer "
+                                                     "than any piece beside it."),
+                                 {file.name, std::to_string(file.length)});
     }
   }
   return {};

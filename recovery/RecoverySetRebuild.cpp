@@ -18,19 +18,19 @@ constexpr std::size_t kMostLostSlices = 256;
 // Recovery slices tried beyond the count needed, for rows that turn out dependent.
 constexpr std::size_t kSpareRows = 64;
 
-std::string CountText(std::size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // Whether a rebuilt slice has the checksums the set gives for it.
 RecoveryError CheckRebuiltSlice(const std::string& path, const par2::SliceChecksums& sums, std::size_t slice,
                                 par2::Md5& md5, std::uint32_t crc) {
   if (slice >= sums.slices.size()) {
-    return RecoveryError::Data(path, "The recovery data has no checksums to check the rebuilt bytes against.");
+    return RecoveryError::Data(
+        path, VELTO_RECOVERY_TEXT("velto::RecoveryError",
+                                  "The recovery data has no checksums to check the rebuilt bytes against."));
   }
   if (md5.Finish() != sums.slices[slice].md5 || crc != sums.slices[slice].crc32) {
-    RecoveryError error = RecoveryError::Data(path, "The rebuilt bytes differ from the recovery data's own "
-                                                    "checksums; the recovery data is damaged or of another file.");
+    RecoveryError error = RecoveryError::Data(
+        path, VELTO_RECOVERY_TEXT("velto::RecoveryError",
+                                  "The rebuilt bytes differ from the recovery data's own checksums; "
+                                  "the recovery data is damaged or of another file."));
     error.rebuiltWrong = true;
     return error;
   }
@@ -42,12 +42,14 @@ RecoveryError CheckRebuiltSlice(const std::string& path, const par2::SliceChecks
 RecoveryError RecoverySet::Rebuild(const Assessment& a, std::span<const std::size_t> files, const Sink& sink,
                                    std::uint64_t memoryBudget, const RecoveryProgress& progress) const {
   if (a.badSlices.size() != (files_.empty() ? 0 : files_.back().firstSlice + files_.back().sliceCount)) {
-    return RecoveryError::Data(folder_, "The assessment is not of this recovery set.");
+    return RecoveryError::Data(
+        folder_, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The assessment is not of this recovery set."));
   }
   try {
     return RebuildChecked(a, files, sink, memoryBudget, progress);
   } catch (const std::bad_alloc&) {
-    return RecoveryError::Data(folder_, "There is not enough memory to rebuild the lost pieces.");
+    return RecoveryError::Data(
+        folder_, VELTO_RECOVERY_TEXT("velto::RecoveryError", "There is not enough memory to rebuild the lost pieces."));
   }
 }
 
@@ -128,14 +130,18 @@ RecoveryError RecoverySet::LostSlices::Plan(std::span<const std::size_t> wantedF
 
 RecoveryError RecoverySet::LostSlices::Refusal() const {
   if (missing_.size() > set_.recovery_.size()) {
-    return RecoveryError::Data(set_.folder_, CountText(missing_.size(), "slice is", "slices are") +
-                                                 " lost; the recovery data can rebuild " +
-                                                 std::to_string(set_.recovery_.size()) + ".");
+    const char* wording =
+        missing_.size() == 1
+            ? VELTO_RECOVERY_TEXT("velto::RecoveryError", "%1 slice is lost; the recovery data can rebuild %2.")
+            : VELTO_RECOVERY_TEXT("velto::RecoveryError", "%1 slices are lost; the recovery data can rebuild %2.");
+    return RecoveryError::Data(set_.folder_, wording,
+                               {std::to_string(missing_.size()), std::to_string(set_.recovery_.size())});
   }
   if (missing_.size() > kMostLostSlices) {
-    return RecoveryError::Data(set_.folder_, CountText(missing_.size(), "slice is", "slices are") +
-                                                 " lost; more than " + std::to_string(kMostLostSlices) +
-                                                 " are not rebuilt.");
+    // More than kMostLostSlices: never one.
+    return RecoveryError::Data(
+        set_.folder_, VELTO_RECOVERY_TEXT("velto::RecoveryError", "%1 slices are lost; more than %2 are not rebuilt."),
+        {std::to_string(missing_.size()), std::to_string(kMostLostSlices)});
   }
   return {};
 }
@@ -149,11 +155,19 @@ RecoveryError RecoverySet::LostSlices::ChooseRows() {
     rows.push_back(std::move(row));
   }
   const auto chosen = gf16::IndependentRows(rows, missing_.size());
-  if (!chosen) return RecoveryError::Data(set_.folder_, "The recovery slices present cannot rebuild these slices.");
+  if (!chosen) {
+    return RecoveryError::Data(
+        set_.folder_,
+        VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery slices present cannot rebuild these slices."));
+  }
   gf16::Matrix square;
   for (std::size_t r : *chosen) square.push_back(rows[r]);
   auto inverse = gf16::Inverted(square);
-  if (!inverse) return RecoveryError::Data(set_.folder_, "The recovery slices present cannot rebuild these slices.");
+  if (!inverse) {
+    return RecoveryError::Data(
+        set_.folder_,
+        VELTO_RECOVERY_TEXT("velto::RecoveryError", "The recovery slices present cannot rebuild these slices."));
+  }
   chosen_ = *chosen;
   inverse_ = std::move(*inverse);
   return {};
@@ -235,7 +249,10 @@ RecoveryError RecoverySet::LostSlices::Read(const std::string& path, std::uint64
   }
   std::size_t got = 0;
   if (RecoveryError error = file.ReadAt(offset, bytes, got); error.failed()) return error;
-  if (got != bytes.size()) return RecoveryError::Data(path, "The file changed while the lost slices were rebuilt.");
+  if (got != bytes.size()) {
+    return RecoveryError::Data(
+        path, VELTO_RECOVERY_TEXT("velto::RecoveryError", "The file changed while the lost slices were rebuilt."));
+  }
   return {};
 }
 
@@ -300,7 +317,10 @@ RecoveryError RecoverySet::CopySoundSlices(const Assessment& a, std::span<const 
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), end - at));
         std::size_t got = 0;
         if (auto error = file.ReadAt(at, std::span(buffer.data(), want), got); error.failed()) return error;
-        if (got != want) return RecoveryError::Data(file.path(), "The file changed while it was rebuilt.");
+        if (got != want) {
+          return RecoveryError::Data(
+              file.path(), VELTO_RECOVERY_TEXT("velto::RecoveryError", "The file changed while it was rebuilt."));
+        }
         if (progress && !progress(0, 0)) return RecoveryError::Stopped();
         if (auto error = sink(f, at, std::span(buffer.data(), got)); error.failed()) return error;
         at += got;

@@ -215,8 +215,9 @@ RecoveryError RecoveryWriter::Feed(std::size_t piece, std::uint64_t offset,
   p.fed += bytes.size();
   if (offset < headLength && p.fed >= headLength) {
     if (p.headCheck->Finish() != *p.headHash) {
-      return RecoveryError::Data(JoinPath(s.folder, s.pieces[piece].name),
-                                 "The piece's first bytes changed after they were read.");
+      return RecoveryError::Data(
+          JoinPath(s.folder, s.pieces[piece].name),
+          VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece's first bytes changed after they were read."));
     }
   }
   if (p.fed == length) {
@@ -262,8 +263,9 @@ RecoveryError RecoveryWriter::State::Record(std::size_t first, const std::vector
   for (std::size_t n = 0; n < sums.size(); ++n) {
     const std::size_t i = first + n;
     if (sums[n].head != *progress[i].headHash) {
-      return RecoveryError::Data(JoinPath(folder, pieces[i].name),
-                                 "The piece's first bytes changed after they were read.");
+      return RecoveryError::Data(
+          JoinPath(folder, pieces[i].name),
+          VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece's first bytes changed after they were read."));
     }
     par2::FileDescription& file = set.files[sliceOf[i]];
     file.fileHash = sums[n].file;
@@ -420,12 +422,17 @@ RecoveryError WriteRecoverySet(const std::string& folder, const std::string& set
     for (std::size_t i = next++; i < pieceNames.size(); i = next++) {
       InputFile file;
       if (auto error = file.Open(JoinPath(folder, pieceNames[i])); error.failed()) return error;
-      if (file.size() == 0) return RecoveryError::Data(file.path(), "The piece is empty.");
+      if (file.size() == 0) {
+        return RecoveryError::Data(file.path(), VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece is empty."));
+      }
       pieces[i] = {pieceNames[i], file.size()};
       const std::span bytes(head.data(), static_cast<std::size_t>(RecoveryWriter::HeadBytes(file.size())));
       std::size_t got = 0;
       if (auto error = file.ReadAt(0, bytes, got); error.failed()) return error;
-      if (got != bytes.size()) return RecoveryError::Data(file.path(), "The piece changed while it was read.");
+      if (got != bytes.size()) {
+        return RecoveryError::Data(file.path(),
+                                   VELTO_RECOVERY_TEXT("velto::RecoveryError", "The piece changed while it was read."));
+      }
       heads[i] = par2::Md5Of(bytes);
       if (!headPass.Advance(worker, 0)) return {};  // another failed
     }

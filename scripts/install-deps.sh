@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest
   libssl-dev libxcb1-dev libisal-dev
   par2
-  locales
+  locales libc-l10n
   fonts-wine fonts-dejavu-core
   xvfb xdotool xclip imagemagick tesseract-ocr x11-utils
   weston qt6-wayland

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0 Betaversion</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programmierung: der Velto-Kernentwickler
+Entwurf und Teilungsmodul: das Velto-Engine-Team
+Rechnermodul: nach dem Rechnerbeispiel des Velto-Werkzeugteams
+Schaltflächen-Steuerelement: das Velto-Oberflächenteam
+Ideen: die Velto-Produktleitung und die Velto-Supportleitung
+Mitwirkende: die Velto-Tester, die Velto-Übersetzer und
+der Velto-Dokumentationsautor</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Allen gewidmet, die je eine Datei auf Disketten nach Hause getragen haben.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>Für technische Hilfe und Fehlerberichte
+schreiben Sie bitte an:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>HINWEIS: Wenn Ihnen dieses Programm gefällt, schreiben
+Sie mir bitte eine E-Mail, und verbreiten Sie es bitte
+überall (CD-ROM, Website usw.), geben Sie die Datei
+aber bitte nur unverändert weiter.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>funktionsreiches Programm mit Modulunterstützung für schnellstes
+Teilen. Verbreiten Sie es also bitte frei …</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division durch null ist nicht möglich</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Das Ergebnis ist zu groß</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>ungültige Anzahl Teile &apos;%1&apos;: 1 bis %2 angeben</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>PLATZHALTER</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: %2 fehlt</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -413,6 +508,13 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -482,6 +584,13 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 ist während des Zusammenfügens geschrumpft.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -490,6 +599,58 @@ Rückgabewert:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>Disk %1 von %2 war beschädigt und wurde aus den Wiederherstellungsdaten neu erstellt.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Disk %1 von %2 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>Disk %1 von %2 ist beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Disks %1 von %2 fehlen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Disks %1 von %2 sind beschädigt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Disks %1 von %2 fehlen oder sind beschädigt</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; die Wiederherstellungsdaten können %1 Disk neu erstellen.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; die Wiederherstellungsdaten können %1 Disks neu erstellen.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Disk %1 von %2 fehlte; was die Wiederherstellungsdaten davon neu erstellt haben, weicht vom Stand beim Aufteilen ab. Es wurde nichts zusammengefügt.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Disk %1 von %2 war beschädigt; was die Wiederherstellungsdaten davon neu erstellt haben, weicht vom Stand beim Aufteilen ab. Es wurde nichts zusammengefügt.</translation>
     </message>
 </context>
 <context>
@@ -515,6 +676,33 @@ Rückgabewert:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>Fenster kann nicht geöffnet werden: keine Anzeige. Verwenden Sie split, join oder verify in einer Shell; siehe --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>FEHLT</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>FALSCHE GRÖSSE</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>BESCHÄDIGT</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>NICHT LESBAR</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>NICHT GEPRÜFT</translation>
     </message>
 </context>
 <context>
@@ -586,6 +774,30 @@ Rückgabewert:
         <source> left</source>
         <translation> verbleibend</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>EiB</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -615,6 +827,140 @@ Rückgabewert:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Weiterarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Die neu erstellten Bytes kamen in falscher Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>Das neu erstellte Teil weicht von seiner Zeile in der Prüfsummenliste ab; die Wiederherstellungsdaten stammen von einer anderen Teilung oder sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>Das Teil hat sich beim Lesen verändert.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genügend Speicher.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>Das Teil ist kürzer als beim Schreiben.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>Der Speicher reicht nicht, um die Wiederherstellungsdaten zu lesen.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Es wurde keine intakte Beschreibung des Wiederherstellungssatzes gefunden.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>Der Wiederherstellungssatz beschreibt keine Dateien.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>Der Wiederherstellungssatz führt eine Datei doppelt auf.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>In der Beschreibung des Wiederherstellungssatzes fehlt eine Datei.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>Die Blockgröße des Wiederherstellungssatzes ist größer als jede seiner Dateien.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>Der Wiederherstellungssatz nennt eine Datei außerhalb seines Ordners.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>Die Beschreibung von %1 im Wiederherstellungssatz ist nicht intakt.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>Der Wiederherstellungssatz beschreibt %1 als länger, als eine Datei sein kann.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>Der Wiederherstellungssatz hat zu viele Blöcke.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>Der Wiederherstellungssatz nennt eine Datei doppelt.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>Die Prüfsummen von %1 im Wiederherstellungssatz passen nicht zu seiner Länge.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Die Wiederherstellungsdaten beschreiben %1 mit %2 Byte, länger als jedes Teil daneben.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>Die Wiederherstellungsdaten enthalten keine Prüfsummen, mit denen sich die neu erstellten Bytes prüfen ließen.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Die neu erstellten Bytes weichen von den Prüfsummen der Wiederherstellungsdaten ab; die Wiederherstellungsdaten sind beschädigt oder gehören zu einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>Die Bewertung gehört nicht zu diesem Wiederherstellungssatz.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>Der Speicher reicht nicht, um die verlorenen Teile neu zu erstellen.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>%1 Block ist verloren; die Wiederherstellungsdaten können %2 neu erstellen.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>%1 Blöcke sind verloren; die Wiederherstellungsdaten können %2 neu erstellen.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>%1 Blöcke sind verloren; mehr als %2 werden nicht neu erstellt.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Die vorhandenen Wiederherstellungsblöcke können diese Blöcke nicht neu erstellen.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>Die Datei hat sich verändert, während die verlorenen Blöcke neu erstellt wurden.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>Die Datei hat sich während der Neuerstellung verändert.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Die ersten Bytes des Teils haben sich nach dem Lesen verändert.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>Das Teil ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -745,6 +1091,20 @@ Rückgabewert:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 wurde während des Aufteilens verändert. Es wurde nichts behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Die Prüfsummen der Teile ließen sich nicht berechnen.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -821,6 +1181,24 @@ Rückgabewert:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Ein Teil von %1 wäre %2 groß, aber in %4 sind nur %3 frei. Es wurde nichts geschrieben. Wählen Sie eine kleinere Teilgröße oder einen anderen Ordner für die Teile.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>%1 bräuchte %2 Teile; höchstens %3 sind möglich. Es wurde nichts geschrieben. Wählen Sie eine größere Teilgröße.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Die Teilnamen von %1 wären länger als die %2 Byte, die ein Dateiname hier haben darf. Es wurde nichts geschrieben. Geben Sie der Datei einen kürzeren Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>Das Aufteilen von %1 wurde nicht abgeschlossen, seine Teile bilden daher keinen vollständigen Satz. Es wurde nichts zusammengefügt. Teilen Sie die Datei erneut.</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1290,36 @@ Rückgabewert:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Ordner für die Teile</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>Das Teil hat sich nach dem Schreiben verändert</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Unbekannter Fehler %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: Die Prüfsumme ließ sich nicht berechnen.</translation>
     </message>
 </context>
 <context>

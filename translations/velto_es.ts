@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, versión beta</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programación: el desarrollador principal de Velto
+Diseño y módulo de división: el equipo del motor de Velto
+Módulo de calculadora: basado en el ejemplo de calculadora del equipo de herramientas de Velto
+Control de botón: el equipo de interfaz de Velto
+Ideas: el responsable de producto y el responsable de soporte de Velto
+Equipo: los probadores, los traductores y
+el redactor de la documentación de Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Dedicado a todos los que alguna vez se llevaron un archivo a casa en disquetes.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>Para asistencia técnica e informes de errores,
+escriba a:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>NOTA: Si le gusta este programa, envíeme un
+correo y, por favor, intente distribuirlo
+en cualquier parte (CD-ROM, sitio web, etc.), pero
+redistribuya el archivo original sin modificarlo.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>programa funcional con soporte de módulos para la división
+más rápida. Así que, por favor, distribúyalo libremente…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>No se puede dividir entre cero</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>El resultado es demasiado grande</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>número de partes no válido «%1»: indique de 1 a %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>MARCADOR</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: falta %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -404,6 +499,13 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -473,6 +575,13 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 se redujo durante la unión.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -481,6 +590,58 @@ Estado de salida:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>El disco %1 de %2 estaba dañado y se reconstruyó con los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Falta el disco %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>El disco %1 de %2 está dañado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Faltan los discos %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Los discos %1 de %2 están dañados</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Los discos %1 de %2 faltan o están dañados</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>No se unió nada.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; los datos de recuperación pueden reconstruir %1 disco.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; los datos de recuperación pueden reconstruir %1 discos.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Faltaba el disco %1 de %2; lo que los datos de recuperación reconstruyeron de él difiere de lo que tenía al dividir el archivo. No se unió nada.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>El disco %1 de %2 estaba dañado; lo que los datos de recuperación reconstruyeron de él difiere de lo que tenía al dividir el archivo. No se unió nada.</translation>
     </message>
 </context>
 <context>
@@ -506,6 +667,33 @@ Estado de salida:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>no se puede abrir una ventana: no hay pantalla. Use split, join o verify desde una terminal; vea --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>FALTA</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>TAMAÑO INCORRECTO</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>DAÑADO</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>ILEGIBLE</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>SIN COMPROBAR</translation>
     </message>
 </context>
 <context>
@@ -577,6 +765,30 @@ Estado de salida:
         <source> left</source>
         <translation> restantes</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>EiB</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -606,6 +818,140 @@ Estado de salida:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Seguir trabajando</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Los bytes reconstruidos llegaron desordenados.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Detenido.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>La parte reconstruida difiere de su línea en la lista de sumas de control; los datos de recuperación son de otra división o están dañados.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>La parte cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>La parte es más corta que cuando se escribió.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>No hay memoria suficiente para leer los datos de recuperación.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>No se encontró ninguna descripción válida del conjunto de recuperación.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>El conjunto de recuperación no describe ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>El conjunto de recuperación enumera un archivo dos veces.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>A la descripción del conjunto de recuperación le falta un archivo.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>El tamaño de bloque del conjunto de recuperación es mayor que cualquiera de sus archivos.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>El conjunto de recuperación nombra un archivo fuera de su carpeta.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>La descripción de %1 en el conjunto de recuperación no es válida.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>El conjunto de recuperación describe %1 como más largo de lo que puede ser un archivo.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>El conjunto de recuperación tiene demasiados bloques.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>El conjunto de recuperación nombra un archivo dos veces.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>Las sumas de control de %1 en el conjunto de recuperación no coinciden con su longitud.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Los datos de recuperación describen %1 con %2 bytes, más que cualquier parte a su lado.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>Los datos de recuperación no tienen sumas de control con las que comprobar los bytes reconstruidos.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Los bytes reconstruidos difieren de las sumas de control de los propios datos de recuperación; los datos de recuperación están dañados o son de otro archivo.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>La evaluación no corresponde a este conjunto de recuperación.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>No hay memoria suficiente para reconstruir las partes perdidas.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>Se ha perdido %1 bloque; los datos de recuperación pueden reconstruir %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>Se han perdido %1 bloques; los datos de recuperación pueden reconstruir %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>Se han perdido %1 bloques; no se reconstruyen más de %2.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Los bloques de recuperación presentes no pueden reconstruir estos bloques.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>El archivo cambió mientras se reconstruían los bloques perdidos.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>El archivo cambió mientras se reconstruía.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Los primeros bytes de la parte cambiaron después de leerse.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>La parte está vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1082,20 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 cambió mientras se dividía. No se conservó nada.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>No se pudieron calcular las sumas de control de las partes.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -812,6 +1172,24 @@ Estado de salida:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Una pieza de %1 tendría %2, pero en %4 solo quedan %3 libres. No se escribió nada. Elija un tamaño de pieza menor u otra carpeta para las piezas.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>%1 necesitaría %2 partes; una división produce como máximo %3. No se escribió nada. Elija un tamaño de parte mayor.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Los nombres de las partes de %1 superarían los %2 bytes que puede tener aquí un nombre de archivo. No se escribió nada. Cambie el nombre del archivo por uno más corto.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>La división de %1 no terminó, así que sus partes no forman un conjunto completo. No se unió nada. Vuelva a dividir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1281,36 @@ Estado de salida:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Carpeta de las piezas</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>La parte cambió después de escribirse</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>El archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Error desconocido %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>El archivo está en uso por otro programa</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: no se pudo calcular su suma de control.</translation>
     </message>
 </context>
 <context>

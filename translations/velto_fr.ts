@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, version bêta</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programmation : le développeur principal de Velto
+Conception et module de découpage : l’équipe moteur de Velto
+Module calculatrice : d’après l’exemple de calculatrice de l’équipe outils de Velto
+Contrôle bouton : l’équipe interface de Velto
+Idées : le responsable produit et le responsable support de Velto
+Équipe : les testeurs, les traducteurs et
+le rédacteur de la documentation de Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Dédié à tous ceux qui ont un jour rapporté un fichier chez eux sur des disquettes.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>Pour l’assistance technique et les rapports de bogues,
+écrivez à :</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>REMARQUE : si ce programme vous plaît, envoyez-moi
+un courriel, et n’hésitez pas à le diffuser
+partout (CD-ROM, site web, etc.), mais redistribuez
+le fichier d’origine sans le modifier.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>programme complet, avec prise en charge des modules pour un découpage
+le plus rapide possible. Diffusez-le donc librement…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>« %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Le résultat est trop grand</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>nombre de parties non valide « %1 » : indiquez de 1 à %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>REPÈRE</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1 : %2 manquant</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -405,6 +500,13 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -474,6 +576,13 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 a rétréci pendant l’assemblage.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -482,6 +591,58 @@ Code de sortie :
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>Le disque %1 sur %2 était abîmé et a été reconstruit à partir des données de récupération.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Le disque %1 sur %2 manque</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>Le disque %1 sur %2 est abîmé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Les disques %1 sur %2 manquent</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Les disques %1 sur %2 sont abîmés</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Les disques %1 sur %2 manquent ou sont abîmés</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation> ; les données de récupération peuvent reconstruire %1 disque.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation> ; les données de récupération peuvent reconstruire %1 disques.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 manquait ; ce que les données de récupération en ont reconstruit diffère de son contenu lors du découpage. Rien n’a été assemblé.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Le disque %1 sur %2 était abîmé ; ce que les données de récupération en ont reconstruit diffère de son contenu lors du découpage. Rien n’a été assemblé.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +668,33 @@ Code de sortie :
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>impossible d’ouvrir une fenêtre : aucun affichage. Utilisez split, join ou verify depuis un shell ; voir --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>MANQUANT</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>TAILLE INCORRECTE</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>ABÎMÉ</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>ILLISIBLE</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>NON VÉRIFIÉ</translation>
     </message>
 </context>
 <context>
@@ -578,6 +766,30 @@ Code de sortie :
         <source> left</source>
         <translation> restantes</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>Kio</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>Mio</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>Tio</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>Pio</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>Eio</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -607,6 +819,140 @@ Code de sortie :
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Les octets reconstruits sont arrivés dans le désordre.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Arrêté.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>Le morceau reconstruit diffère de sa ligne dans la liste de sommes de contrôle ; les données de récupération proviennent d’un autre découpage ou sont abîmées.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>Le morceau a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>Le morceau est plus court qu’à son écriture.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>La mémoire ne suffit pas pour lire les données de récupération.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Aucune description valide du jeu de récupération n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>Le jeu de récupération ne décrit aucun fichier.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>Le jeu de récupération mentionne un fichier deux fois.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>Il manque un fichier dans la description du jeu de récupération.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>La taille de bloc du jeu de récupération dépasse celle de chacun de ses fichiers.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>Le jeu de récupération désigne un fichier hors de son dossier.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>La description de %1 dans le jeu de récupération n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>Le jeu de récupération décrit %1 comme plus long qu’un fichier ne peut l’être.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>Le jeu de récupération a trop de blocs.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>Le jeu de récupération désigne un fichier deux fois.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>Les sommes de contrôle de %1 dans le jeu de récupération ne correspondent pas à sa longueur.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Les données de récupération décrivent %1 comme faisant %2 octets, plus que tout morceau à côté.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>Les données de récupération ne contiennent pas de sommes de contrôle pour vérifier les octets reconstruits.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Les octets reconstruits diffèrent des sommes de contrôle des données de récupération ; celles-ci sont abîmées ou appartiennent à un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>L’évaluation ne porte pas sur ce jeu de récupération.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>La mémoire ne suffit pas pour reconstruire les morceaux perdus.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>%1 bloc est perdu ; les données de récupération peuvent en reconstruire %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>%1 blocs sont perdus ; les données de récupération peuvent en reconstruire %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>%1 blocs sont perdus ; au-delà de %2, rien n’est reconstruit.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Les blocs de récupération présents ne peuvent pas reconstruire ces blocs.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>Le fichier a changé pendant la reconstruction des blocs perdus.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>Le fichier a changé pendant sa reconstruction.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Les premiers octets du morceau ont changé après leur lecture.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>Le morceau est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1083,20 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 a changé pendant son découpage. Rien n’a été conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Les sommes de contrôle des morceaux n’ont pas pu être calculées.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -813,6 +1173,24 @@ Code de sortie :
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Un morceau de %1 ferait %2, mais seuls %3 sont libres dans %4. Rien n&apos;a été écrit. Choisissez une taille de morceau plus petite, ou un autre dossier pour les morceaux.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>%1 nécessiterait %2 morceaux ; un découpage en produit au plus %3. Rien n’a été écrit. Choisissez une taille de morceau plus grande.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Les noms des morceaux de %1 dépasseraient les %2 octets qu’un nom de fichier peut avoir ici. Rien n’a été écrit. Donnez au fichier un nom plus court.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>Le découpage de %1 ne s’est pas terminé : ses morceaux ne forment donc pas un jeu complet. Rien n’a été assemblé. Découpez le fichier à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -904,6 +1282,36 @@ Code de sortie :
     <message>
         <source>Folder For The Pieces</source>
         <translation>Dossier des morceaux</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>Le morceau a changé après son écriture</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>Le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Erreur inconnue %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>Le fichier est utilisé par un autre programme</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1 : sa somme de contrôle n’a pas pu être calculée.</translation>
     </message>
 </context>
 <context>

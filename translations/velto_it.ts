@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, versione beta</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programmazione: lo sviluppatore principale di Velto
+Progettazione e modulo di divisione: il team del motore di Velto
+Modulo calcolatrice: basato sull’esempio di calcolatrice del team strumenti di Velto
+Controllo pulsante: il team dell’interfaccia di Velto
+Idee: il responsabile di prodotto e il responsabile dell’assistenza di Velto
+Squadra: i collaudatori, i traduttori e
+il redattore della documentazione di Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Dedicato a chiunque abbia mai portato a casa un file su dischetti.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>Per assistenza tecnica e segnalazioni di errori
+scrivere a:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>NOTA: se il programma vi piace, mandatemi
+una e-mail e cercate di diffonderlo
+ovunque (CD-ROM, siti web, ecc.), ma
+ridistribuite il file originale senza modificarlo.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>programma funzionale con supporto dei moduli per la divisione
+più veloce. Quindi, distribuitelo liberamente…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» non è un numero</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Impossibile dividere per zero</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Il risultato è troppo grande</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>numero di parti non valido «%1»: indicare da 1 a %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>SEGNAPOSTO</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: manca %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -403,6 +498,13 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annullamento…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -472,6 +574,13 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 si è ridotto durante l’unione.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -480,6 +589,58 @@ Stato di uscita:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>Il disco %1 di %2 era danneggiato ed è stato ricostruito dai dati di recupero.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Manca il disco %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>Il disco %1 di %2 è danneggiato</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Mancano i dischi %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>I dischi %1 di %2 sono danneggiati</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>I dischi %1 di %2 mancano o sono danneggiati</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; i dati di recupero possono ricostruire %1 disco.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; i dati di recupero possono ricostruire %1 dischi.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Mancava il disco %1 di %2; ciò che i dati di recupero ne hanno ricostruito differisce da quello al momento della divisione. Non è stato unito nulla.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Il disco %1 di %2 era danneggiato; ciò che i dati di recupero ne hanno ricostruito differisce da quello al momento della divisione. Non è stato unito nulla.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +666,33 @@ Stato di uscita:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>impossibile aprire una finestra: nessun display. Usare split, join o verify da una shell; vedere --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>MANCANTE</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>DIMENSIONE ERRATA</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>DANNEGGIATO</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>ILLEGGIBILE</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>NON CONTROLLATO</translation>
     </message>
 </context>
 <context>
@@ -576,6 +764,30 @@ Stato di uscita:
         <source> left</source>
         <translation> rimanenti</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>EiB</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -605,6 +817,140 @@ Stato di uscita:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continua</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>I byte ricostruiti sono arrivati in ordine sbagliato.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrotto.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>La parte ricostruita differisce dalla sua riga nell’elenco dei codici di controllo; i dati di recupero sono di un’altra divisione o sono danneggiati.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>La parte è cambiata durante la lettura.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insufficiente.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>La parte è più corta di quando è stata scritta.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>Memoria insufficiente per leggere i dati di recupero.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Non è stata trovata alcuna descrizione integra dell’insieme di recupero.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>L’insieme di recupero non descrive alcun file.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>L’insieme di recupero elenca un file due volte.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>Nella descrizione dell’insieme di recupero manca un file.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>La dimensione dei blocchi dell’insieme di recupero supera quella di ciascuno dei suoi file.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>L’insieme di recupero indica un file fuori dalla sua cartella.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>La descrizione di %1 nell’insieme di recupero non è integra.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>L’insieme di recupero descrive %1 come più lungo di quanto possa essere un file.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>L’insieme di recupero ha troppi blocchi.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>L’insieme di recupero indica un file due volte.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>I codici di controllo di %1 nell’insieme di recupero non corrispondono alla sua lunghezza.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>I dati di recupero descrivono %1 come lungo %2 byte, più di qualsiasi parte accanto.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>I dati di recupero non hanno codici di controllo con cui verificare i byte ricostruiti.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>I byte ricostruiti differiscono dai codici di controllo dei dati di recupero; i dati di recupero sono danneggiati o appartengono a un altro file.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>La valutazione non riguarda questo insieme di recupero.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>Memoria insufficiente per ricostruire le parti perse.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>È andato perso %1 blocco; i dati di recupero possono ricostruirne %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>Sono andati persi %1 blocchi; i dati di recupero possono ricostruirne %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>Sono andati persi %1 blocchi; non se ne ricostruiscono più di %2.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>I blocchi di recupero presenti non possono ricostruire questi blocchi.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>Il file è cambiato durante la ricostruzione dei blocchi persi.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>Il file è cambiato durante la ricostruzione.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>I primi byte della parte sono cambiati dopo la lettura.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>La parte è vuota.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -735,6 +1081,20 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 è cambiato durante la divisione. Non è stato conservato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Non è stato possibile calcolare i codici di controllo delle parti.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -811,6 +1171,24 @@ Stato di uscita:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Un pezzo di %1 sarebbe di %2, ma in %4 sono liberi solo %3. Non è stato scritto nulla. Scegliere una dimensione più piccola o un&apos;altra cartella per i pezzi.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>%1 richiederebbe %2 parti; una divisione ne produce al massimo %3. Non è stato scritto nulla. Scegliere una dimensione delle parti più grande.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>I nomi delle parti di %1 supererebbero i %2 byte consentiti qui per un nome di file. Non è stato scritto nulla. Rinominare il file con un nome più breve.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>La divisione di %1 non è terminata, quindi le sue parti non formano un insieme completo. Non è stato unito nulla. Dividere di nuovo il file.</translation>
     </message>
 </context>
 <context>
@@ -902,6 +1280,36 @@ Stato di uscita:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Cartella per i pezzi</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>La parte è cambiata dopo la scrittura</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>Il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Errore sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>Il file è in uso da parte di un altro programma</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: non è stato possibile calcolarne il codice di controllo.</translation>
     </message>
 </context>
 <context>

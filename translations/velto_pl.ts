@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, wersja beta</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programowanie: główny programista Velto
+Projekt i moduł dzielenia: zespół silnika Velto
+Moduł kalkulatora: na podstawie przykładowego kalkulatora zespołu narzędzi Velto
+Kontrolka przycisku: zespół interfejsu Velto
+Pomysły: kierownik produktu i kierownik wsparcia Velto
+Ekipa: testerzy, tłumacze i
+autor dokumentacji Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Dla wszystkich, którzy kiedyś nieśli plik do domu na dyskietkach.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>W sprawie pomocy technicznej i zgłoszeń błędów
+prosimy pisać na adres:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>UWAGA: Jeśli podoba Ci się ten program, napisz
+do mnie i postaraj się rozpowszechniać go
+wszędzie (CD-ROM, strony WWW itp.), ale
+przekazuj dalej plik w oryginalnej postaci.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>funkcjonalny program z obsługą modułów do najszybszego
+dzielenia. Rozpowszechniaj go więc swobodnie…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1” nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Nie można dzielić przez zero</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Wynik jest za duży</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>nieprawidłowa liczba części „%1”: podaj od 1 do %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>ZNACZNIK</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: brak argumentu %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 to folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -402,6 +497,13 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Anulowanie…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -471,6 +573,13 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>Plik %1 zmniejszył się podczas scalania.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -479,6 +588,58 @@ Kod wyjścia:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>Dysk %1 z %2 był uszkodzony; odtworzono go z danych odzyskiwania.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Brak dysku %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>Dysk %1 z %2 jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Brak dysków %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Dyski %1 z %2 są uszkodzone</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Dyski %1 z %2 zaginęły lub są uszkodzone</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; dane odzyskiwania pozwalają odtworzyć %1 dysk.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; dane odzyskiwania pozwalają odtworzyć dysków: %1.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Brakowało dysku %1 z %2; to, co odtworzono z danych odzyskiwania, różni się od jego zawartości z chwili podziału. Nic nie scalono.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Dysk %1 z %2 był uszkodzony; to, co odtworzono z danych odzyskiwania, różni się od jego zawartości z chwili podziału. Nic nie scalono.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +665,33 @@ Kod wyjścia:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>nie można otworzyć okna: brak ekranu. Użyj split, join lub verify w powłoce; zobacz --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>ZŁY ROZMIAR</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>USZKODZONY</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>NIECZYTELNY</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>NIESPRAWDZONY</translation>
     </message>
 </context>
 <context>
@@ -575,6 +763,30 @@ Kod wyjścia:
         <source> left</source>
         <translation> do końca</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>EiB</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -604,6 +816,140 @@ Kod wyjścia:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Kontynuuj</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Odtworzone bajty nadeszły w złej kolejności.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Zatrzymano.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>Odtworzona część różni się od swojego wiersza na liście sum kontrolnych; dane odzyskiwania pochodzą z innego podziału lub są uszkodzone.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>Część zmieniła się podczas odczytu.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Brak pamięci.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>Część jest krótsza niż w chwili zapisu.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>Za mało pamięci, aby odczytać dane odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Nie znaleziono poprawnego opisu zestawu odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>Zestaw odzyskiwania nie opisuje żadnych plików.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>Zestaw odzyskiwania wymienia plik dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>W opisie zestawu odzyskiwania brakuje pliku.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>Rozmiar bloku zestawu odzyskiwania jest większy niż każdy z jego plików.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>Zestaw odzyskiwania wskazuje plik spoza swojego folderu.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>Opis pliku %1 w zestawie odzyskiwania jest niepoprawny.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>Zestaw odzyskiwania opisuje plik %1 jako dłuższy, niż może być jakikolwiek plik.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>Zestaw odzyskiwania ma za dużo bloków.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>Zestaw odzyskiwania wskazuje plik dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>Sumy kontrolne pliku %1 w zestawie odzyskiwania nie zgadzają się z jego długością.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Dane odzyskiwania opisują plik %1 jako mający %2 bajtów, więcej niż którakolwiek część obok.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>Dane odzyskiwania nie zawierają sum kontrolnych, z którymi można porównać odtworzone bajty.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Odtworzone bajty różnią się od sum kontrolnych zapisanych w danych odzyskiwania; dane odzyskiwania są uszkodzone lub należą do innego pliku.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>Ocena nie dotyczy tego zestawu odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>Za mało pamięci, aby odtworzyć utracone części.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>Utracono bloków: %1; dane odzyskiwania pozwalają odtworzyć %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>Utracono bloków: %1; dane odzyskiwania pozwalają odtworzyć %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>Utracono bloków: %1; nie odtwarza się więcej niż %2.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Obecne bloki odzyskiwania nie pozwalają odtworzyć tych bloków.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>Plik zmienił się podczas odtwarzania utraconych bloków.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>Plik zmienił się podczas odtwarzania.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Pierwsze bajty części zmieniły się po odczytaniu.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>Część jest pusta.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -734,6 +1080,20 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>Plik %1 zmienił się podczas dzielenia. Niczego nie zachowano.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Nie udało się obliczyć sum kontrolnych części.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -810,6 +1170,24 @@ Kod wyjścia:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Jedna część pliku %1 miałaby %2, ale w %4 wolne jest tylko %3. Niczego nie zapisano. Wybierz mniejszy rozmiar części albo inny folder na części.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>Plik %1 wymagałby %2 części; podział daje najwyżej %3. Niczego nie zapisano. Wybierz większy rozmiar części.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Nazwy części pliku %1 byłyby dłuższe niż %2 bajtów, na które pozwala tu nazwa pliku. Niczego nie zapisano. Nadaj plikowi krótszą nazwę.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>Podział pliku %1 nie został dokończony, więc jego części nie tworzą pełnego zestawu. Nic nie scalono. Podziel plik ponownie.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1279,36 @@ Kod wyjścia:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Folder na części</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>Część zmieniła się po zapisaniu</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>Plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Nieznany błąd %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>Plik jest używany przez inny program</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: nie udało się obliczyć sumy kontrolnej.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, versão beta</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Programação: o desenvolvedor principal do Velto
+Projeto e módulo de divisão: a equipe do motor do Velto
+Módulo da calculadora: baseado no exemplo de calculadora da equipe de ferramentas do Velto
+Controle de botão: a equipe de interface do Velto
+Ideias: o líder de produto e o líder de suporte do Velto
+Equipe: os testadores, os tradutores e
+o redator da documentação do Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Dedicado a todos que um dia levaram um arquivo para casa em disquetes.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>Para suporte técnico e relatos de erros,
+escreva para:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>NOTA: Se você gostar deste programa, mande-me
+um e-mail e, por favor, tente distribuí-lo
+em qualquer lugar (CD-ROM, site etc.), mas
+redistribua o arquivo original sem alterá-lo.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>programa funcional com suporte a módulos para a divisão
+mais rápida. Então, por favor, distribua à vontade…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>&quot;%1&quot; não é um número</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Não é possível dividir por zero</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>O resultado é grande demais</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>número de partes inválido &quot;%1&quot;: indique de 1 a %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>MARCADOR</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: falta %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -401,6 +496,13 @@ Status de saída:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -470,6 +572,13 @@ Status de saída:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 diminuiu enquanto era juntado.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -478,6 +587,58 @@ Status de saída:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>O disco %1 de %2 estava danificado e foi reconstruído a partir dos dados de recuperação.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>O disco %1 de %2 está ausente</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>O disco %1 de %2 está danificado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Os discos %1 de %2 estão ausentes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Os discos %1 de %2 estão danificados</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Os discos %1 de %2 estão ausentes ou danificados</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; os dados de recuperação podem reconstruir %1 disco.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; os dados de recuperação podem reconstruir %1 discos.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>O disco %1 de %2 estava ausente; o que os dados de recuperação reconstruíram dele difere do que era quando o arquivo foi dividido. Nada foi juntado.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>O disco %1 de %2 estava danificado; o que os dados de recuperação reconstruíram dele difere do que era quando o arquivo foi dividido. Nada foi juntado.</translation>
     </message>
 </context>
 <context>
@@ -503,6 +664,33 @@ Status de saída:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>não é possível abrir uma janela: sem tela. Use split, join ou verify num shell; veja --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>AUSENTE</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>TAMANHO ERRADO</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>DANIFICADO</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>ILEGÍVEL</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>NÃO VERIFICADO</translation>
     </message>
 </context>
 <context>
@@ -574,6 +762,30 @@ Status de saída:
         <source> left</source>
         <translation> restantes</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>EiB</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -603,6 +815,140 @@ Status de saída:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Os bytes reconstruídos chegaram fora de ordem.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Interrompido.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>A parte reconstruída difere de sua linha na lista de somas de verificação; os dados de recuperação são de outra divisão ou estão danificados.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>A parte mudou enquanto era lida.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>A parte está menor do que quando foi gravada.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>Não há memória suficiente para ler os dados de recuperação.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Não foi encontrada nenhuma descrição válida do conjunto de recuperação.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>O conjunto de recuperação não descreve nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>O conjunto de recuperação lista um arquivo duas vezes.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>Falta um arquivo na descrição do conjunto de recuperação.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>O tamanho de bloco do conjunto de recuperação é maior que qualquer um de seus arquivos.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>O conjunto de recuperação indica um arquivo fora de sua pasta.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>A descrição de %1 no conjunto de recuperação não é válida.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>O conjunto de recuperação descreve %1 como maior do que um arquivo pode ser.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>O conjunto de recuperação tem blocos demais.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>O conjunto de recuperação indica um arquivo duas vezes.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>As somas de verificação de %1 no conjunto de recuperação não correspondem ao seu tamanho.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Os dados de recuperação descrevem %1 com %2 bytes, mais do que qualquer parte ao lado.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>Os dados de recuperação não têm somas de verificação para conferir os bytes reconstruídos.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Os bytes reconstruídos diferem das somas de verificação dos próprios dados de recuperação; os dados de recuperação estão danificados ou são de outro arquivo.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>A avaliação não é deste conjunto de recuperação.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>Não há memória suficiente para reconstruir as partes perdidas.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>%1 bloco foi perdido; os dados de recuperação podem reconstruir %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>%1 blocos foram perdidos; os dados de recuperação podem reconstruir %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>%1 blocos foram perdidos; não são reconstruídos mais de %2.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Os blocos de recuperação presentes não podem reconstruir esses blocos.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>O arquivo mudou enquanto os blocos perdidos eram reconstruídos.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>O arquivo mudou enquanto era reconstruído.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Os primeiros bytes da parte mudaram depois de lidos.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>A parte está vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -733,6 +1079,20 @@ Status de saída:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 mudou enquanto era dividido. Nada foi mantido.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Não foi possível calcular as somas de verificação das partes.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -809,6 +1169,24 @@ Status de saída:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Um pedaço de %1 teria %2, mas só há %3 livres em %4. Nada foi gravado. Escolha um tamanho menor ou outra pasta para os pedaços.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>%1 precisaria de %2 partes; uma divisão gera no máximo %3. Nada foi gravado. Escolha um tamanho de parte maior.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Os nomes das partes de %1 passariam dos %2 bytes que um nome de arquivo pode ter aqui. Nada foi gravado. Renomeie o arquivo com um nome mais curto.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>A divisão de %1 não terminou, então suas partes não formam um conjunto completo. Nada foi juntado. Divida o arquivo de novo.</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1278,36 @@ Status de saída:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Pasta dos pedaços</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>A parte mudou depois de gravada</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>O arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Erro desconhecido %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>O arquivo está em uso por outro programa</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: não foi possível calcular sua soma de verificação.</translation>
     </message>
 </context>
 <context>

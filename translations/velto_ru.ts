@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>velto::AboutText</name>
+    <message>
+        <source>Velto File Splitter r1.0 beta release</source>
+        <translation>Velto File Splitter r1.0, бета-версия</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2001 The Velto Team. All rights reserved.</source>
+        <translation>Copyright (C) 2001 The Velto Team. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Programming: the Velto core developer
+Design and splitting module: the Velto engine team
+Calculator module: based on the Velto tools team&apos;s calculator sample
+Button control: the Velto interface team
+Ideas: the Velto product lead and the Velto support lead
+Crew: the Velto testers, the Velto translators and
+the Velto documentation writer</source>
+        <translation>Программирование: ведущий разработчик Velto
+Проект и модуль разделения: команда движка Velto
+Модуль калькулятора: на основе примера калькулятора команды инструментов Velto
+Элемент «кнопка»: команда интерфейса Velto
+Идеи: руководитель продукта и руководитель поддержки Velto
+Команда: тестировщики, переводчики и
+автор документации Velto</translation>
+    </message>
+    <message>
+        <source>Dedicated to everyone who ever carried a file home on floppy disks.</source>
+        <translation>Посвящается всем, кто когда-либо приносил файл домой на дискетах.</translation>
+    </message>
+    <message>
+        <source>For technical supports &amp; bugs report
+please mail to:</source>
+        <translation>По вопросам технической поддержки и об ошибках
+пишите по адресу:</translation>
+    </message>
+    <message>
+        <source>NOTE: If you like this program, please send a
+mail to me, and please, try to distribute this
+program anywhere (CD-ROM, Web-Site, etc.), but
+please keep the file original for redistribution.</source>
+        <translation>ПРИМЕЧАНИЕ: если программа вам понравилась, напишите
+мне и, пожалуйста, распространяйте её
+где угодно (CD-ROM, веб-сайты и т. п.), но
+передавайте исходный файл без изменений.</translation>
+    </message>
+    <message>
+        <source>functioned program with module support for fastest
+splitting. So, please distribute freely...</source>
+        <translation>функциональная программа с поддержкой модулей для быстрейшего
+разделения. Так что распространяйте её свободно…</translation>
+    </message>
+</context>
+<context>
     <name>velto::Calculator</name>
     <message>
         <source>Calculator</source>
@@ -89,6 +142,25 @@
     </message>
 </context>
 <context>
+    <name>velto::CalculatorEngine</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» — не число</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <translation>Деление на ноль невозможно</translation>
+    </message>
+    <message>
+        <source>The result is too large</source>
+        <translation>Результат слишком велик</translation>
+    </message>
+</context>
+<context>
     <name>velto::CliObserver</name>
     <message>
         <source>recovery</source>
@@ -144,6 +216,18 @@
     <message>
         <source>invalid number of parts &apos;%1&apos;: give 1 to %2</source>
         <translation>недопустимое число частей «%1»: укажите от 1 до %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>PLACEHOLDER</source>
+        <translation>ЗАГЛУШКА</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: не указан аргумент %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +321,17 @@
     <message>
         <source>%1 is a folder, not a file.</source>
         <translation>%1 — это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::GetOpenFileName</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
@@ -402,6 +497,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>velto::InterruptGuard</name>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Отмена…</translation>
+    </message>
+</context>
+<context>
     <name>velto::JobCommands</name>
     <message>
         <source>Free some space, or split again with --replace to delete the earlier pieces first.</source>
@@ -471,6 +573,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>velto::JoinPass</name>
+    <message>
+        <source>%1 shrank while it was joined.</source>
+        <translation>%1 уменьшился во время объединения.</translation>
+    </message>
+</context>
+<context>
     <name>velto::JoinRebuild</name>
     <message>
         <source>Disk %1 of %2 was missing and has been rebuilt from the recovery data.</source>
@@ -479,6 +588,58 @@ Exit status:
     <message>
         <source>Disk %1 of %2 was damaged and has been rebuilt from the recovery data.</source>
         <translation>Диск %1 из %2 был повреждён и восстановлен из данных восстановления.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Disk %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is missing</source>
+        <translation>Отсутствует диск %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is damaged</source>
+        <translation>Диск %1 из %2 повреждён</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing</source>
+        <translation>Отсутствуют диски %1 из %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are damaged</source>
+        <translation>Диски %1 из %2 повреждены</translation>
+    </message>
+    <message>
+        <source>%1 of %2 are missing or damaged</source>
+        <translation>Диски %1 из %2 отсутствуют или повреждены</translation>
+    </message>
+    <message>
+        <source>Nothing was joined.</source>
+        <translation>Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disk.</source>
+        <translation>; данные восстановления позволяют восстановить %1 диск.</translation>
+    </message>
+    <message>
+        <source>; the recovery data can rebuild %1 disks.</source>
+        <translation>; данные восстановления позволяют восстановить дисков: %1.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Диск %1 из %2 отсутствовал; восстановленное из данных восстановления отличается от записанного при разделении. Ничего не объединено.</translation>
+    </message>
+    <message>
+        <source>Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when the file was split. Nothing was joined.</source>
+        <translation>Диск %1 из %2 был повреждён; восстановленное из данных восстановления отличается от записанного при разделении. Ничего не объединено.</translation>
     </message>
 </context>
 <context>
@@ -504,6 +665,33 @@ Exit status:
     <message>
         <source>cannot open a window: no display. Use split, join or verify from a shell; see --help.</source>
         <translation>невозможно открыть окно: нет дисплея. Используйте split, join или verify из командной оболочки; см. --help.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::ListedPieces</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MISSING</source>
+        <translation>ОТСУТСТВУЕТ</translation>
+    </message>
+    <message>
+        <source>WRONG SIZE</source>
+        <translation>НЕВЕРНЫЙ РАЗМЕР</translation>
+    </message>
+    <message>
+        <source>DAMAGED</source>
+        <translation>ПОВРЕЖДЁН</translation>
+    </message>
+    <message>
+        <source>UNREADABLE</source>
+        <translation>НЕ ЧИТАЕТСЯ</translation>
+    </message>
+    <message>
+        <source>UNCHECKED</source>
+        <translation>НЕ ПРОВЕРЕН</translation>
     </message>
 </context>
 <context>
@@ -537,11 +725,11 @@ Exit status:
     </message>
     <message>
         <source> byte</source>
-        <translation> B</translation>
+        <translation> байт</translation>
     </message>
     <message>
         <source> bytes</source>
-        <translation> B</translation>
+        <translation> байт</translation>
     </message>
     <message>
         <source>%1 s</source>
@@ -575,6 +763,30 @@ Exit status:
         <source> left</source>
         <translation> осталось</translation>
     </message>
+    <message>
+        <source>KiB</source>
+        <translation>КиБ</translation>
+    </message>
+    <message>
+        <source>MiB</source>
+        <translation>МиБ</translation>
+    </message>
+    <message>
+        <source>GiB</source>
+        <translation>ГиБ</translation>
+    </message>
+    <message>
+        <source>TiB</source>
+        <translation>ТиБ</translation>
+    </message>
+    <message>
+        <source>PiB</source>
+        <translation>ПиБ</translation>
+    </message>
+    <message>
+        <source>EiB</source>
+        <translation>ЭиБ</translation>
+    </message>
 </context>
 <context>
     <name>velto::PromptForFile</name>
@@ -604,6 +816,140 @@ Exit status:
     <message>
         <source>&amp;Keep Working</source>
         <translation>&amp;Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryError</name>
+    <message>
+        <source>The rebuilt bytes came out of order.</source>
+        <translation>Восстановленные байты пришли не по порядку.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>The rebuilt piece differs from its line in the checksum list; the recovery data is of another split or damaged.</source>
+        <translation>Восстановленная часть не совпадает со своей строкой в списке контрольных сумм; данные восстановления относятся к другому разделению или повреждены.</translation>
+    </message>
+    <message>
+        <source>The piece changed while it was read.</source>
+        <translation>Часть изменилась во время чтения.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>The piece is shorter than when it was written.</source>
+        <translation>Часть короче, чем была при записи.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read the recovery data.</source>
+        <translation>Недостаточно памяти, чтобы прочитать данные восстановления.</translation>
+    </message>
+    <message>
+        <source>No sound description of the recovery set was found.</source>
+        <translation>Не найдено исправное описание набора восстановления.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes no files.</source>
+        <translation>Набор восстановления не описывает ни одного файла.</translation>
+    </message>
+    <message>
+        <source>The recovery set lists a file twice.</source>
+        <translation>Набор восстановления перечисляет файл дважды.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description lacks a file.</source>
+        <translation>В описании набора восстановления не хватает файла.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s slice size is larger than any of its files.</source>
+        <translation>Размер блока набора восстановления больше любого из его файлов.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file outside its folder.</source>
+        <translation>Набор восстановления указывает на файл вне своей папки.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s description of %1 is not sound.</source>
+        <translation>Описание %1 в наборе восстановления повреждено.</translation>
+    </message>
+    <message>
+        <source>The recovery set describes %1 as longer than any file can be.</source>
+        <translation>Набор восстановления описывает %1 как более длинный, чем может быть файл.</translation>
+    </message>
+    <message>
+        <source>The recovery set has too many slices.</source>
+        <translation>В наборе восстановления слишком много блоков.</translation>
+    </message>
+    <message>
+        <source>The recovery set names a file twice.</source>
+        <translation>Набор восстановления называет файл дважды.</translation>
+    </message>
+    <message>
+        <source>The recovery set&apos;s checksums of %1 do not match its length.</source>
+        <translation>Контрольные суммы %1 в наборе восстановления не соответствуют его длине.</translation>
+    </message>
+    <message>
+        <source>The recovery data describes %1 as %2 bytes, longer than any piece beside it.</source>
+        <translation>Данные восстановления описывают %1 размером %2 байт — длиннее любой части рядом.</translation>
+    </message>
+    <message>
+        <source>The recovery data has no checksums to check the rebuilt bytes against.</source>
+        <translation>В данных восстановления нет контрольных сумм для проверки восстановленных байтов.</translation>
+    </message>
+    <message>
+        <source>The rebuilt bytes differ from the recovery data&apos;s own checksums; the recovery data is damaged or of another file.</source>
+        <translation>Восстановленные байты не совпадают с контрольными суммами данных восстановления; данные восстановления повреждены или относятся к другому файлу.</translation>
+    </message>
+    <message>
+        <source>The assessment is not of this recovery set.</source>
+        <translation>Оценка относится не к этому набору восстановления.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to rebuild the lost pieces.</source>
+        <translation>Недостаточно памяти, чтобы восстановить потерянные части.</translation>
+    </message>
+    <message>
+        <source>%1 slice is lost; the recovery data can rebuild %2.</source>
+        <translation>Потеряно блоков: %1; данные восстановления позволяют восстановить %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; the recovery data can rebuild %2.</source>
+        <translation>Потеряно блоков: %1; данные восстановления позволяют восстановить %2.</translation>
+    </message>
+    <message>
+        <source>%1 slices are lost; more than %2 are not rebuilt.</source>
+        <translation>Потеряно блоков: %1; больше %2 не восстанавливается.</translation>
+    </message>
+    <message>
+        <source>The recovery slices present cannot rebuild these slices.</source>
+        <translation>Имеющиеся блоки восстановления не позволяют восстановить эти блоки.</translation>
+    </message>
+    <message>
+        <source>The file changed while the lost slices were rebuilt.</source>
+        <translation>Файл изменился во время восстановления потерянных блоков.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was rebuilt.</source>
+        <translation>Файл изменился во время восстановления.</translation>
+    </message>
+    <message>
+        <source>The piece&apos;s first bytes changed after they were read.</source>
+        <translation>Первые байты части изменились после чтения.</translation>
+    </message>
+    <message>
+        <source>The piece is empty.</source>
+        <translation>Часть пуста.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::RecoveryFailure</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -734,6 +1080,20 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>velto::SourceWatch</name>
+    <message>
+        <source>%1 changed while it was being split. Nothing was kept.</source>
+        <translation>%1 изменился во время разделения. Ничего не сохранено.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitChecksums</name>
+    <message>
+        <source>The checksums of the pieces could not be computed.</source>
+        <translation>Не удалось вычислить контрольные суммы частей.</translation>
+    </message>
+</context>
+<context>
     <name>velto::SplitFile</name>
     <message>
         <source>Split Files Failed  or </source>
@@ -810,6 +1170,24 @@ Exit status:
     <message>
         <source>One piece of %1 would be %2, but only %3 is free in %4. Nothing was written. Choose a smaller piece size, or another folder for the pieces.</source>
         <translation>Одна часть файла %1 заняла бы %2, но в %4 свободно только %3. Ничего не записано. Выберите меньший размер части или другую папку для частей.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitLimits</name>
+    <message>
+        <source>%1 would need %2 pieces; a split makes at most %3. Nothing was written. Choose a larger piece size.</source>
+        <translation>Для %1 понадобилось бы частей: %2, а разделение даёт не больше %3. Ничего не записано. Выберите больший размер части.</translation>
+    </message>
+    <message>
+        <source>The piece names of %1 would be longer than the %2 bytes a file name may have here. Nothing was written. Rename the file to a shorter name.</source>
+        <translation>Имена частей %1 оказались бы длиннее %2 байт, допустимых здесь для имени файла. Ничего не записано. Дайте файлу более короткое имя.</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SplitMarker</name>
+    <message>
+        <source>The split of %1 did not finish, so its pieces are not a whole set. Nothing was joined. Split the file again.</source>
+        <translation>Разделение %1 не было завершено, поэтому его части не составляют полный набор. Ничего не объединено. Разделите файл заново.</translation>
     </message>
 </context>
 <context>
@@ -901,6 +1279,36 @@ Exit status:
     <message>
         <source>Folder For The Pieces</source>
         <translation>Папка для частей</translation>
+    </message>
+</context>
+<context>
+    <name>velto::SystemReason</name>
+    <message>
+        <source>The piece changed after it was written</source>
+        <translation>Часть изменилась после записи</translation>
+    </message>
+    <message>
+        <source>File is read-only</source>
+        <translation>Файл доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>Not an ordinary file</source>
+        <translation>Это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Неизвестная ошибка %1</translation>
+    </message>
+    <message>
+        <source>File is in use by another program</source>
+        <translation>Файл используется другой программой</translation>
+    </message>
+</context>
+<context>
+    <name>velto::VerifyPieces</name>
+    <message>
+        <source>%1: its checksum could not be computed.</source>
+        <translation>%1: не удалось вычислить контрольную сумму.</translation>
     </message>
 </context>
 <context>

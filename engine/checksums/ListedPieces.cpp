@@ -1,5 +1,6 @@
 #include "engine/checksums/ListedPieces.h"
 
+#include <QCoreApplication>
 #include <map>
 
 #include "engine/PieceLayout.h"
@@ -8,13 +9,15 @@
 namespace velto {
 
 QString DiskStatusName(DiskStatus status) {
+  // In capitals, as sha256sum says "FAILED"; in the user's language, as it does.
+  const auto said = [](const char* name) { return QCoreApplication::translate("velto::ListedPieces", name); };
   switch (status) {
-    case DiskStatus::Ok: return QStringLiteral("OK");
-    case DiskStatus::Missing: return QStringLiteral("MISSING");
-    case DiskStatus::WrongSize: return QStringLiteral("WRONG SIZE");
-    case DiskStatus::Damaged: return QStringLiteral("DAMAGED");
-    case DiskStatus::Unreadable: return QStringLiteral("UNREADABLE");
-    case DiskStatus::Unchecked: return QStringLiteral("UNCHECKED");
+    case DiskStatus::Ok: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "OK"));
+    case DiskStatus::Missing: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "MISSING"));
+    case DiskStatus::WrongSize: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "WRONG SIZE"));
+    case DiskStatus::Damaged: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "DAMAGED"));
+    case DiskStatus::Unreadable: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "UNREADABLE"));
+    case DiskStatus::Unchecked: return said(QT_TRANSLATE_NOOP("velto::ListedPieces", "UNCHECKED"));
   }
   return {};
 }

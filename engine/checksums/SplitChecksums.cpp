@@ -1,5 +1,6 @@
 #include "engine/checksums/SplitChecksums.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/checksums/ChecksumListFile.h"
@@ -11,7 +12,8 @@ Failure SplitChecksums::WriteList(const QString& placeholderPath, const QString&
   const auto failed = [](const QString& hash) { return hash.isEmpty(); };
   if (list_.pieceHashes.empty() || failed(list_.wholeHash) ||
       std::any_of(list_.pieceHashes.begin(), list_.pieceHashes.end(), failed)) {
-    return FailureSaying(QStringLiteral("The checksums of the pieces could not be computed."));
+    return FailureSaying(
+        QCoreApplication::translate("velto::SplitChecksums", "The checksums of the pieces could not be computed."));
   }
   if (!WriteChecksumList(placeholderPath, list_)) return FailureOf(ChecksumListPath(placeholderPath), FailedJob::Split);
   return {};

@@ -1,5 +1,6 @@
 #include "engine/checksums/VerifyPieces.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/FailureText.h"
@@ -52,7 +53,9 @@ DiskStatus ReadPiece(const QString& path, std::int64_t length, const QString& li
   if (got != 0) return DiskStatus::Damaged;  // longer than it was a moment ago
   const QString hash = hashes.FinishPiece();
   if (hash.isEmpty()) {
-    reason = FailureParagraph(FailureSaying(QStringLiteral("%1: its checksum could not be computed.").arg(DisplayName(path))));
+    reason = FailureParagraph(
+        FailureSaying(QCoreApplication::translate("velto::VerifyPieces", "%1: its checksum could not be computed.")
+                          .arg(DisplayName(path))));
     return DiskStatus::Unreadable;
   }
   return hash == listedHash ? DiskStatus::Ok : DiskStatus::Damaged;

@@ -123,7 +123,8 @@ bool WrittenPieceHashes::Read(Lane& lane, const Piece& piece) {
       return false;
     }
     if (got != count) {  // shorter than written: someone else changed it
-      Fail(piece.path, SystemError{ERROR_GEN_FAILURE, 0, "The piece changed after it was written"});
+      Fail(piece.path, SystemError{ERROR_GEN_FAILURE, 0,
+                                   QT_TRANSLATE_NOOP("velto::SystemReason", "The piece changed after it was written")});
       return false;
     }
     lane.hash.Update(lane.buffer.get(), got);

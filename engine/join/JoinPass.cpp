@@ -179,7 +179,10 @@ StageOutcome JoinPass::AppendPiece(int disk, const QString& piecePath, std::int6
     // A piece that cannot be read, or that shrank since it was measured,
     // ends the join rather than put bytes never read into the target.
     if (!ReadFile(piece_.get(), chunk, count, &got, nullptr)) return Unreadable(disk, JoinFailure(piecePath));
-    if (got != count) return Failed(FailureSaying(DisplayName(piecePath) + QStringLiteral(" shrank while it was joined.")));
+    if (got != count) {
+      return Failed(FailureSaying(QCoreApplication::translate("velto::JoinPass", "%1 shrank while it was joined.")
+                                      .arg(DisplayName(piecePath))));
+    }
     if (checked() && left == length) {
       if (const StageOutcome outcome = BeginChecking(disk); !outcome.done()) return outcome;
     }

@@ -23,14 +23,34 @@ constexpr std::uint64_t kRebuildBudget = 64ull << 20;
 // Kept bytes go to the join in parts this large.
 constexpr std::size_t kReplayChunk = 1 << 20;
 
+QString Tr(const char* text) { return QCoreApplication::translate("velto::JoinRebuild", text); }
+
+// "Disk 4", "Disk 2 and Disk 4", "Disk 1, Disk 2 and Disk 4".
 QString DiskNames(const std::vector<JoinRebuild::Marked>& disks) {
   QString names;
   for (std::size_t i = 0; i < disks.size(); ++i) {
-    if (i > 0) names += i + 1 == disks.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-    names += QStringLiteral("Disk %1").arg(disks[i].disk);
+    if (i > 0) {
+      names += i + 1 == disks.size() ? Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", " and "))
+                                     : Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", ", "));
+    }
+    names += Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", "Disk %1")).arg(disks[i].disk);
   }
   return names;
 }
+
+// "Disk 4 of 9 is missing", "Disk 2 and Disk 4 of 9 are missing or damaged":
+// each said whole, so that a language can agree its verb with the disks.
+const char* BadDisksSentence(bool one, bool allMissing, bool noneMissing) {
+  if (one) {
+    return allMissing ? QT_TRANSLATE_NOOP("velto::JoinRebuild", "%1 of %2 is missing")
+                      : QT_TRANSLATE_NOOP("velto::JoinRebuild", "%1 of %2 is damaged");
+  }
+  if (allMissing) return QT_TRANSLATE_NOOP("velto::JoinRebuild", "%1 of %2 are missing");
+  if (noneMissing) return QT_TRANSLATE_NOOP("velto::JoinRebuild", "%1 of %2 are damaged");
+  return QT_TRANSLATE_NOOP("velto::JoinRebuild", "%1 of %2 are missing or damaged");
+}
+
+QString NothingJoined() { return Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", "Nothing was joined.")); }
 
 }  // namespace
 
@@ -39,14 +59,12 @@ QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int d
   const auto missing = [](const JoinRebuild::Marked& m) { return m.why == JoinRebuild::BadDisk::Missing; };
   const bool allMissing = std::all_of(disks.begin(), disks.end(), missing);
   const bool noneMissing = std::none_of(disks.begin(), disks.end(), missing);
-  const QString state = allMissing ? QStringLiteral("missing") : noneMissing ? QStringLiteral("damaged")
-                                                                             : QStringLiteral("missing or damaged");
-  return QStringLiteral("%1 of %2 %3 %4; the recovery data can rebuild %5 %6. %7")
-      .arg(DiskNames(disks))
-      .arg(diskCount)
-      .arg(disks.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"), state)
-      .arg(rebuildable)
-      .arg(rebuildable == 1 ? QStringLiteral("disk") : QStringLiteral("disks"), outcome);
+  const QString bad = Tr(BadDisksSentence(disks.size() == 1, allMissing, noneMissing))
+                          .arg(DiskNames(disks), QString::number(diskCount));
+  const QString can = rebuildable == 1
+                          ? Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", "; the recovery data can rebuild %1 disk."))
+                          : Tr(QT_TRANSLATE_NOOP("velto::JoinRebuild", "; the recovery data can rebuild %1 disks."));
+  return bad + can.arg(rebuildable) + u' ' + (outcome.isNull() ? NothingJoined() : outcome);
 }
 
 QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount) {
@@ -222,16 +240,22 @@ bool JoinRebuild::RebuildDisk(int disk, const Sink& sink, const std::function<bo
     const int of = diskOfFile.at(file);
     if (of != disk) {
       std::vector<char>& kept = ahead_[of];
-      if (offset != kept.size()) return RecoveryError::Data({}, "The rebuilt bytes came out of order.");
+      if (offset != kept.size()) {
+        return RecoveryError::Data({},
+                                   VELTO_RECOVERY_TEXT("velto::RecoveryError", "The rebuilt bytes came out of order."));
+      }
       kept.insert(kept.end(), begin, begin + data.size());
       return RecoveryError{};
     }
     // One file's bytes come in order; anything else would misplace bytes.
-    if (offset != next) return RecoveryError::Data({}, "The rebuilt bytes came out of order.");
+    if (offset != next) {
+      return RecoveryError::Data({},
+                                 VELTO_RECOVERY_TEXT("velto::RecoveryError", "The rebuilt bytes came out of order."));
+    }
     next += data.size();
     if (!sink(begin, data.size())) {
       stopped = true;
-      return RecoveryError::Data({}, "Stopped.");
+      return RecoveryError::Data({}, VELTO_RECOVERY_TEXT("velto::RecoveryError", "Stopped."));
     }
     return RecoveryError{};
   };
@@ -259,11 +283,14 @@ QString JoinRebuild::ReportText() const { return RebuiltDisksText(marked_, diskC
 QString JoinRebuild::RebuiltDiffersText(int disk) const {
   const auto m = std::find_if(marked_.begin(), marked_.end(), [disk](const Marked& x) { return x.disk == disk; });
   const bool missing = m != marked_.end() && m->why == BadDisk::Missing;
-  return QStringLiteral("Disk %1 of %2 was %3; what the recovery data rebuilt of it differs from when the file was "
-                        "split. Nothing was joined.")
-      .arg(disk)
-      .arg(diskCount_)
-      .arg(missing ? QStringLiteral("missing") : QStringLiteral("damaged"));
+  const char* text =
+      missing ? QT_TRANSLATE_NOOP("velto::JoinRebuild",
+                                  "Disk %1 of %2 was missing; what the recovery data rebuilt of it differs from when "
+                                  "the file was split. Nothing was joined.")
+              : QT_TRANSLATE_NOOP("velto::JoinRebuild",
+                                  "Disk %1 of %2 was damaged; what the recovery data rebuilt of it differs from when "
+                                  "the file was split. Nothing was joined.");
+  return Tr(text).arg(disk).arg(diskCount_);
 }
 
 }  // namespace velto

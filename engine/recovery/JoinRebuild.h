@@ -123,10 +123,9 @@ QString PlanRebuild(JoinRebuild& rebuild, const QString& placeholderPath, int di
 // are not the listed ones: wrong size, damaged, unreadable).
 std::vector<JoinRebuild::Marked> BadDisksOf(const std::vector<DiskStatus>& disks);
 
-// The texts, for a given set of disks.
-QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount,
-                            std::size_t rebuildable,
-                            const QString& outcome = QStringLiteral("Nothing was joined."));
+// The texts, for a given set of disks. A null `outcome` says "Nothing was joined.".
+QString TooManyBadDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount, std::size_t rebuildable,
+                            const QString& outcome = QString());
 QString RebuiltDisksText(const std::vector<JoinRebuild::Marked>& disks, int diskCount);
 
 }  // namespace velto

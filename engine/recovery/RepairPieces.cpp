@@ -154,8 +154,9 @@ RecoverySet::TargetCheck ListCheck(const LoadedChecksumList& list, const std::ve
     if (error.failed()) return error;
     if (hash.isEmpty() || hash != list.list.pieceHashes[static_cast<std::size_t>(disk)]) {
       RecoveryError wrong = RecoveryError::Data(
-          target.path, "The rebuilt piece differs from its line in the checksum list; the recovery data is of "
-                       "another split or damaged.");
+          target.path, VELTO_RECOVERY_TEXT("velto::RecoveryError",
+                                           "The rebuilt piece differs from its line in the checksum list; the "
+                                           "recovery data is of another split or damaged."));
       wrong.rebuiltWrong = true;
       return wrong;
     }

@@ -1,5 +1,6 @@
 #include "engine/recovery/SplitRecovery.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -51,7 +52,9 @@ QString HashOfFile(const QString& path, const std::function<bool()>& stop, Failu
   }
   QString digest = hash.Finish();
   if (digest.isEmpty()) {
-    failure = FailureSaying(DisplayName(path) + QStringLiteral(": its checksum could not be computed."));
+    failure =
+        FailureSaying(QCoreApplication::translate("velto::VerifyPieces", "%1: its checksum could not be computed.")
+                          .arg(DisplayName(path)));
   }
   return digest;
 }

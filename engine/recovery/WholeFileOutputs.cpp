@@ -9,9 +9,14 @@ namespace velto {
 
 namespace {
 
+// An errno travels as one; a refusal of the file stand-ins' own rules, which
+// has none, as its words.
 RecoveryError ErrorOf(const std::string& path, const SystemError& error) {
   if (error.number != 0) return RecoveryError::FromErrno(path, error.number);
-  return {path, 0, error.own != nullptr ? error.own : "The file could not be written."};
+  RecoveryError failure;
+  failure.path = path;
+  failure.reason = SystemReason(error).toStdString();
+  return failure;
 }
 
 class WholeFileOutput final : public RecoveryOutput {

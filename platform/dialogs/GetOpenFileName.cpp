@@ -1,5 +1,6 @@
 #include "platform/dialogs/GetOpenFileName.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 #include <cstring>
@@ -39,8 +40,9 @@ QStringList NameFilters(const char* filter) {
 }
 
 std::optional<QString> ShowQtFileDialog(const OPENFILENAME& request) {
-  const QString title = request.lpstrTitle && *request.lpstrTitle ? FromAnsi(request.lpstrTitle)
-                                                                   : QStringLiteral("Open");
+  const QString title = request.lpstrTitle && *request.lpstrTitle
+                            ? FromAnsi(request.lpstrTitle)
+                            : QCoreApplication::translate("velto::GetOpenFileName", "Open");
   QFileDialog dialog(request.hwndOwner, title);
   // Qt's own dialog behaves the same on every desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);

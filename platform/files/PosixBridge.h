@@ -21,9 +21,9 @@ BOOL FailWith(DWORD error);
 BOOL FailWithOwnReason(DWORD error, const char* words);
 BOOL FailWithSystemError(const SystemError& error);
 
-// Our words for the refusals of the Windows rules.
-inline constexpr const char* kReadOnlyFile = "File is read-only";
-inline constexpr const char* kNotAFile = "Not an ordinary file";
+// Our words for the refusals of the Windows rules (SystemReason translates them).
+inline constexpr const char* kReadOnlyFile = QT_TRANSLATE_NOOP("velto::SystemReason", "File is read-only");
+inline constexpr const char* kNotAFile = QT_TRANSLATE_NOOP("velto::SystemReason", "Not an ordinary file");
 
 // flock(fd, mode) without waiting: ERROR_SUCCESS, ERROR_SHARING_VIOLATION when
 // someone else holds the file, or another error.

@@ -13,7 +13,8 @@ struct SystemError {
   DWORD code = ERROR_SUCCESS;  // what GetLastError gives
   int number = 0;              // the errno the system gave, or 0
   // Where a rule of the stand-ins refused rather than the system ("File is
-  // read-only" for root): the words for it, static text.
+  // read-only" for root): the words for it, static English text marked with
+  // QT_TRANSLATE_NOOP in the context "velto::SystemReason".
   const char* own = nullptr;
 };
 
@@ -26,8 +27,11 @@ SystemError LastSystemError();
 void RestoreSystemError(const SystemError& error);
 
 // The cause in the system's own words, as coreutils print it: "No space left
-// on device", "Read-only file system", "Input/output error". Always English,
-// whatever the locale, as the rest of the program's messages are.
+// on device", "Read-only file system", "Input/output error". In the user's
+// language (the C library's "Auf dem Gerät ist kein Speicherplatz mehr
+// verfügbar") when the program's own texts are translated and the C library
+// has the locale; English otherwise, so that a message keeps one language.
+
 QString SystemReason(const SystemError& error);
 
 }  // namespace velto
