@@ -55,6 +55,8 @@ void CliObserver::Refresh() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     wake_.wait_for(lock, kRedrawEvery);
+    // A signal handler may only set a flag: the job's waits hear of it here.
+    if (interrupted_.load()) Cancellation().Cancel();
     if (stopping_ || !latest_) continue;
     const Clock::time_point now = Clock::now();
     if (undrawn_ || now - drawn_ >= kRefreshEvery) DrawLocked(now);

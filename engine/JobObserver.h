@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/base/CancelToken.h"
+
 namespace velto {
 
 // What a split or join tells whoever watches it, and how it learns that it
@@ -20,7 +22,10 @@ struct JobProgress {
 
 class JobObserver {
  public:
+  JobObserver() : cancellation_([this] { return CancelRequested(); }) {}
   virtual ~JobObserver() = default;
+  JobObserver(const JobObserver&) = delete;
+  JobObserver& operator=(const JobObserver&) = delete;
   // After every chunk copied; keep it cheap.
   virtual void Progress(const JobProgress&) {}
   // Polled at every chunk boundary: true stops the job, which then takes
@@ -30,6 +35,14 @@ class JobObserver {
   // are lines ("The earlier pieces of report.doc were deleted to make
   // room."); a window that asked first says nothing more.
   virtual void Note(const QString&) {}
+
+  // What the job's waits for its threads listen to: an observer told of a
+  // cancel by another thread cancels it, which wakes them at once; it also
+  // asks CancelRequested, whenever a wait begins or wakes.
+  CancelToken& Cancellation() { return cancellation_; }
+
+ private:
+  CancelToken cancellation_;
 };
 
 }  // namespace velto

@@ -10,7 +10,10 @@ void JobRelay::Progress(const JobProgress& progress) {
 
 bool JobRelay::CancelRequested() const { return cancel_.load(std::memory_order_relaxed); }
 
-void JobRelay::RequestCancel() { cancel_.store(true, std::memory_order_relaxed); }
+void JobRelay::RequestCancel() {
+  cancel_.store(true, std::memory_order_relaxed);
+  Cancellation().Cancel();
+}
 
 std::optional<JobProgress> JobRelay::TakeProgress() {
   std::lock_guard lock(mutex_);

@@ -103,30 +103,29 @@ PieceWriter::Copied PieceWriter::CopyThroughBuffer(HANDLE source, DWORD count, D
   return Copied::Yes;
 }
 
-bool PieceWriter::Complete(const GiveUp& giveUp) {
+bool PieceWriter::Complete(const CancelToken& cancel) {
   VELTO_VERIFY(batches_ || flushes_);  // Begin came first
-  if (!hashes_.Add(piece_.get(), pieceLength_, piecePath_, giveUp)) return false;
-  return batches_ ? batches_->FlushAndClose(std::move(piece_), pieceLength_, giveUp, piecePath_)
-                  : flushes_->FlushAndClose(std::move(piece_), giveUp, piecePath_);
+  if (!hashes_.Add(piece_.get(), pieceLength_, piecePath_, cancel)) return false;
+  return batches_ ? batches_->FlushAndClose(std::move(piece_), pieceLength_, cancel, piecePath_)
+                  : flushes_->FlushAndClose(std::move(piece_), cancel, piecePath_);
 }
 
 bool PieceWriter::Failed() const {
   return hashes_.Failed() || (batches_ ? batches_->Failed() : flushes_ && flushes_->Failed());
 }
 
-PieceWriter::FirstFailure PieceWriter::FailedFile() const {
+FileFailure PieceWriter::FailedFile() const {
   const bool flushFailed = batches_ ? batches_->Failed() : flushes_ && flushes_->Failed();
   if (flushFailed) return batches_ ? batches_->FailedFile() : flushes_->FailedFile();
-  const WrittenPieceHashes::FirstFailure read = hashes_.FailedFile();
-  return {read.path, read.error};
+  return hashes_.FailedFile();
 }
 
-std::optional<bool> PieceWriter::Finish(const GiveUp& giveUp) {
-  const std::optional<bool> flushed = batches_   ? batches_->Finish(giveUp)
-                                      : flushes_ ? flushes_->Finish(giveUp)
+std::optional<bool> PieceWriter::Finish(const CancelToken& cancel) {
+  const std::optional<bool> flushed = batches_   ? batches_->Finish(cancel)
+                                      : flushes_ ? flushes_->Finish(cancel)
                                                  : std::optional<bool>(true);
   if (!flushed) return std::nullopt;
-  const std::optional<bool> hashed = hashes_.Finish(giveUp);
+  const std::optional<bool> hashed = hashes_.Finish(cancel);
   if (!hashed) return std::nullopt;
   return *flushed && *hashed;
 }

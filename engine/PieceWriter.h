@@ -8,6 +8,8 @@
 
 #include "engine/BatchedFlushes.h"
 #include "engine/FlushQueue.h"
+#include "engine/base/CancelToken.h"
+#include "engine/base/FileFailure.h"
 #include "engine/checksums/WrittenPieceHashes.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
@@ -30,14 +32,11 @@ namespace velto {
 // flushed, four at a time (FlushQueue).
 class PieceWriter {
  public:
-  using GiveUp = FlushQueue::GiveUp;
-  using FirstFailure = FlushQueue::FirstFailure;
-
   // WholeOnly: the pieces' own digests are taken elsewhere (from the
   // reading for the recovery data).
   explicit PieceWriter(std::int64_t pieceSize,
                        WrittenPieceHashes::Digests digests = WrittenPieceHashes::Digests::PiecesAndWhole);
-  ~PieceWriter();  // abandons whatever is left
+  ~PieceWriter();  // abandons whatever is left, the workers before the handles they use
   PieceWriter(const PieceWriter&) = delete;
   PieceWriter& operator=(const PieceWriter&) = delete;
 
@@ -61,21 +60,23 @@ class PieceWriter {
   Copied CopyFrom(HANDLE source, DWORD count, DWORD& moved);
 
   // The piece in hand is whole: it is hashed and flushed while the next is
-  // written. Waits while too many wait already; false when giveUp() came first.
-  bool Complete(const GiveUp& giveUp);
+  // written. Waits while too many wait already; false when the cancel came
+  // first.
+  bool Complete(const CancelToken& cancel);
 
   // True once a piece could not be flushed or read back.
   bool Failed() const;
-  FirstFailure FailedFile() const;
+  FileFailure FailedFile() const;
 
-  // Waits for every flush and hash: nothing when it gave up, else whether
-  // all succeeded.
-  std::optional<bool> Finish(const GiveUp& giveUp);
+  // Waits for every flush and hash: nothing when the cancel came first, else
+  // whether all succeeded.
+  std::optional<bool> Finish(const CancelToken& cancel);
   const std::vector<QString>& PieceDigests() const { return hashes_.PieceDigests(); }
   QString WholeDigest() const { return hashes_.WholeDigest(); }
 
   // Closes every piece, flushed or not, and the folder: for a split that
-  // stops, whose pieces are about to be deleted.
+  // stops, whose pieces are about to be deleted. The flushes let go of the
+  // folder before it is closed.
   void Abandon();
 
  private:
@@ -90,7 +91,7 @@ class PieceWriter {
   QString piecePath_;
   std::int64_t pieceLength_ = 0;
   WrittenPieceHashes hashes_;
-  // One of the two; after the handles and the hashes: they end first.
+  // One of the two.
   std::unique_ptr<FlushQueue> flushes_;
   std::unique_ptr<BatchedFlushes> batches_;
 };

@@ -24,6 +24,7 @@ namespace velto {
 class GatheredHashes {
  public:
   GatheredHashes() = default;
+  ~GatheredHashes() { whole_.Settle(); }  // the thread lets go of the buffers first
   GatheredHashes(const GatheredHashes&) = delete;
   GatheredHashes& operator=(const GatheredHashes&) = delete;
 
@@ -53,7 +54,7 @@ class GatheredHashes {
   std::int64_t filled_ = 0;
   int current_ = 0;
   Sha256 piece_;
-  HashThread whole_;  // after the buffers: it stops hashing before they go
+  HashThread whole_;
 };
 
 }  // namespace velto

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <condition_variable>
 #include <cstddef>
-#include <mutex>
-#include <thread>
 
+#include "engine/base/Worker.h"
 #include "engine/checksums/Sha256.h"
 
 namespace velto {
@@ -20,29 +18,21 @@ namespace velto {
 // Where no thread can be had, Start hashes in place.
 class HashThread {
  public:
-  HashThread();
-  ~HashThread();
+  HashThread() = default;
+  ~HashThread() { worker_.Abandon(); }  // its work feeds hash_
   HashThread(const HashThread&) = delete;
   HashThread& operator=(const HashThread&) = delete;
 
   // The bytes must stay unchanged until Settle (or Finish) returns.
   void Start(const void* data, std::size_t size);
-  void Settle();
+  void Settle() { worker_.Finish(); }
   // The digest of what was fed since the start or the last Finish; the
   // empty text when libcrypto failed.
   QString Finish();
 
  private:
-  void Run();
-
   Sha256 hash_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  const void* data_ = nullptr;
-  std::size_t size_ = 0;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread thread_;  // last: it starts once the rest is ready
+  Worker worker_{1, 1};
 };
 
 }  // namespace velto

@@ -87,7 +87,7 @@ class JoinPass {
   const JoinPlan& plan_;
   JoinRebuild& rebuild_;
   JobObserver& observer_;
-  const FlushQueue::GiveUp cancelRequested_ = [this] { return observer_.CancelRequested(); };
+  const CancelToken& cancel_ = observer_.Cancellation();
   JobProgress progress_;
   int badDisk_ = 0;
   GatheredHashes buffers_;
@@ -96,7 +96,7 @@ class JoinPass {
   UniqueHandle target_;
   std::optional<WholeFileWrite> work_;  // the rebuilt file, until it takes the target's place
   UniqueHandle piece_;
-  FlushQueue flushes_;  // after the handles: it ends first, while they are open
+  FlushQueue flushes_;
 };
 
 JoinPass::JoinPass(const JoinPlan& plan, JoinRebuild& rebuild, JobObserver& observer)
@@ -137,7 +137,7 @@ StageOutcome JoinPass::WriteDisks() {
     // The disk writes what we have appended while we copy on (a flush is
     // handed over every kFlushEvery bytes, and one after the last piece); a
     // flush that has failed by now stops the join at once.
-    if (disk == plan_.diskCount && !flushes_.Flush(work_->handle(), cancelRequested_)) return StageOutcome::Cancelled();
+    if (disk == plan_.diskCount && !flushes_.Flush(work_->handle(), cancel_)) return StageOutcome::Cancelled();
     if (flushes_.Failed()) return FlushFailure();
   }
   return StageOutcome::Done();
@@ -155,7 +155,7 @@ StageOutcome JoinPass::WriteDisk(int disk) {
 StageOutcome JoinPass::Seal() {
   if (const StageOutcome outcome = EndChecking(); !outcome.done()) return outcome;
   // The rebuilt file is on the disk before it takes the target's name.
-  const std::optional<bool> flushed = flushes_.Finish(cancelRequested_);
+  const std::optional<bool> flushed = flushes_.Finish(cancel_);
   if (!flushed) return StageOutcome::Cancelled();
   if (!*flushed) return FlushFailure();
   // A split of the same file that began meanwhile rewrites the pieces read.
@@ -203,7 +203,7 @@ StageOutcome JoinPass::AppendChunk(char* chunk, DWORD count) {
   unflushed_ += count;
   if (unflushed_ >= kFlushEvery) {
     unflushed_ = 0;
-    if (!flushes_.Flush(work_->handle(), cancelRequested_)) return StageOutcome::Cancelled();
+    if (!flushes_.Flush(work_->handle(), cancel_)) return StageOutcome::Cancelled();
   }
   progress_.bytesDone += count;
   observer_.Progress(progress_);
@@ -223,7 +223,7 @@ StageOutcome JoinPass::AppendRebuilt(int disk, std::int64_t length) {
     if (outcome.done()) outcome = AppendRebuiltBytes(data, size);
     done += static_cast<std::int64_t>(size);
     return outcome.done();
-  }, cancelRequested_);
+  }, [this] { return observer_.CancelRequested(); });
   if (!outcome.done()) return outcome;
   // A cancel during the reading of the other pieces stops it there.
   if (!rebuilt && observer_.CancelRequested()) return StageOutcome::Cancelled();

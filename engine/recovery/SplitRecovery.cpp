@@ -81,7 +81,8 @@ SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount, 
                              std::int64_t length)
     : placeholder_(placeholderPath), recoveryCount_(recoveryCount), pieceSize_(pieceSize), length_(length) {}
 
-SplitRecovery::~SplitRecovery() = default;
+// The lane reads for the writer: it stops before the writer goes.
+SplitRecovery::~SplitRecovery() { lane_.reset(); }
 
 std::int64_t SplitRecovery::PieceCount() const { return (length_ + pieceSize_ - 1) / pieceSize_; }
 
@@ -137,7 +138,7 @@ SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& source
   writer_ = std::make_unique<RecoveryWriter>(PosixFolder(FolderOf(placeholder_)), PosixName(FileNameOf(placeholder_)),
                                              std::move(pieces), static_cast<std::size_t>(recoveryCount_));
   for (std::size_t i = 0; i < heads.size(); ++i) writer_->SetHeadHash(i, heads[i]);
-  lane_ = std::make_unique<RecoveryLane>(*writer_, heads.size());
+  lane_ = std::make_unique<RecoveryLane>(*writer_, heads.size(), observer.Cancellation());
   return Outcome::Written;
 }
 
@@ -156,7 +157,7 @@ SplitRecovery::Outcome SplitRecovery::Write(std::vector<OtherListedFile>& lines,
     return Outcome::Failed;
   };
   const auto waiting = [&] { observer.Progress(Shown(progress)); };
-  if (const RecoveryError error = lane_->Finish(stop, waiting); error.failed()) return failed(error);
+  if (const RecoveryError error = lane_->Finish(observer.Cancellation(), waiting); error.failed()) return failed(error);
   pieceDigests_ = lane_->PieceDigests();
   lane_.reset();
   // A second reading of the pieces, if the slices are added up from the

@@ -83,7 +83,7 @@ class SplitRecovery {
   const std::int64_t pieceSize_;
   const std::int64_t length_;
   std::unique_ptr<RecoveryWriter> writer_;
-  std::unique_ptr<RecoveryLane> lane_;  // after the writer: it reads for it
+  std::unique_ptr<RecoveryLane> lane_;
   std::vector<QString> pieceDigests_;
   QStringList written_;  // Windows-form paths
   Failure failure_;

@@ -45,12 +45,12 @@ class FlushedPieces final : public PieceConsumer {
  public:
   FlushedPieces(PieceWriter& pieces, JobObserver& observer) : pieces_(pieces), observer_(observer) {}
   StageOutcome PieceWritten(int) override {
-    if (!pieces_.Complete([this] { return observer_.CancelRequested(); })) return StageOutcome::Cancelled();
+    if (!pieces_.Complete(observer_.Cancellation())) return StageOutcome::Cancelled();
     if (pieces_.Failed()) return Failed(FlushFailure(pieces_));
     return StageOutcome::Done();
   }
   static Failure FlushFailure(const PieceWriter& pieces) {
-    const PieceWriter::FirstFailure failed = pieces.FailedFile();
+    const FileFailure failed = pieces.FailedFile();
     return FailureOf(failed.path, failed.error, FailedJob::Split);
   }
 
@@ -259,7 +259,7 @@ SplitRun::Copy SplitRun::CopyPiece() {
 StageOutcome SplitRun::Seal() {
   // Every piece is on the disk before the set is described.
   sourceFile_.Close();
-  const std::optional<bool> flushed = pieces_.Finish([this] { return observer_.CancelRequested(); });
+  const std::optional<bool> flushed = pieces_.Finish(observer_.Cancellation());
   if (!flushed) return StageOutcome::Cancelled();
   if (!*flushed) return Failed(FlushedPieces::FlushFailure(pieces_));
   std::vector<OtherListedFile> recoveryLines;
