@@ -277,7 +277,7 @@ RepairReport RepairPieces(const QString& placeholderPath, const std::atomic<bool
   }
   if (!plan.targets.empty()) {
     // A refusal or a stop puts the damaged pieces set aside back (SetAsidePieces).
-    WholeFileOutputs outputs(".rebuilding");
+    WholeFileOutputs outputs("", ".rebuilding");
     const RecoveryError error =
         pieces.set.Repair(assessment, plan.targets, outputs, ListCheck(list, pieces.fileOf, stop), stop);
     if (error.failed()) return Stopped(RepairFailedText(error), error.stopped());

@@ -46,7 +46,9 @@ class WholeFileOutput final : public RecoveryOutput {
 }  // namespace
 
 RecoveryError WholeFileOutputs::Create(const std::string& path, std::unique_ptr<RecoveryOutput>& made) {
-  auto output = std::make_unique<WholeFileOutput>(path, path + suffix_);
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  auto output = std::make_unique<WholeFileOutput>(path, path.substr(0, name) + prefix_ + path.substr(name) + suffix_);
   if (!output->valid()) return ErrorOf(path, LastSystemError());
   made = std::move(output);
   return {};

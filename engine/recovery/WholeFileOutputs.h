@@ -11,14 +11,17 @@ namespace velto {
 // final file (a temporary a killed job left is cleared by the next).
 class WholeFileOutputs final : public RecoveryOutputs {
  public:
-  // `temporarySuffix` follows the final name in the temporary's: it must not
-  // end in ".par2" or a disk number, so that nothing takes a temporary for
-  // part of the set.
-  explicit WholeFileOutputs(std::string temporarySuffix = ".writing") : suffix_(std::move(temporarySuffix)) {}
+  // A temporary is named `prefix` + the final name + `suffix`, in the final
+  // name's folder; it must not end in ".par2" or a disk number, so that
+  // nothing takes it for part of the set. The default is hidden, and the
+  // split's staging folder clears such names that a killed split left.
+  explicit WholeFileOutputs(std::string prefix = ".", std::string suffix = ".writing")
+      : prefix_(std::move(prefix)), suffix_(std::move(suffix)) {}
   RecoveryError Create(const std::string& path, std::unique_ptr<RecoveryOutput>& made) override;
   RecoveryError FlushFolder(const std::string& folder) override;
 
  private:
+  std::string prefix_;
   std::string suffix_;
 };
 
