@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/JobRelay.h"
-#include "engine/JobReport.h"
+#include "engine/base/JobRelay.h"
+#include "engine/base/JobReport.h"
 
 namespace velto {
 

@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "buttonex/ButtonEx.h"
-#include "engine/JobRelay.h"
-#include "engine/ProgressWording.h"
+#include "engine/base/JobRelay.h"
+#include "engine/base/ProgressWording.h"
 #include "platform/toolkit/AmbientProperties.h"
 #include "platform/toolkit/OleTypes.h"
 

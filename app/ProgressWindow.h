@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 
 class QWidget;
 

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "engine/JobObserver.h"
-#include "engine/JobReport.h"
-#include "engine/SetVerification.h"
+#include "engine/base/JobObserver.h"
+#include "engine/base/JobReport.h"
+#include "engine/check/SetVerification.h"
 
 namespace velto {
 

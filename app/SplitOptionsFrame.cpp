@@ -8,8 +8,8 @@
 
 #include "app/TwipsPlacement.h"
 #include "buttonex/ButtonEx.h"
-#include "engine/PieceLayout.h"
-#include "engine/SizePresets.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/split/SizePresets.h"
 
 namespace velto {
 

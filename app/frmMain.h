@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/JobObserver.h"
-#include "engine/JobReport.h"
+#include "engine/base/JobObserver.h"
+#include "engine/base/JobReport.h"
 #include "platform/toolkit/AmbientProperties.h"
 
 class QGroupBox;

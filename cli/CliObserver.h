@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "cli/StatusOutput.h"
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

@@ -6,9 +6,10 @@
 #include "cli/InterruptGuard.h"
 #include "cli/ShellMessage.h"
 #include "cli/VerifyReport.h"
-#include "engine/SetVerification.h"
-#include "engine/SplitModule.h"
-#include "engine/recovery/RepairPieces.h"
+#include "engine/check/SetVerification.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
+#include "engine/check/RepairPieces.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {

@@ -1,7 +1,7 @@
 #include "cli/PieceSizeText.h"
 
 
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

@@ -1,6 +1,6 @@
 #include "cli/ShaSumName.h"
 
-#include "engine/SetVerification.h"
+#include "engine/check/SetVerification.h"
 #include "platform/files/AnsiText.h"
 
 namespace velto {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "cli/StatusOutput.h"
-#include "engine/JobReport.h"
+#include "engine/base/JobReport.h"
 
 namespace velto {
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "cli/ShaSumName.h"
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

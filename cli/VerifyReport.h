@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "cli/StatusOutput.h"
-#include "engine/SetVerification.h"
+#include "engine/check/SetVerification.h"
 
 namespace velto {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/desktop/SleepInhibitor.h"
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 
 namespace velto {
 

@@ -26,8 +26,9 @@
 #include <thread>
 #include <vector>
 
-#include "engine/JobRelay.h"
-#include "engine/SplitModule.h"
+#include "engine/base/JobRelay.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/VerifyPieces.h"
 

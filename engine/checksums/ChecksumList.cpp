@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceLayout.h"
 #include "platform/files/AnsiText.h"
 
 namespace velto {

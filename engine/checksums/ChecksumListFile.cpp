@@ -1,7 +1,7 @@
 #include "engine/checksums/ChecksumListFile.h"
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"

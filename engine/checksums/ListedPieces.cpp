@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <map>
 
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceLayout.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {

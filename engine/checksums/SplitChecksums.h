@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/checksums/ChecksumList.h"
 
 namespace velto {

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "engine/FailureText.h"
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "engine/checksums/GatheredHashes.h"
 #include "platform/files/UniqueHandle.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/ListedPieces.h"
 

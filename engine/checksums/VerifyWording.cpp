@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 #include "engine/checksums/ChecksumListFile.h"
 
 namespace velto {

@@ -3,9 +3,10 @@
 
 #include <QCoreApplication>
 
-#include "engine/FailureText.h"
-#include "engine/PieceFiles.h"
-#include "engine/SplitModule.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/join/JoinRun.h"
 #include "engine/join/JoinTarget.h"
 #include "platform/files/NamedFiles.h"

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {

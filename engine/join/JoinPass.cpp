@@ -12,12 +12,12 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/FailureText.h"
-#include "engine/FlushQueue.h"
-#include "engine/PieceFiles.h"
-#include "engine/PieceLayout.h"
-#include "engine/PathRoutines.h"
-#include "engine/SplitMarker.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/FlushQueue.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/split/SplitMarker.h"
 #include "engine/checksums/GatheredHashes.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "platform/files/NamedFiles.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/JobObserver.h"
-#include "engine/StageOutcome.h"
+#include "engine/base/JobObserver.h"
+#include "engine/base/StageOutcome.h"
 #include "engine/join/JoinPlan.h"
 
 namespace velto {

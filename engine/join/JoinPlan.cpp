@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "engine/FailureText.h"
-#include "engine/PieceFiles.h"
-#include "engine/PieceLayout.h"
-#include "engine/SplitMarker.h"
-#include "engine/SplitModule.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/split/SplitMarker.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/join/JoinHint.h"
 #include "engine/join/LaterPieces.h"
 #include "engine/recovery/JoinRebuild.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/StageOutcome.h"
+#include "engine/base/StageOutcome.h"
 #include "engine/checksums/JoinChecks.h"
 
 namespace velto {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/join/JoinPass.h"
 #include "engine/join/JoinPlan.h"
 #include "engine/recovery/JoinRebuild.h"

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-#include "engine/JobObserver.h"
-#include "engine/SplitModule.h"
+#include "engine/base/JobObserver.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 
 namespace velto {
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "engine/PieceFiles.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/PieceLayout.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/NamedFiles.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
 #include "platform/files/FolderListing.h"
 
 namespace velto {

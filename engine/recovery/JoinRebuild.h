@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/checksums/ListedPieces.h"
 
 namespace velto {

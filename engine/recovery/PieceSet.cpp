@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
 #include "engine/recovery/RecoveryPaths.h"
 #include "platform/files/NamedFiles.h"
 #include "recovery/RecoveryFiles.h"

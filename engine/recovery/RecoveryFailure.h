@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "recovery/RecoveryError.h"
 
 namespace velto {

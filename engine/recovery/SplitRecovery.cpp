@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/Verify.h"
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/Sha256.h"
 #include "engine/recovery/RecoveryFailure.h"

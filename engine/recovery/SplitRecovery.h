@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/FailureText.h"
-#include "engine/JobObserver.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/JobObserver.h"
 #include "engine/checksums/ChecksumList.h"
 #include "platform/files/FileApi.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "engine/PathRoutines.h"
-#include "engine/ProgressWording.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/ProgressWording.h"
 #include "engine/split/SplitRoom.h"
 #include "platform/files/NamedFiles.h"
 

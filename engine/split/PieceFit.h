@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/split/SplitPlan.h"
 #include "platform/files/SystemReason.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/StageOutcome.h"
+#include "engine/base/StageOutcome.h"
 
 namespace velto {
 

@@ -1,8 +1,8 @@
 #include "engine/split/SetFiles.h"
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
-#include "engine/SplitMarker.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/split/SplitMarker.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/recovery/SplitRecovery.h"
 #include "platform/files/FolderListing.h"

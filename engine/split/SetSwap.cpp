@@ -6,9 +6,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
-#include "engine/PieceLayout.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/PieceLayout.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/split/SetFiles.h"
 #include "engine/split/StagingFolder.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/split/SwapJournal.h"
 #include "platform/files/UniqueHandle.h"
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
-#include "engine/ProgressWording.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/base/ProgressWording.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/split/SetFiles.h"
 #include "platform/files/AnsiText.h"

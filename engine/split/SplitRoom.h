@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/split/SplitPlan.h"
 
 namespace velto {

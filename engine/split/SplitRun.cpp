@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "common/Verify.h"
-#include "engine/FailureText.h"
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
-#include "engine/PieceWriter.h"
-#include "engine/SourceWatch.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/split/PieceWriter.h"
+#include "engine/split/SourceWatch.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "engine/checksums/SplitChecksums.h"
 #include "engine/recovery/SplitRecovery.h"

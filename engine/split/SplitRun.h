@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "engine/JobObserver.h"
-#include "engine/SplitModule.h"
+#include "engine/base/JobObserver.h"
+#include "engine/split/SplitFile.h"
 #include "engine/split/SplitPlan.h"
 
 namespace velto {

@@ -1,7 +1,7 @@
 #include "engine/split/StagingFolder.h"
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "engine/split/SetFiles.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/BulkWrites.h"

@@ -7,8 +7,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "engine/split/SetFiles.h"
 #include "engine/split/StagingFolder.h"
 #include "platform/files/AnsiText.h"

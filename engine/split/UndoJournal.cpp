@@ -1,6 +1,6 @@
 #include "engine/split/UndoJournal.h"
 
-#include "engine/PieceFiles.h"
+#include "engine/base/PieceFiles.h"
 #include "engine/split/StagingFolder.h"
 
 namespace velto {

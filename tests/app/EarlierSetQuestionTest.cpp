@@ -20,7 +20,7 @@
 
 #include "app/JobWorker.h"
 #include "app/frmMain.h"
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 #include "tests/support/RecordedMessages.h"
 
 using namespace velto;

@@ -21,7 +21,7 @@
 #include "app/JobWorker.h"
 #include "app/SplitOptionsFrame.h"
 #include "app/frmMain.h"
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 #include "platform/dialogs/MsgBox.h"
 
 using namespace velto;

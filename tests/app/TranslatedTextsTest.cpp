@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/AboutText.h"
-#include "engine/ProgressWording.h"
-#include "engine/SourceWatch.h"
-#include "engine/SplitMarker.h"
+#include "engine/base/ProgressWording.h"
+#include "engine/split/SourceWatch.h"
+#include "engine/split/SplitMarker.h"
 #include "engine/checksums/ListedPieces.h"
 #include "engine/recovery/JoinRebuild.h"
 #include "engine/recovery/RecoveryFailure.h"

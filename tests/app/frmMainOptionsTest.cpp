@@ -20,8 +20,8 @@
 #include "app/SplitOptionsFrame.h"
 #include "app/frmMain.h"
 #include "buttonex/ButtonEx.h"
-#include "engine/SizePresets.h"
-#include "engine/SplitModule.h"
+#include "engine/split/SizePresets.h"
+#include "engine/split/SplitFile.h"
 #include "tests/support/RecordedMessages.h"
 
 using namespace velto;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The command line reaches the engine only through its face: one header per
-# job (split and join, verify, repair) and the report they share.
+# job (split, join, verify, repair) and the report they share.
 cli="${1:?usage: engine_face.sh CLI_FOLDER}"
-face='"engine/(SplitModule|SetVerification|JobReport|recovery/RepairPieces)\.h"'
+face='"engine/(split/SplitFile|join/JoinFile|check/SetVerification|base/JobReport|check/RepairPieces)\.h"'
 inside=$(grep -Hn '#include "engine/' "$cli"/*.h "$cli"/*.cpp | grep -Ev "#include $face")
 if [ -n "$inside" ]; then
   echo "the command line includes engine headers behind its face:"

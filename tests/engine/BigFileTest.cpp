@@ -12,7 +12,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/SplitModule.h"
-#include "engine/recovery/RepairPieces.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
+#include "engine/check/RepairPieces.h"
 #include "platform/dialogs/MsgBox.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/EqualParts.h"
+#include "engine/split/EqualParts.h"
 
 using namespace velto;
 

@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MountedScene.h"
 

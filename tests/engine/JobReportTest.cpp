@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/JobReport.h"
+#include "engine/base/JobReport.h"
 
 using namespace velto;
 

@@ -6,8 +6,9 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "engine/PieceFiles.h"
-#include "engine/SplitModule.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"
 #include "tests/engine/EngineTestSupport.h"

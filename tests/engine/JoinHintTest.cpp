@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/join/JoinHint.h"
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PieceFiles.h"
-#include "engine/SplitModule.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/UniqueHandle.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engine/join/JoinTarget.h"
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/FileApi.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -9,7 +9,8 @@
 #include <QFile>
 #include <optional>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/NamedFiles.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -10,8 +10,9 @@
 #include <functional>
 #include <thread>
 
-#include "engine/JobObserver.h"
-#include "engine/SplitModule.h"
+#include "engine/base/JobObserver.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/FileApi.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
-#include "engine/SplitModule.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

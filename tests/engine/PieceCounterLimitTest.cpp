@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "engine/ProgressWording.h"
+#include "engine/base/ProgressWording.h"
 #include "tests/support/Locales.h"
 
 using namespace velto;

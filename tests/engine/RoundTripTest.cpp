@@ -4,7 +4,8 @@
 
 #include <QDir>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "tests/engine/EngineTestSupport.h"
 

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "engine/PieceFiles.h"
-#include "engine/SplitModule.h"
+#include "engine/base/PieceFiles.h"
+#include "engine/split/SplitFile.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "platform/files/FileApi.h"
 #include "platform/files/UniqueHandle.h"

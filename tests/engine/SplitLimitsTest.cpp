@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

@@ -15,7 +15,7 @@
 #include <atomic>
 #include <functional>
 
-#include "engine/SplitModule.h"
+#include "engine/split/SplitFile.h"
 #include "platform/files/FileApi.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/MountedScene.h"

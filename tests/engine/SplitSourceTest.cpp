@@ -10,7 +10,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "tests/engine/EngineTestSupport.h"
 
 using namespace velto;

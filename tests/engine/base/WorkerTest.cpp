@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/JobRelay.h"
+#include "engine/base/JobRelay.h"
 
 using namespace velto;
 

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <algorithm>
 
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceLayout.h"
 #include "engine/checksums/Sha256.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/SplitChecksums.h"

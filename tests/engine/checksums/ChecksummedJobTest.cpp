@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <QFile>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/JoinChecks.h"
 #include "tests/engine/checksums/ChecksumTestSupport.h"

@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QProcess>
 
-#include "engine/PathRoutines.h"
-#include "engine/SplitModule.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/checksums/JoinChecks.h"
 #include "tests/engine/EngineTestSupport.h"
 

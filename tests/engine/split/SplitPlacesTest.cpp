@@ -9,7 +9,8 @@
 #include <QFile>
 #include <map>
 
-#include "engine/SplitModule.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/split/PieceFit.h"
 #include "platform/files/NamedFiles.h"
 #include "tests/engine/EngineTestSupport.h"

@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/JobObserver.h"
-#include "engine/SplitModule.h"
+#include "engine/base/JobObserver.h"
+#include "engine/join/JoinFile.h"
+#include "engine/split/SplitFile.h"
 #include "engine/split/SetSwap.h"
 #include "engine/split/StagingFolder.h"
 #include "platform/files/UniqueHandle.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PieceFiles.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace velto {

@@ -1,4 +1,4 @@
-#include "engine/JobReport.h"
+#include "engine/base/JobReport.h"
 
 namespace velto {
 

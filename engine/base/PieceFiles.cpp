@@ -1,4 +1,4 @@
-#include "engine/PieceFiles.h"
+#include "engine/base/PieceFiles.h"
 
 #include "platform/files/AnsiText.h"
 

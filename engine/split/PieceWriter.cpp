@@ -1,11 +1,11 @@
-#include "engine/PieceWriter.h"
+#include "engine/split/PieceWriter.h"
 
 #include <algorithm>
 #include <new>
 
 #include "common/Verify.h"
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "engine/checksums/CopyBufferSize.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/BulkWrites.h"

@@ -4,23 +4,23 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/EqualParts.h"
-#include "engine/JobObserver.h"
-#include "engine/JobReport.h"
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
-#include "engine/ProgressWording.h"
-#include "engine/SizePresets.h"
+#include "engine/split/EqualParts.h"
+#include "engine/base/JobObserver.h"
+#include "engine/base/JobReport.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/base/ProgressWording.h"
+#include "engine/split/SizePresets.h"
 
 namespace velto {
 
-// The split and join engine: the piece layout's path routines
-// (PathRoutines.h), the split and the join. Each routine returns a report of
-// its outcome and shows nothing; callers may ignore the results.
+// The split: the piece layout's path routines (base/PathRoutines.h), the
+// sizes it takes and the split itself. It returns a report of its outcome
+// and shows nothing.
 //
-// With SetVerification.h (verify) and recovery/RepairPieces.h (repair), and
-// the headers they include, this is the engine's face: the command line
-// includes nothing else of the engine.
+// With join/JoinFile.h, check/SetVerification.h (verify) and
+// check/RepairPieces.h (repair), and the headers they include, this is the
+// engine's face: the command line includes nothing else of the engine.
 
 // The piece size the window and the command line start with: a 1.44 MB
 // floppy disk.
@@ -73,13 +73,4 @@ SplitReport SplitFile(const QString& sourcePath, std::int64_t pieceSize, JobObse
 
 // A join's report: its messages (the outcome's box, then what the recovery
 // data rebuilt) and whether the file was joined.
-struct JoinReport : JobReport {
-  bool joined = false;
-};
-
-// Rebuilds targetPath from targetPath + " Disk 1", " Disk 2", ... The target
-// is replaced only when the rebuilt file is complete and on the disk.
-JoinReport JoinFile(const QString& targetPath);
-JoinReport JoinFile(const QString& targetPath, JobObserver& observer);
-
 }  // namespace velto

@@ -1,4 +1,4 @@
-#include "engine/BatchedFlushes.h"
+#include "engine/base/BatchedFlushes.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceLayout.h"
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 
 #include <cstdint>
 #include <limits>

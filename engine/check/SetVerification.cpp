@@ -1,6 +1,6 @@
-#include "engine/SetVerification.h"
+#include "engine/check/SetVerification.h"
 
-#include "engine/SetToCheck.h"
+#include "engine/check/SetToCheck.h"
 
 namespace velto {
 

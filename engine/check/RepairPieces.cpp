@@ -1,4 +1,4 @@
-#include "engine/recovery/RepairPieces.h"
+#include "engine/check/RepairPieces.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceLayout.h"
-#include "engine/SetToCheck.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/check/SetToCheck.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/checksums/JoinChecks.h"
 #include "engine/checksums/Sha256.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/PieceLayout.h"
+#include "engine/base/PieceLayout.h"
 
 namespace velto {
 

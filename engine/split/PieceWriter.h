@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/BatchedFlushes.h"
-#include "engine/FlushQueue.h"
+#include "engine/base/BatchedFlushes.h"
+#include "engine/base/FlushQueue.h"
 #include "engine/base/CancelToken.h"
 #include "engine/base/FileFailure.h"
 #include "engine/checksums/WrittenPieceHashes.h"

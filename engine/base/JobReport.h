@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 
 namespace velto {
 

@@ -1,4 +1,4 @@
-#include "engine/SizePresets.h"
+#include "engine/split/SizePresets.h"
 
 #include <QCoreApplication>
 

@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 
-#include "engine/FailureText.h"
-#include "engine/PieceLayout.h"
-#include "engine/SplitLimits.h"
-#include "engine/SplitModule.h"
+#include "engine/base/FailureText.h"
+#include "engine/base/PieceLayout.h"
+#include "engine/split/SplitLimits.h"
+#include "engine/split/SplitFile.h"
 #include "engine/split/PieceFit.h"
 #include "engine/split/SplitPlan.h"
 #include "engine/split/SplitRun.h"

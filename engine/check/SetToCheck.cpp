@@ -1,8 +1,8 @@
-#include "engine/SetToCheck.h"
+#include "engine/check/SetToCheck.h"
 
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 #include "engine/join/JoinTarget.h"
-#include "engine/SplitMarker.h"
+#include "engine/split/SplitMarker.h"
 #include "engine/split/SwapJournal.h"
 
 namespace velto {

@@ -1,4 +1,4 @@
-#include "engine/JobRelay.h"
+#include "engine/base/JobRelay.h"
 
 namespace velto {
 

@@ -1,4 +1,4 @@
-#include "engine/ProgressWording.h"
+#include "engine/base/ProgressWording.h"
 
 #include <QCoreApplication>
 #include <algorithm>

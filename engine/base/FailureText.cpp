@@ -1,8 +1,8 @@
-#include "engine/FailureText.h"
+#include "engine/base/FailureText.h"
 
 #include <cerrno>
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 
 namespace velto {
 

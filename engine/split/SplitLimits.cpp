@@ -1,9 +1,9 @@
-#include "engine/SplitLimits.h"
+#include "engine/split/SplitLimits.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 #include "engine/checksums/ChecksumListFile.h"
 #include "engine/recovery/SplitRecovery.h"
 #include "engine/split/SetFiles.h"

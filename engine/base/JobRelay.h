@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 
 namespace velto {
 

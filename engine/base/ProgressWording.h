@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 
 namespace velto {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/JobObserver.h"
+#include "engine/base/JobObserver.h"
 #include "engine/checksums/VerifyPieces.h"
 #include "engine/checksums/VerifyWording.h"
 #include "engine/recovery/RecoveryAssessment.h"

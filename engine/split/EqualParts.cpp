@@ -1,4 +1,4 @@
-#include "engine/EqualParts.h"
+#include "engine/split/EqualParts.h"
 
 namespace velto {
 

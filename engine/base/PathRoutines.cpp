@@ -1,7 +1,7 @@
 // The text routines the piece names are built from. Only
 // DirectoryAndName reaches the platform, for the current directory.
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "engine/SplitMarker.h"
+#include "engine/split/SplitMarker.h"
 
 #include <QCoreApplication>
 
-#include "engine/PathRoutines.h"
+#include "engine/base/PathRoutines.h"
 #include "platform/files/NamedFiles.h"
 
 namespace velto {

@@ -1,4 +1,4 @@
-#include "engine/FlushQueue.h"
+#include "engine/base/FlushQueue.h"
 
 #include <utility>
 

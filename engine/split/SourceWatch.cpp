@@ -1,9 +1,9 @@
-#include "engine/SourceWatch.h"
+#include "engine/split/SourceWatch.h"
 
 #include <QCoreApplication>
 
-#include "engine/PathRoutines.h"
-#include "engine/PieceFiles.h"
+#include "engine/base/PathRoutines.h"
+#include "engine/base/PieceFiles.h"
 #include "platform/files/UniqueHandle.h"
 
 namespace velto {
