@@ -10,7 +10,8 @@
 #
 # WORK_DIR (default: BUILD_B) must be on a real disk; about 2 GiB are used
 # there and removed at the end. REPEATS (default 7) rounds per piece size;
-# SIZES (default "1457644 65536 32768") the piece sizes.
+# SIZES (default "1457644 65536 32771", the last the most pieces 1 GiB may
+# be cut into) the piece sizes.
 set -euo pipefail
 
 driver_a=$(realpath "${1:?usage: ab.sh BUILD_A BUILD_B [WORK_DIR]}")/bench/split_join/split_join_bench
@@ -24,7 +25,7 @@ work_parent=$(realpath "${3:-$2}")
 
 size=$(( ${SIZE_MIB:-1024} * 1024 * 1024 ))
 repeats=${REPEATS:-7}
-sizes=${SIZES:-1457644 65536 32768}
+sizes=${SIZES:-1457644 65536 32771}
 work=$(mktemp -d "$work_parent/split-ab.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
