@@ -47,7 +47,14 @@ QString Decode(const char* text, std::size_t length) {
       decoded += QChar(static_cast<char16_t>(kEscapeBase + bytes[at]));
       at += 1;
     } else {
-      decoded += QString::fromUcs4(&value, 1);
+      // Not QString::fromUcs4, which drops a U+FEFF at its start as a byte
+      // order mark: a name's own character would be lost.
+      if (QChar::requiresSurrogates(value)) {
+        decoded += QChar(QChar::highSurrogate(value));
+        decoded += QChar(QChar::lowSurrogate(value));
+      } else {
+        decoded += QChar(static_cast<char16_t>(value));
+      }
       at += static_cast<std::size_t>(sequence);
     }
   }

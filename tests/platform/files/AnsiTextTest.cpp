@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesCase{"Overlong", "\xC0\xAF"},
                       BytesCase{"EncodedSurrogate", "\xED\xA0\x80"},
                       BytesCase{"BeyondUnicode", "\xF4\x90\x80\x80"},
-                      BytesCase{"ContinuationBytesAlone", "\x80\xBF"}),
+                      BytesCase{"ContinuationBytesAlone", "\x80\xBF"},
+                      // U+FEFF is a character of the name, not a byte order mark.
+                      BytesCase{"ZeroWidthNoBreakSpace", "\xEF\xBB\xBF" "a\xEF\xBB\xBF"},
+                      BytesCase{"AfterAByteThatStartsNothing", "\xEC\xEF\xBB\xBF\xBB\xBF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnsiText, ValidUtf8ReadsAsItsCharacters) {
