@@ -27,6 +27,16 @@ Worker::~Worker() {
 
 bool Worker::Enqueue(std::unique_ptr<Job> job, const CancelToken* cancel) {
   if (threads_.empty()) return RunHere(std::move(job), cancel);
+  {
+    // Room now: no need to hear of a cancel (a piece's hand-over, the hot path).
+    const std::lock_guard lock(mutex_);
+    if (abandoned_) return false;
+    if (queue_.size() < depth_) {
+      queue_.push_back(std::move(job));
+      work_.notify_one();
+      return true;
+    }
+  }
   // Before the lock: a cancel wakes us while holding its own.
   const CancelToken::Listener listener(cancel, *this);
   std::unique_lock lock(mutex_);
