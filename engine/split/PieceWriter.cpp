@@ -1,12 +1,10 @@
 #include "engine/split/PieceWriter.h"
 
 #include <algorithm>
-#include <new>
 
 #include "common/Verify.h"
 #include "engine/base/PathRoutines.h"
 #include "engine/base/PieceFiles.h"
-#include "engine/checksums/CopyBufferSize.h"
 #include "platform/files/AnsiText.h"
 #include "platform/files/BulkWrites.h"
 #include "platform/files/NamedFiles.h"
@@ -25,10 +23,18 @@ namespace {
 constexpr std::size_t kBatchPieces = 256;
 constexpr std::int64_t kBatchBytes = 64 * 1024 * 1024;
 
+// The source is read this much at a time: large enough that a read costs
+// little, small enough that the ring stays small and the digests start early.
+constexpr std::int64_t kChunkBytes = 1024 * 1024;
+
+std::size_t ChunkBytesFor(std::int64_t sourceLength) {
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(sourceLength, 1, kChunkBytes));
+}
+
 }  // namespace
 
-PieceWriter::PieceWriter(std::int64_t pieceSize, WrittenPieceHashes::Digests digests)
-    : pieceSize_(pieceSize), hashes_(digests) {}
+PieceWriter::PieceWriter(std::int64_t sourceLength, ChunkDigests::Digests digests)
+    : sourceLength_(sourceLength), digests_(digests, ChunkBytesFor(sourceLength)) {}
 
 PieceWriter::~PieceWriter() { Abandon(); }
 
@@ -64,75 +70,63 @@ PieceWriter::Made PieceWriter::Create(const QString& path) {
   return piece_.valid() ? Made::Yes : Made::NotMade;
 }
 
-PieceWriter::Copied PieceWriter::CopyFrom(HANDLE source, DWORD count, DWORD& moved) {
+PieceWriter::Copied PieceWriter::CopyFrom(HANDLE source, DWORD count, DWORD& moved, const CancelToken& cancel) {
   moved = 0;
-  if (kernelCopies_) {
-    if (CopyFileBytes(source, piece_.get(), count, &moved)) {
-      pieceLength_ += moved;
-      return Copied::Yes;
+  while (moved < count) {
+    if (chunkUsed_ == chunkFill_) {
+      if (const Copied next = NextChunk(source, cancel); next != Copied::Yes) return next;
+      if (chunkFill_ == 0) break;  // the source ended early
     }
-    pieceLength_ += moved;
-    // Another file system, or one that cannot copy: the plain road from now
-    // on. Any other failure is met again on the plain road, where it shows
-    // whether the source or the piece failed.
-    if (GetLastError() == ERROR_NOT_SUPPORTED) kernelCopies_ = false;
+    const auto part = static_cast<DWORD>(std::min<std::size_t>(count - moved, chunkFill_ - chunkUsed_));
+    DWORD written = 0;
+    if (!WriteFile(piece_.get(), chunk_ + chunkUsed_, part, &written, nullptr)) return Copied::WriteFailed;
+    chunkUsed_ += part;
+    moved += part;
+    pieceLength_ += part;
   }
-  DWORD rest = 0;
-  const Copied copied = CopyThroughBuffer(source, count - moved, rest);
-  moved += rest;
-  return copied;
+  return Copied::Yes;
 }
 
-PieceWriter::Copied PieceWriter::CopyThroughBuffer(HANDLE source, DWORD count, DWORD& moved) {
-  moved = 0;
-  const auto chunk = static_cast<DWORD>(std::min<std::int64_t>(pieceSize_, kCopyBufferBytes));
-  if (!buffer_) buffer_.reset(new (std::nothrow) char[chunk]);
-  if (!buffer_) {
-    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-    return Copied::WriteFailed;
-  }
-  while (moved < count) {
-    DWORD got = 0;
-    if (!ReadFile(source, buffer_.get(), std::min(count - moved, chunk), &got, nullptr)) return Copied::ReadFailed;
-    if (got == 0) break;
-    DWORD written = 0;
-    if (!WriteFile(piece_.get(), buffer_.get(), got, &written, nullptr)) return Copied::WriteFailed;
-    moved += got;
-    pieceLength_ += got;
-  }
+PieceWriter::Copied PieceWriter::NextChunk(HANDLE source, const CancelToken& cancel) {
+  if (chunk_ != nullptr && !digests_.Hand(chunkUsed_, cancel)) return Copied::Cancelled;
+  chunk_ = digests_.Next();
+  chunkFill_ = 0;
+  chunkUsed_ = 0;
+  const auto wanted = static_cast<DWORD>(
+      std::min<std::int64_t>(sourceLength_ - readAt_, static_cast<std::int64_t>(digests_.ChunkBytes())));
+  DWORD got = 0;
+  if (!ReadFileAt(source, readAt_, chunk_, wanted, &got)) return Copied::ReadFailed;
+  chunkFill_ = got;
+  readAt_ += got;
   return Copied::Yes;
 }
 
 bool PieceWriter::Complete(const CancelToken& cancel) {
   VELTO_VERIFY(batches_ || flushes_);  // Begin came first
-  if (!hashes_.Add(piece_.get(), pieceLength_, piecePath_, cancel)) return false;
+  digests_.EndPiece(chunkUsed_);
   return batches_ ? batches_->FlushAndClose(std::move(piece_), pieceLength_, cancel, piecePath_)
                   : flushes_->FlushAndClose(std::move(piece_), cancel, piecePath_);
 }
 
-bool PieceWriter::Failed() const {
-  return hashes_.Failed() || (batches_ ? batches_->Failed() : flushes_ && flushes_->Failed());
-}
+bool PieceWriter::Failed() const { return batches_ ? batches_->Failed() : flushes_ && flushes_->Failed(); }
 
-FileFailure PieceWriter::FailedFile() const {
-  const bool flushFailed = batches_ ? batches_->Failed() : flushes_ && flushes_->Failed();
-  if (flushFailed) return batches_ ? batches_->FailedFile() : flushes_->FailedFile();
-  return hashes_.FailedFile();
-}
+FileFailure PieceWriter::FailedFile() const { return batches_ ? batches_->FailedFile() : flushes_->FailedFile(); }
 
 std::optional<bool> PieceWriter::Finish(const CancelToken& cancel) {
   const std::optional<bool> flushed = batches_   ? batches_->Finish(cancel)
                                       : flushes_ ? flushes_->Finish(cancel)
                                                  : std::optional<bool>(true);
   if (!flushed) return std::nullopt;
-  const std::optional<bool> hashed = hashes_.Finish(cancel);
-  if (!hashed) return std::nullopt;
-  return *flushed && *hashed;
+  // The last chunk's bytes are all written by now.
+  if (chunk_ != nullptr && !digests_.Hand(chunkUsed_, cancel)) return std::nullopt;
+  chunk_ = nullptr;
+  if (!digests_.Finish(cancel)) return std::nullopt;
+  return *flushed;
 }
 
 void PieceWriter::Abandon() {
   piece_.Close();
-  hashes_.Abandon();
+  digests_.Abandon();
   if (batches_) batches_->Abandon();
   if (flushes_) flushes_->Abandon();
   // The folder stays held until the batches' thread has let go of it.

@@ -126,8 +126,8 @@ SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
       observer_(observer),
       recovery_(StagingFolderPath(plan.layout.placeholder) + u'\\' + FileNameOf(plan.layout.placeholder),
                 plan.recoveryCount, plan.pieceSize, plan.length),
-      pieces_(plan.pieceSize, recovery_.active() ? WrittenPieceHashes::Digests::WholeOnly
-                                                 : WrittenPieceHashes::Digests::PiecesAndWhole),
+      pieces_(plan.length, recovery_.active() ? ChunkDigests::Digests::WholeOnly
+                                              : ChunkDigests::Digests::PiecesAndWhole),
       swap_(plan.layout.placeholder) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(plan.source);
@@ -243,10 +243,11 @@ SplitRun::Copy SplitRun::CopyPiece() {
     if (observer_.CancelRequested()) return Copy::Cancelled;
     const auto count = static_cast<DWORD>(std::min(left, chunk_));
     DWORD moved = 0;
-    switch (pieces_.CopyFrom(sourceFile_.get(), count, moved)) {
+    switch (pieces_.CopyFrom(sourceFile_.get(), count, moved, observer_.Cancellation())) {
       case PieceWriter::Copied::Yes: break;
       case PieceWriter::Copied::ReadFailed: return Copy::ReadFailed;
       case PieceWriter::Copied::WriteFailed: return Copy::WriteFailed;
+      case PieceWriter::Copied::Cancelled: return Copy::Cancelled;
     }
     left -= moved;
     progress_.bytesDone += moved;

@@ -20,32 +20,7 @@ BOOL FailWithErrno(int errorNumber) {
   return 0;
 }
 
-// The errors by which the kernel says it cannot copy between these files,
-// rather than that reading or writing failed.
-bool CopyUnsupported(int errorNumber) {
-  return errorNumber == EXDEV || errorNumber == EINVAL || errorNumber == ENOSYS || errorNumber == EOPNOTSUPP ||
-         errorNumber == ENOTSUP || errorNumber == EBADF;
-}
-
 }  // namespace
-
-BOOL CopyFileBytes(HANDLE from, HANDLE to, DWORD count, DWORD* copied) {
-  *copied = 0;
-  const int in = DescriptorOrFail(from);
-  const int out = DescriptorOrFail(to);
-  if (in < 0 || out < 0) return 0;
-  while (*copied < count) {
-    const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, count - *copied, 0);
-    if (moved < 0) {
-      if (errno == EINTR) continue;
-      if (CopyUnsupported(errno)) return FailWith(ERROR_NOT_SUPPORTED);
-      return FailWithErrno(errno);
-    }
-    if (moved == 0) break;  // the end of `from`
-    *copied += static_cast<DWORD>(moved);
-  }
-  return 1;
-}
 
 HANDLE OpenFolder(const char* path) {
   const int fd = ::open(ToPosixPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

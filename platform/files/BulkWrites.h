@@ -6,18 +6,10 @@
 
 namespace velto {
 
-// File calls for writing many files fast, beside the kernel32 ones: a copy
-// made inside the kernel, a folder held open to make files in by name alone,
+// File calls for writing many files fast, beside the kernel32 ones: a folder held open to make files in by name alone,
 // and one flush of a whole file system whose per-file errors are collected
 // afterwards. Each fails with ERROR_NOT_SUPPORTED where this system or file
 // system cannot do it, so that the caller can take the plain road.
-
-// Moves up to `count` bytes from `from`'s position to `to`'s without passing
-// them through this process; both positions move on. Fewer only where `from`
-// ends; `copied` holds what moved, also on failure. ERROR_NOT_SUPPORTED when
-// the kernel cannot copy between these two files (different file systems, one
-// whose server has no copy): what moved before then stays moved.
-BOOL CopyFileBytes(HANDLE from, HANDLE to, DWORD count, DWORD* copied);
 
 // A folder held open for CreateFileInFolder and FlushFileSystem; closed by
 // CloseHandle. INVALID_HANDLE_VALUE when it is no folder or cannot be opened.

@@ -1,0 +1,89 @@
+#include "engine/checksums/ChunkDigests.h"
+
+#include <new>
+
+#include "common/Verify.h"
+
+namespace velto {
+
+ChunkDigests::ChunkDigests(Digests digests, std::size_t chunkBytes)
+    : perPiece_(digests == Digests::PiecesAndWhole), chunkBytes_(chunkBytes), ring_(kRing), piece_(perPiece_),
+      whole_(true) {}
+
+// The lanes' work reads the ring and feeds the digests.
+ChunkDigests::~ChunkDigests() { Abandon(); }
+
+std::vector<ChunkDigests::Lane*> ChunkDigests::Lanes() {
+  if (perPiece_) return {&piece_, &whole_};
+  return {&whole_};
+}
+
+bool ChunkDigests::Reserve() {
+  for (Chunk& chunk : ring_) {
+    if (!chunk.bytes) chunk.bytes.reset(new (std::nothrow) std::byte[chunkBytes_]);
+    if (!chunk.bytes) return false;
+  }
+  return true;
+}
+
+std::byte* ChunkDigests::Next() {
+  Chunk& chunk = ring_[inHand_];
+  // Every lane is done with it (the lanes' queues are bounded): a chunk
+  // overwritten while hashed would give a digest of other bytes.
+  VELTO_VERIFY(chunk.bytes && chunk.readers.load(std::memory_order_acquire) == 0);
+  chunk.count = 0;
+  chunk.pieceEnds.clear();
+  return chunk.bytes.get();
+}
+
+void ChunkDigests::EndPiece(std::size_t at) {
+  if (perPiece_) ring_[inHand_].pieceEnds.push_back(at);
+}
+
+bool ChunkDigests::Hand(std::size_t count, const CancelToken& cancel) {
+  Chunk& chunk = ring_[inHand_];
+  chunk.count = count;
+  const std::vector<Lane*> lanes = Lanes();
+  chunk.readers.store(static_cast<int>(lanes.size()), std::memory_order_release);
+  for (Lane* lane : lanes) {
+    const bool queued = lane->worker.Submit(
+        [this, lane, &chunk](const Worker::Stop&) {
+          if (lane == &piece_) {
+            HashPieces(chunk);
+          } else {
+            lane->hash.Update(chunk.bytes.get(), chunk.count);
+          }
+          chunk.readers.fetch_sub(1, std::memory_order_acq_rel);
+          return std::optional<FileFailure>();
+        },
+        cancel);
+    if (!queued) return false;
+  }
+  inHand_ = (inHand_ + 1) % ring_.size();
+  return true;
+}
+
+void ChunkDigests::HashPieces(const Chunk& chunk) {
+  std::size_t from = 0;
+  for (const std::size_t end : chunk.pieceEnds) {
+    piece_.hash.Update(chunk.bytes.get() + from, end - from);
+    pieceDigests_.push_back(piece_.hash.Finish());
+    from = end;
+  }
+  piece_.hash.Update(chunk.bytes.get() + from, chunk.count - from);
+}
+
+std::optional<bool> ChunkDigests::Finish(const CancelToken& cancel) {
+  for (Lane* lane : Lanes()) {
+    if (!lane->worker.Finish(cancel)) return std::nullopt;
+  }
+  wholeDigest_ = whole_.hash.Finish();
+  return true;
+}
+
+void ChunkDigests::Abandon() {
+  piece_.worker.Abandon();
+  whole_.worker.Abandon();
+}
+
+}  // namespace velto
