@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "recovery/Gf16Matrix.h"
 #include "recovery/Gf16Region.h"
@@ -17,6 +20,13 @@ constexpr std::size_t kCopyChunk = 4 * 1024 * 1024;
 constexpr std::size_t kMostLostSlices = 256;
 // Recovery slices tried beyond the count needed, for rows that turn out dependent.
 constexpr std::size_t kSpareRows = 64;
+// Inputs are added a group at a time, a column at a time, as sums of
+// products: each lost slice's column is read and written once per group, and
+// the group's columns stay in the cache while every lost slice takes them.
+constexpr std::size_t kGroup = 16;
+constexpr std::size_t kColumn = 8 * 1024;
+// Below this many lost slices a group's sums are not worth a second thread.
+constexpr std::size_t kShareFrom = 4;
 
 // Whether a rebuilt slice has the checksums the set gives for it.
 RecoveryError CheckRebuiltSlice(const std::string& path, const par2::SliceChecksums& sums, std::size_t slice,
@@ -78,7 +88,12 @@ class RecoverySet::LostSlices {
   RecoveryError ChooseRows();
   void ListInputs();
   RecoveryError Stripe(std::uint64_t start, std::size_t count, const Sink& sink);
-  RecoveryError AddInput(const Input& input, std::uint64_t start, std::size_t count);
+  RecoveryError ReadGroup(std::span<const Input* const> group, std::uint64_t start, std::size_t count);
+  void AddGroup(std::span<const Input* const> group, std::size_t count);
+  // Lost slices [from, to) take the group's columns; `multipliers` holds
+  // each lost slice's for every input of the group, slice after slice.
+  void AddGroupInto(std::size_t inputs, std::size_t count, std::size_t from, std::size_t to,
+                    const std::vector<gf16::RegionMultiplier>& multipliers);
   RecoveryError Deliver(std::uint64_t start, std::size_t count, const Sink& sink);
   RecoveryError CheckRebuilt();
   RecoveryError Read(const std::string& path, std::uint64_t offset, std::span<std::byte> bytes);
@@ -100,7 +115,8 @@ class RecoverySet::LostSlices {
   std::vector<std::vector<std::byte>> sums_;
   std::vector<par2::Md5> md5_;
   std::vector<std::uint32_t> crc_;
-  std::vector<std::byte> buffer_;
+  std::vector<std::byte> group_;  // kGroup inputs' stripes, stride_ apart
+  std::size_t stride_ = 0;
   std::uint64_t done_ = 0;
   std::uint64_t total_ = 0;
   RecoveryProgress progress_;
@@ -202,12 +218,15 @@ void RecoverySet::LostSlices::ListInputs() {
 RecoveryError RecoverySet::LostSlices::Rebuild(const Sink& sink, std::uint64_t memoryBudget,
                                                const RecoveryProgress& progress) {
   progress_ = progress;
-  const std::uint64_t stripe = std::max<std::uint64_t>(4096, memoryBudget / (wanted_.size() + 1) / 64 * 64);
+  const std::uint64_t stripe = std::max<std::uint64_t>(4096, memoryBudget / (wanted_.size() + kGroup) / 64 * 64);
+  // The slice size is a multiple of 4 and a stripe of 64: every stripe is
+  // of whole words.
   const std::size_t width = static_cast<std::size_t>(std::min(stripe, sliceSize_));
   sums_.assign(wanted_.size(), std::vector<std::byte>(width));
   md5_ = std::vector<par2::Md5>(wanted_.size());
   crc_.assign(wanted_.size(), 0);
-  buffer_.resize(width);
+  stride_ = (width + 63) / 64 * 64;
+  group_.resize(kGroup * stride_);
   for (std::uint64_t start = 0; start < sliceSize_; start += width) {
     const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(width, sliceSize_ - start));
     if (RecoveryError error = Stripe(start, count, sink); error.failed()) return error;
@@ -217,26 +236,74 @@ RecoveryError RecoverySet::LostSlices::Rebuild(const Sink& sink, std::uint64_t m
 
 RecoveryError RecoverySet::LostSlices::Stripe(std::uint64_t start, std::size_t count, const Sink& sink) {
   for (auto& sum : sums_) std::fill(sum.begin(), sum.end(), std::byte{0});
+  std::array<const Input*, kGroup> group{};
+  std::size_t held = 0;
   for (const Input& input : inputs_) {
     if (start >= input.length) continue;  // only padding there
-    if (RecoveryError error = AddInput(input, start, count); error.failed()) return error;
+    group[held++] = &input;
+    if (held < kGroup) continue;
+    if (RecoveryError error = ReadGroup(group, start, count); error.failed()) return error;
+    AddGroup(group, count);
+    held = 0;
+  }
+  if (held > 0) {
+    const std::span rest = std::span(group).first(held);
+    if (RecoveryError error = ReadGroup(rest, start, count); error.failed()) return error;
+    AddGroup(rest, count);
   }
   return Deliver(start, count, sink);
 }
 
-RecoveryError RecoverySet::LostSlices::AddInput(const Input& input, std::uint64_t start, std::size_t count) {
-  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, input.length - start));
-  if (RecoveryError error = Read(input.path, input.base + start, std::span(buffer_.data(), want)); error.failed()) {
-    return error;
-  }
-  done_ += want;
-  if (progress_ && !progress_(done_, total_)) return RecoveryError::Stopped();
-  const std::size_t even = (want + 1) / 2 * 2;
-  if (even > want) buffer_[want] = std::byte{0};
-  for (std::size_t w = 0; w < wanted_.size(); ++w) {
-    gf16::RegionMultiplier(input.factors[w]).MulAdd(buffer_.data(), sums_[w].data(), even);
+RecoveryError RecoverySet::LostSlices::ReadGroup(std::span<const Input* const> group, std::uint64_t start,
+                                                 std::size_t count) {
+  for (std::size_t g = 0; g < group.size(); ++g) {
+    const Input& input = *group[g];
+    std::byte* into = group_.data() + g * stride_;
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, input.length - start));
+    if (RecoveryError error = Read(input.path, input.base + start, std::span(into, want)); error.failed()) {
+      return error;
+    }
+    // Past the input's end its slice is zero.
+    std::fill(into + want, into + count, std::byte{0});
+    done_ += want;
+    if (progress_ && !progress_(done_, total_)) return RecoveryError::Stopped();
   }
   return {};
+}
+
+void RecoverySet::LostSlices::AddGroup(std::span<const Input* const> group, std::size_t count) {
+  std::vector<gf16::RegionMultiplier> multipliers;
+  multipliers.reserve(wanted_.size() * group.size());
+  for (std::size_t w = 0; w < wanted_.size(); ++w) {
+    for (const Input* input : group) multipliers.emplace_back(input->factors[w]);
+  }
+  // The lost slices shared between this thread and one more.
+  const std::size_t half = wanted_.size() / 2;
+  std::thread second;
+  if (wanted_.size() >= kShareFrom && std::thread::hardware_concurrency() > 1) {
+    try {
+      second = std::thread([&] { AddGroupInto(group.size(), count, half, wanted_.size(), multipliers); });
+    } catch (const std::system_error&) {
+      // No thread to be had: this one adds them all.
+    }
+  }
+  AddGroupInto(group.size(), count, 0, second.joinable() ? half : wanted_.size(), multipliers);
+  if (second.joinable()) second.join();
+}
+
+void RecoverySet::LostSlices::AddGroupInto(std::size_t inputs, std::size_t count, std::size_t from, std::size_t to,
+                                           const std::vector<gf16::RegionMultiplier>& multipliers) {
+  std::array<const std::byte*, kGroup> sources{};
+  std::array<const gf16::RegionMultiplier*, kGroup> chosen{};
+  for (std::size_t column = 0; column < count; column += kColumn) {
+    const std::size_t bytes = std::min(kColumn, count - column);
+    for (std::size_t g = 0; g < inputs; ++g) sources[g] = group_.data() + g * stride_ + column;
+    for (std::size_t w = from; w < to; ++w) {
+      for (std::size_t g = 0; g < inputs; ++g) chosen[g] = &multipliers[w * inputs + g];
+      gf16::RegionMultiplier::MulAddSum(std::span(chosen).first(inputs), std::span(sources).first(inputs),
+                                        sums_[w].data() + column, bytes);
+    }
+  }
 }
 
 RecoveryError RecoverySet::LostSlices::Read(const std::string& path, std::uint64_t offset, std::span<std::byte> bytes) {

@@ -16,8 +16,10 @@ namespace velto {
 
 namespace {
 
-// Later disks rebuilt in the same reading as the one in turn, at most.
-constexpr std::int64_t kAheadBytes = 32ll << 20;
+// Later disks rebuilt in the same reading as the one in turn, at most: each
+// reading passes every sound piece, so 10% of a set of CD-sized pieces
+// (74 disks of 1.46 MB) lost is rebuilt in one.
+constexpr std::int64_t kAheadBytes = 112ll << 20;
 // The memory the rebuild's stripes may take.
 constexpr std::uint64_t kRebuildBudget = 64ull << 20;
 // Kept bytes go to the join in parts this large.

@@ -133,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LossCase{"AllWithSpareVolumes", 6, {0, 1, 2, 3, 4}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// More pieces than one group of inputs takes, and enough lost ones that two
+// threads share the sums: groups of sixteen and a short last group, pieces
+// of an odd size and a shorter last one, in one stripe and in many.
+TEST(RecoverySet, ManyLostPiecesOfALargeSetComeBackByteForByte) {
+  std::vector<std::uint64_t> sizes(37, 3001);
+  sizes.back() = 777;
+  PieceFolder folder("data.bin", sizes);
+  const std::vector<std::size_t> lost = {0, 5, 16, 17, 21, 30, 33, 35, 36};
+  ASSERT_FALSE(WriteRecoverySet(folder.path(), folder.setName(), folder.PieceNames(), lost.size(), Outputs()).failed());
+  for (const std::size_t piece : lost) std::filesystem::remove(folder.PiecePath(piece));
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder.path(), folder.setName(), set).failed());
+  RecoverySet::Assessment a;
+  ASSERT_FALSE(set.Assess(a).failed());
+  ASSERT_TRUE(a.CanRebuild());
+  for (const std::uint64_t budget : {64ull << 20, 1ull}) {
+    RecoveryError error;
+    const auto rebuilt = RebuildAll(set, a, error, budget);
+    ASSERT_FALSE(error.failed()) << error.Describe();
+    for (const std::size_t piece : lost) {
+      const auto it = rebuilt.find(set.FileIndex(folder.PieceName(piece)));
+      ASSERT_NE(it, rebuilt.end());
+      EXPECT_EQ(it->second, folder.Original(piece)) << "piece " << piece << ", budget " << budget;
+    }
+  }
+}
+
 struct WriterCase {
   const char* name;
   std::vector<std::uint64_t> sizes;
