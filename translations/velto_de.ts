@@ -1295,10 +1295,6 @@ Rückgabewert:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>Das Teil hat sich nach dem Schreiben verändert</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>Datei ist schreibgeschützt</translation>
     </message>

@@ -1286,10 +1286,6 @@ Estado de salida:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>La parte cambió después de escribirse</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>El archivo es de solo lectura</translation>
     </message>

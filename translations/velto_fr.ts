@@ -1287,10 +1287,6 @@ Code de sortie :
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>Le morceau a changé après son écriture</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>Le fichier est en lecture seule</translation>
     </message>

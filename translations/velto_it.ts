@@ -1285,10 +1285,6 @@ Stato di uscita:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>La parte è cambiata dopo la scrittura</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>Il file è di sola lettura</translation>
     </message>

@@ -1284,10 +1284,6 @@ Kod wyjścia:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>Część zmieniła się po zapisaniu</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>Plik jest tylko do odczytu</translation>
     </message>

@@ -1283,10 +1283,6 @@ Status de saída:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>A parte mudou depois de gravada</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>O arquivo é somente leitura</translation>
     </message>

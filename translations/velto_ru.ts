@@ -1284,10 +1284,6 @@ Exit status:
 <context>
     <name>velto::SystemReason</name>
     <message>
-        <source>The piece changed after it was written</source>
-        <translation>Часть изменилась после записи</translation>
-    </message>
-    <message>
         <source>File is read-only</source>
         <translation>Файл доступен только для чтения</translation>
     </message>

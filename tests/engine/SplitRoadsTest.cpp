@@ -1,6 +1,7 @@
 // The roads a split's pieces take to the disk, each on a real file system:
-// copied inside the kernel or through a buffer (another file system than the
-// source's, or one that cannot copy), flushed a batch at a time with one
+// read a chunk at a time into a ring that the pieces are written from and
+// the digests read (pieces within a chunk, across chunks, ending on a
+// chunk's edge or one byte either side of it), flushed a batch at a time with one
 // flush of the file system (ext4: batches ended by their count of pieces or
 // by their bytes) or one by one (tmpfs, FUSE). Every road gives pieces and a list that sha256sum -c
 // accepts, and a flush that fails on any road fails the split, naming a
@@ -61,8 +62,34 @@ const Road kRoads[] = {
        return QStringLiteral("disk");
      },
      3 * 1024 * 1024, 100 * 1024 * 1024},
+    // The source is read a MiB at a time: pieces that end on a chunk's edge
+    // and one byte before or after it, and many pieces within one chunk.
+    {"PiecesOfAChunkLessOne",
+     [](Scene& s) {
+       s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
+       return QStringLiteral("real");
+     },
+     1024 * 1024 - 1},
+    {"PiecesOfAChunk",
+     [](Scene& s) {
+       s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
+       return QStringLiteral("real");
+     },
+     1024 * 1024},
+    {"PiecesOfAChunkAndOne",
+     [](Scene& s) {
+       s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
+       return QStringLiteral("real");
+     },
+     1024 * 1024 + 1},
+    {"ManyPiecesInAChunk",
+     [](Scene& s) {
+       s.Write("real/report.doc", 2 * 1024 * 1024 + 5);
+       return QStringLiteral("real");
+     },
+     3001, 2 * 1024 * 1024 + 5},
     // FUSE: the file system's flush does not reach the server; flushed one
-    // by one, copied however the kernel can.
+    // by one.
     {"PiecesOnFuse",
      [](Scene& s) {
        s.Write("real/report.doc", 5 * 1024 * 1024 + 7);
