@@ -11,11 +11,12 @@
 # 20 times a second. Each round runs every contestant once, in an order that
 # turns from round to round; a ratio is the median over rounds of engine /
 # floor within a round, so that the machine's other load, which comes and
-# goes, weighs on both alike. Targets (the verdict): split / dd <= 1.15 at
-# 1457644-byte and 64 KiB pieces; join / dd <= 1.1; verify / sha256sum -c
-# <= 0.6; peak memory < 64 MiB everywhere. Two more piece sizes show how the
-# cost grows: 1 GiB (one piece: the cost of the bytes) and ceil(1 GiB /
-# 32766) (the most pieces a split may make); they have no targets.
+# goes, weighs on both alike. Targets (the verdict): split / dd <= 1.15 and
+# split / loop <= 1.3 at 1457644-byte pieces, <= 1.15 at 64 KiB; join / dd
+# <= 1.05; verify / sha256sum -c <= 0.6; split / dd <= 1.05 at the most
+# pieces a split may make (ceil(1 GiB / 32766)); peak memory < 64 MiB
+# everywhere. One more piece size shows the cost of the bytes alone: 1 GiB
+# (one piece), with no target.
 # Builds nothing: give it a build folder in which the split_join_bench target
 # has been built.
 #
@@ -177,8 +178,12 @@ for piece in $sizes; do
   done
   if [[ " $target_sizes " == *" $piece "* ]]; then
     judge "split / dd" "$split_ratio" 1.15
-    judge "join / dd" "$join_ratio" 1.1
+    # The loop does nothing but the writes: what the split adds is its CPU.
+    judge "split / loop" "$(paired split_engine split_loop)" "$([ "$piece" = 65536 ] && echo 1.15 || echo 1.3)"
+    judge "join / dd" "$join_ratio" 1.05
     judge "verify / sha256sum -c" "$verify_ratio" 0.6
+  elif [ "$pieces" -ge "$most_pieces" ]; then
+    judge "split / dd at the most pieces" "$split_ratio" 1.05
   fi
 done
 exit $status
