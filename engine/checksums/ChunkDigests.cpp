@@ -6,17 +6,10 @@
 
 namespace velto {
 
-ChunkDigests::ChunkDigests(Digests digests, std::size_t chunkBytes)
-    : perPiece_(digests == Digests::PiecesAndWhole), chunkBytes_(chunkBytes), ring_(kRing), piece_(perPiece_),
-      whole_(true) {}
+ChunkDigests::ChunkDigests(std::size_t chunkBytes) : chunkBytes_(chunkBytes), ring_(kRing) {}
 
 // The lanes' work reads the ring and feeds the digests.
 ChunkDigests::~ChunkDigests() { Abandon(); }
-
-std::vector<ChunkDigests::Lane*> ChunkDigests::Lanes() {
-  if (perPiece_) return {&piece_, &whole_};
-  return {&whole_};
-}
 
 bool ChunkDigests::Reserve() {
   for (Chunk& chunk : ring_) {
@@ -36,15 +29,13 @@ std::byte* ChunkDigests::Next() {
   return chunk.bytes.get();
 }
 
-void ChunkDigests::EndPiece(std::size_t at) {
-  if (perPiece_) ring_[inHand_].pieceEnds.push_back(at);
-}
+void ChunkDigests::EndPiece(std::size_t at) { ring_[inHand_].pieceEnds.push_back(at); }
 
 bool ChunkDigests::Hand(std::size_t count, const CancelToken& cancel) {
   Chunk& chunk = ring_[inHand_];
   chunk.count = count;
-  const std::vector<Lane*> lanes = Lanes();
-  chunk.readers.store(static_cast<int>(lanes.size()), std::memory_order_release);
+  Lane* const lanes[] = {&piece_, &whole_};
+  chunk.readers.store(2, std::memory_order_release);
   for (Lane* lane : lanes) {
     const bool queued = lane->worker.Submit(
         [this, lane, &chunk](const Worker::Stop&) {
@@ -74,7 +65,7 @@ void ChunkDigests::HashPieces(const Chunk& chunk) {
 }
 
 std::optional<bool> ChunkDigests::Finish(const CancelToken& cancel) {
-  for (Lane* lane : Lanes()) {
+  for (Lane* lane : {&piece_, &whole_}) {
     if (!lane->worker.Finish(cancel)) return std::nullopt;
   }
   wholeDigest_ = whole_.hash.Finish();

@@ -25,11 +25,7 @@ namespace velto {
 //   PieceDigests(), WholeDigest()
 class ChunkDigests {
  public:
-  // Whether each piece's own digest is taken here, or only the whole's
-  // (when another reading of the pieces takes theirs).
-  enum class Digests { PiecesAndWhole, WholeOnly };
-
-  ChunkDigests(Digests digests, std::size_t chunkBytes);
+  explicit ChunkDigests(std::size_t chunkBytes);
   ~ChunkDigests();  // abandons whatever is left
   ChunkDigests(const ChunkDigests&) = delete;
   ChunkDigests& operator=(const ChunkDigests&) = delete;
@@ -49,8 +45,7 @@ class ChunkDigests {
 
   // Waits for every chunk handed: nothing when the cancel came first.
   std::optional<bool> Finish(const CancelToken& cancel);
-  // After Finish: the pieces' digests in order (none for WholeOnly), and the
-  // whole's.
+  // After Finish: the pieces' digests in order, and the whole's.
   const std::vector<QString>& PieceDigests() const { return pieceDigests_; }
   QString WholeDigest() const { return wholeDigest_; }
 
@@ -66,7 +61,7 @@ class ChunkDigests {
     std::atomic<int> readers{0};  // lanes yet to hash it
   };
   struct Lane {
-    explicit Lane(bool used) : worker(used ? 1 : 0, kAhead) {}
+    Lane() : worker(1, kAhead) {}
     Sha256 hash;
     Worker worker;
   };
@@ -76,9 +71,7 @@ class ChunkDigests {
   static constexpr std::size_t kRing = kAhead + 2;
 
   void HashPieces(const Chunk& chunk);
-  std::vector<Lane*> Lanes();
 
-  const bool perPiece_;
   const std::size_t chunkBytes_;
   std::vector<Chunk> ring_;
   std::size_t inHand_ = 0;

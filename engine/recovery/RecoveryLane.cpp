@@ -21,18 +21,15 @@ std::size_t RangesOf(std::size_t pieces) { return pieces / kRange + 1; }
 
 }  // namespace
 
-void RecoveryLane::DigestTap::Bytes(std::size_t piece, std::span<const std::byte> bytes) {
-  hashes[piece % hashes.size()].Update(bytes.data(), bytes.size());
+void RecoveryLane::ReadingTap::Bytes(std::size_t, std::span<const std::byte> bytes) {
   const std::uint64_t before = this->bytes.fetch_add(bytes.size(), std::memory_order_relaxed);
   if (before / kProgressStep != (before + bytes.size()) / kProgressStep) worker.Progressed();
 }
 
-void RecoveryLane::DigestTap::End(std::size_t piece) { digests[piece] = hashes[piece % hashes.size()].Finish(); }
-
 // One thread, and room for every range: Written never waits.
 RecoveryLane::RecoveryLane(RecoveryWriter& writer, std::size_t pieceCount, const CancelToken& cancel)
     : writer_(writer), count_(pieceCount), cancel_(cancel), worker_(1, RangesOf(pieceCount)),
-      digests_(pieceCount, worker_) {}
+      reading_(worker_) {}
 
 // The ranges use the writer and the digests.
 RecoveryLane::~RecoveryLane() { worker_.Abandon(); }
@@ -63,7 +60,7 @@ RecoveryError RecoveryLane::ReadRange(std::size_t first, std::size_t count, cons
   // Nothing may leave the lane's thread: out of memory is a failure.
   try {
     return writer_.ReadPieces(first, count, [&](std::uint64_t, std::uint64_t) { return !stop.Requested(); },
-                              &digests_);
+                              &reading_);
   } catch (const std::bad_alloc&) {
     return RecoveryError::FromErrno({}, ENOMEM);
   }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <array>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -9,7 +7,6 @@
 
 #include "engine/base/CancelToken.h"
 #include "engine/base/Worker.h"
-#include "engine/checksums/Sha256.h"
 #include "recovery/Md5Lanes.h"
 #include "recovery/RecoveryError.h"
 #include "recovery/RecoveryPass.h"
@@ -20,16 +17,16 @@ class RecoveryWriter;
 
 // Reads a split's pieces for its recovery data on a thread of its own while
 // the split writes the next ones, sixteen at a time (as many as the MD5
-// lanes take side by side), and takes each piece's SHA-256 for the checksum
-// list from the same reading. The pieces are still in the page cache, and
-// the split mostly waits for the disk meanwhile, so the recovery data costs
-// no pass of its own after the last piece.
+// lanes take side by side). The pieces are still in the page cache, and the
+// split mostly waits for the disk meanwhile, so the recovery data costs no
+// pass of its own after the last piece. The pieces' SHA-256 digests are the
+// split's own (taken from its copy's buffers, on another thread): this
+// thread, alone in reading every piece, has enough to do.
 //
 //   RecoveryLane lane(writer, pieceCount, cancel);
 //   lane.Written(n)      pieces 0..n-1 are written whole
 //   lane.BytesRead()     of the pieces, so far (any thread)
 //   lane.Finish(cancel, waiting)  every piece read: the first failure, or Stopped
-//   lane.PieceDigests()
 class RecoveryLane {
  public:
   // `cancel` stops the reading where no thread can be had and the ranges
@@ -41,22 +38,18 @@ class RecoveryLane {
 
   void Written(std::size_t pieces);
   // The pieces' bytes read so far, for a progress bar.
-  std::uint64_t BytesRead() const { return digests_.bytes.load(std::memory_order_relaxed); }
+  std::uint64_t BytesRead() const { return reading_.bytes.load(std::memory_order_relaxed); }
   // Once every piece is written. Waits until every piece is read, calling
   // `waiting` whenever more was read, so that a bar can follow the reading;
   // a cancel stops the lane, and Finish gives Stopped.
   RecoveryError Finish(const CancelToken& cancel, const std::function<void()>& waiting = {});
-  // After Finish: each piece's SHA-256, empty where it could not be taken.
-  const std::vector<QString>& PieceDigests() const { return digests_.digests; }
 
  private:
-  // A SHA-256 context per piece of a range, kept from one range to the next.
-  struct DigestTap : PieceTap {
-    DigestTap(std::size_t count, Worker& worker) : digests(count), worker(worker) {}
+  // Counts the bytes read, for the bar.
+  struct ReadingTap : PieceTap {
+    explicit ReadingTap(Worker& worker) : worker(worker) {}
     void Bytes(std::size_t piece, std::span<const std::byte> bytes) override;
-    void End(std::size_t piece) override;
-    std::array<Sha256, par2::Md5Lanes::kCount> hashes;
-    std::vector<QString> digests;
+    void End(std::size_t) override {}
     std::atomic<std::uint64_t> bytes{0};
     Worker& worker;  // told of the reading's progress
   };
@@ -73,7 +66,7 @@ class RecoveryLane {
   std::size_t read_ = 0;
   RecoveryError error_;
   Worker worker_;
-  DigestTap digests_;
+  ReadingTap reading_;
 };
 
 }  // namespace velto

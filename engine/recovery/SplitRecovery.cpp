@@ -158,7 +158,6 @@ SplitRecovery::Outcome SplitRecovery::Write(std::vector<OtherListedFile>& lines,
   };
   const auto waiting = [&] { observer.Progress(Shown(progress)); };
   if (const RecoveryError error = lane_->Finish(observer.Cancellation(), waiting); error.failed()) return failed(error);
-  pieceDigests_ = lane_->PieceDigests();
   lane_.reset();
   // A second reading of the pieces, if the slices are added up from the
   // disk, fills what is left of the bar.

@@ -64,10 +64,8 @@ class SplitRecovery {
   // Cancelled leave nothing of it.
   Outcome Write(std::vector<OtherListedFile>& lines, JobObserver& observer, JobProgress& progress);
 
-  // Whether recovery data is written: then the pieces' own SHA-256 digests
-  // come from its reading of them, in order, after Write.
+  // Whether recovery data is written.
   bool active() const { return recoveryCount_ > 0; }
-  const std::vector<QString>& PieceDigests() const { return pieceDigests_; }
 
   // Stops the reading of the pieces and deletes the files Write made.
   void TakeBack();
@@ -84,7 +82,6 @@ class SplitRecovery {
   const std::int64_t length_;
   std::unique_ptr<RecoveryWriter> writer_;
   std::unique_ptr<RecoveryLane> lane_;
-  std::vector<QString> pieceDigests_;
   QStringList written_;  // Windows-form paths
   Failure failure_;
 };

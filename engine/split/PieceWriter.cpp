@@ -33,8 +33,8 @@ std::size_t ChunkBytesFor(std::int64_t sourceLength) {
 
 }  // namespace
 
-PieceWriter::PieceWriter(std::int64_t sourceLength, ChunkDigests::Digests digests)
-    : sourceLength_(sourceLength), digests_(digests, ChunkBytesFor(sourceLength)) {}
+PieceWriter::PieceWriter(std::int64_t sourceLength)
+    : sourceLength_(sourceLength), digests_(ChunkBytesFor(sourceLength)) {}
 
 PieceWriter::~PieceWriter() { Abandon(); }
 

@@ -32,11 +32,8 @@ namespace velto {
 // commit. Elsewhere each piece is flushed, four at a time (FlushQueue).
 class PieceWriter {
  public:
-  // `sourceLength` bytes are read from the source, no more. WholeOnly: the
-  // pieces' own digests are taken elsewhere (from the reading for the
-  // recovery data).
-  explicit PieceWriter(std::int64_t sourceLength,
-                       ChunkDigests::Digests digests = ChunkDigests::Digests::PiecesAndWhole);
+  // `sourceLength` bytes are read from the source, no more.
+  explicit PieceWriter(std::int64_t sourceLength);
   ~PieceWriter();  // abandons whatever is left, the workers before the handles they use
   PieceWriter(const PieceWriter&) = delete;
   PieceWriter& operator=(const PieceWriter&) = delete;

@@ -126,8 +126,7 @@ SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
       observer_(observer),
       recovery_(StagingFolderPath(plan.layout.placeholder) + u'\\' + FileNameOf(plan.layout.placeholder),
                 plan.recoveryCount, plan.pieceSize, plan.length),
-      pieces_(plan.length, recovery_.active() ? ChunkDigests::Digests::WholeOnly
-                                              : ChunkDigests::Digests::PiecesAndWhole),
+      pieces_(plan.length),
       swap_(plan.layout.placeholder) {
   progress_.kind = JobProgress::Kind::Split;
   progress_.fileName = FileNameOf(plan.source);
@@ -269,7 +268,7 @@ StageOutcome SplitRun::Seal() {
     return outcome;
   }
   for (OtherListedFile& line : recoveryLines) checksums_.ListOther(std::move(line));
-  for (const QString& digest : recovery_.active() ? recovery_.PieceDigests() : pieces_.PieceDigests()) {
+  for (const QString& digest : pieces_.PieceDigests()) {
     checksums_.AddPiece(digest);
   }
   if (const Failure failure = checksums_.WriteList(staging_.Placeholder(), pieces_.WholeDigest()); !failure.empty()) {
