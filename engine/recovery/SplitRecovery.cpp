@@ -77,33 +77,13 @@ QStringList RecoveryFileNames(const QString& placeholderName, int recoveryCount)
   return names;
 }
 
-SplitRecovery::SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize,
-                             std::int64_t length)
-    : placeholder_(placeholderPath), recoveryCount_(recoveryCount), pieceSize_(pieceSize), length_(length) {}
+SplitRecovery::SplitRecovery(int recoveryCount, std::int64_t pieceSize, std::int64_t length)
+    : recoveryCount_(recoveryCount), pieceSize_(pieceSize), length_(length) {}
 
 // The lane reads for the writer: it stops before the writer goes.
 SplitRecovery::~SplitRecovery() { lane_.reset(); }
 
 std::int64_t SplitRecovery::PieceCount() const { return (length_ + pieceSize_ - 1) / pieceSize_; }
-
-bool SplitRecovery::RemoveOld() {
-  const QString folder = FolderOf(placeholder_);
-  const QString name = FileNameOf(placeholder_);
-  const std::optional<QStringList> entries = FolderEntries(folder);
-  // A folder that cannot be listed cannot hold pieces either: the split
-  // fails at its first piece.
-  if (!entries) return true;
-  for (const QString& entry : *entries) {
-    if (!IsRecoveryFileOf(entry, name)) continue;
-    const QString path = folder + u'\\' + entry;
-    // A folder of that name stops the split: the volume could not be written.
-    if (EntryExists(path) && !DeleteNamedFile(path)) {
-      failure_ = FailureOf(path, FailedJob::Split);
-      return false;
-    }
-  }
-  return true;
-}
 
 std::int64_t SplitRecovery::ProgressTotal() const {
   if (recoveryCount_ <= 0) return length_;
@@ -119,8 +99,10 @@ JobProgress SplitRecovery::Shown(const JobProgress& written) const {
   return shown;
 }
 
-SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& sourcePath, JobObserver& observer) {
+SplitRecovery::Outcome SplitRecovery::Start(HANDLE source, const QString& sourcePath, const QString& placeholderPath,
+                                            JobObserver& observer) {
   if (recoveryCount_ <= 0) return Outcome::Written;
+  placeholder_ = placeholderPath;
   std::vector<par2::Hash> heads;
   switch (ReadSourceHeads(source, pieceSize_, length_, [&] { return observer.CancelRequested(); }, heads)) {
     case HeadsRead::Read: break;

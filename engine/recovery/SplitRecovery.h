@@ -23,22 +23,18 @@ class RecoveryWriter;
 // checksum list, so a set without its list is an unfinished split; a split
 // that stops takes the files back like its pieces.
 //
-//   SplitRecovery recovery(placeholder, 2, pieceSize, length);
+//   SplitRecovery recovery(2, pieceSize, length);
 //   progress.bytesTotal = recovery.ProgressTotal()
-//   recovery.RemoveOld()                 before the first piece
-//   recovery.Start(source, observer)     before the first piece
+//   recovery.Start(source, sourcePath, placeholder, observer)
+//                                        before the first piece
 //   recovery.Written(k)                  pieces 1 to k are written whole
 //   recovery.Write(lines, observer, progress)
 //                                        after the last piece is flushed
 //   recovery.TakeBack()                  when the split stops
 class SplitRecovery {
  public:
-  SplitRecovery(const QString& placeholderPath, int recoveryCount, std::int64_t pieceSize, std::int64_t length);
+  SplitRecovery(int recoveryCount, std::int64_t pieceSize, std::int64_t length);
   ~SplitRecovery();
-
-  // Recovery files of an earlier split describe other pieces. False when one
-  // is there and cannot be deleted.
-  bool RemoveOld();
 
   // What the progress bar spans: the pieces, and their second reading when
   // the recovery slices are too large to be added up in memory as the
@@ -52,9 +48,10 @@ class SplitRecovery {
 
   enum class Outcome { Written, Failed, Cancelled, SourceChanged };
   // Reads the first bytes of every piece to come from `source` (the set's
-  // numbering needs them) and starts reading pieces as they are written.
-  // Failed names the source; SourceChanged when it is shorter than planned.
-  Outcome Start(HANDLE source, const QString& sourcePath, JobObserver& observer);
+  // numbering needs them) and starts reading pieces as they are written
+  // beside `placeholderPath`, where the files are written too. Failed names
+  // the source; SourceChanged when it is shorter than planned.
+  Outcome Start(HANDLE source, const QString& sourcePath, const QString& placeholderPath, JobObserver& observer);
   void Written(int pieces);
 
   // Writes the set over all the pieces, every file flushed, and adds a
@@ -76,7 +73,7 @@ class SplitRecovery {
  private:
   std::int64_t PieceCount() const;
 
-  const QString placeholder_;
+  QString placeholder_;
   const int recoveryCount_;
   const std::int64_t pieceSize_;
   const std::int64_t length_;

@@ -20,6 +20,11 @@ QString StagingFolderPath(const QString& placeholderPath) {
   return FolderOf(placeholderPath) + QStringLiteral("\\.") + FileNameOf(placeholderPath) + QStringLiteral(".staged");
 }
 
+QString NewFolderStagingPath(const QString& placeholderPath) {
+  const QString folder = FolderOf(placeholderPath);
+  return FolderOf(folder) + QStringLiteral("\\.") + FileNameOf(folder) + QStringLiteral(".staged");
+}
+
 QString SwapJournalPath(const QString& placeholderPath) {
   return FolderOf(placeholderPath) + QStringLiteral("\\.") + FileNameOf(placeholderPath) + QStringLiteral(".swap");
 }

@@ -15,11 +15,16 @@ namespace velto {
 // by the journal, so that at every moment one whole set is there:
 //   .report.doc.staged\               the new set while it is written
 //   .report.doc.swap                  the swap under way
+// Where the set's folder is not there yet, the new folder itself is written
+// under a hidden name beside where it goes, and renamed whole once the set
+// in it is whole (no swap, no journal):
+//   ..\.report Splitted Files.staged\ the new folder while it is written
 // Paths in the Windows form.
 
 bool IsSetFileName(const QString& name, const QString& placeholderName);
 
 QString StagingFolderPath(const QString& placeholderPath);
+QString NewFolderStagingPath(const QString& placeholderPath);
 QString SwapJournalPath(const QString& placeholderPath);
 
 // The set's files in `folder`, in no set order; an empty list when the folder

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/Verify.h"
@@ -24,6 +25,7 @@
 #include "engine/split/UndoJournal.h"
 #include "platform/files/BulkWrites.h"
 #include "platform/files/FolderListing.h"
+#include "platform/files/AnsiText.h"
 #include "platform/files/NamedFiles.h"
 #include "platform/files/UniqueHandle.h"
 
@@ -97,6 +99,12 @@ class SplitRun {
   StageOutcome Commit();
   StageOutcome Swap();
 
+  // The set's folder is not there yet: its stand-in, renamed into its place
+  // at the commit. Not done when the stand-in cannot be had.
+  std::optional<StageOutcome> ClaimNewFolder();
+  StageOutcome PlaceNewFolder();
+  StageOutcome MakeFolderAndPlaceholder();
+
   enum class Copy { Done, WriteFailed, ReadFailed, Cancelled, SourceEnded };
   // Moves one piece's bytes chunk by chunk, polling Cancel and reporting
   // progress at every chunk; SourceEnded when the source ran out early.
@@ -119,13 +127,13 @@ class SplitRun {
   RecoveryReading recoveryReading_{recovery_};
   PieceSink sink_;
   SetSwap swap_;
+  bool placedWhole_ = false;  // the new folder took its place: nothing to swap
 };
 
 SplitRun::SplitRun(const SplitPlan& plan, JobObserver& observer)
     : plan_((VELTO_VERIFY(plan.pieceCount <= kMostPieces), plan)),
       observer_(observer),
-      recovery_(StagingFolderPath(plan.layout.placeholder) + u'\\' + FileNameOf(plan.layout.placeholder),
-                plan.recoveryCount, plan.pieceSize, plan.length),
+      recovery_(plan.recoveryCount, plan.pieceSize, plan.length),
       pieces_(plan.length),
       swap_(plan.layout.placeholder) {
   progress_.kind = JobProgress::Kind::Split;
@@ -167,6 +175,37 @@ StageOutcome SplitRun::Prepare() {
 }
 
 StageOutcome SplitRun::ClaimFolder() {
+  if (std::optional<StageOutcome> outcome = ClaimNewFolder()) return *outcome;
+  if (StageOutcome outcome = MakeFolderAndPlaceholder(); !outcome.done()) return outcome;
+  undo_.Staged(staging_);
+  if (const Failure failure = staging_.Claim(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
+  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
+  return StageOutcome::Done();
+}
+
+std::optional<StageOutcome> SplitRun::ClaimNewFolder() {
+  if (EntryExists(plan_.layout.folder) || FolderExists(plan_.layout.folder)) return std::nullopt;
+  // Its hidden name must fit where the folder goes.
+  const std::optional<std::int64_t> longest = LongestNameIn(FolderOf(plan_.layout.folder));
+  if (!longest || ToAnsi(FileNameOf(NewFolderStagingPath(plan_.layout.placeholder))).size() > *longest) {
+    return std::nullopt;
+  }
+  if (!staging_.ClaimNewFolder(plan_.layout.placeholder)) {
+    if (GetLastError() == ERROR_SHARING_VIOLATION) {
+      return Failed(FailureOf(NewFolderStagingPath(plan_.layout.placeholder), FailedJob::Split));
+    }
+    return std::nullopt;  // the folder is made as always, and says why it cannot be
+  }
+  undo_.Staged(staging_);
+  bool made = false;
+  if (!UniqueHandle(OpenPlaceholder(staging_.Placeholder(), made)).valid()) {
+    return Failed(SplitFailure(staging_.Placeholder()));
+  }
+  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::MakeFolderAndPlaceholder() {
   // The folder may be there already.
   if (CreateFolder(plan_.layout.folder)) {
     undo_.MadeFolder(plan_.layout.folder);
@@ -181,9 +220,6 @@ StageOutcome SplitRun::ClaimFolder() {
   bool made = false;
   UniqueHandle(OpenPlaceholder(plan_.layout.placeholder, made)).Close();
   if (made) undo_.MadeFile(plan_.layout.placeholder);
-  undo_.Staged(staging_);
-  if (const Failure failure = staging_.Claim(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
-  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
   return StageOutcome::Done();
 }
 
@@ -197,7 +233,8 @@ StageOutcome SplitRun::OpenSource() {
   char first = 0;
   DWORD got = 0;
   if (!ReadFileAt(sourceFile_.get(), 0, &first, 1, &got)) return Failed(SplitFailure(plan_.source), {});
-  return FromRecovery(recovery_.Start(sourceFile_.get(), plan_.source, observer_), recovery_, {});
+  return FromRecovery(recovery_.Start(sourceFile_.get(), plan_.source, staging_.Placeholder(), observer_), recovery_,
+                      {});
 }
 
 StageOutcome SplitRun::WritePieces() {
@@ -280,6 +317,9 @@ StageOutcome SplitRun::Seal() {
 
 StageOutcome SplitRun::Commit() {
   if (observer_.CancelRequested()) return StageOutcome::Cancelled();
+  if (staging_.newFolder()) {
+    if (StageOutcome outcome = PlaceNewFolder(); !outcome.done() || placedWhole_) return outcome;
+  }
   // An earlier file that cannot go stops the split, as it always has.
   const auto lengthOf = [this](int piece) { return plan_.LengthOf(piece); };
   const auto cancelRequested = [this] { return observer_.CancelRequested(); };
@@ -295,7 +335,29 @@ StageOutcome SplitRun::Commit() {
 }
 
 StageOutcome SplitRun::Swap() {
+  if (placedWhole_) return StageOutcome::Done();
   if (const Failure failure = swap_.Finish(); !failure.empty()) return Failed(failure);
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::PlaceNewFolder() {
+  // Every name in the stand-in is on the disk before it takes the place.
+  if (!FlushFolderNames(staging_.Placeholder())) return Failed(FailureOf(staging_.Path(), FailedJob::Split), {});
+  if (RenameFolderNew(ToAnsi(staging_.Path()).constData(), ToAnsi(plan_.layout.folder).constData())) {
+    // From here the new set is the set, whatever stops this run.
+    staging_.Placed();
+    undo_.Commit();
+    placedWhole_ = true;
+    if (!FlushFolderNames(plan_.layout.folder)) return Failed(FailureOf(plan_.layout.folder, FailedJob::Split));
+    return StageOutcome::Done();
+  }
+  // The folder appeared meanwhile: the set is swapped into it as into any.
+  const DWORD error = GetLastError();
+  if (error != ERROR_ALREADY_EXISTS && error != ERROR_DIR_NOT_EMPTY) {
+    return Failed(FailureOf(plan_.layout.folder, FailedJob::Split), {});
+  }
+  if (StageOutcome outcome = MakeFolderAndPlaceholder(); !outcome.done()) return outcome;
+  if (!staging_.MoveIntoFolder()) return Failed(FailureOf(StagingFolderPath(plan_.layout.placeholder), FailedJob::Split), {});
   return StageOutcome::Done();
 }
 

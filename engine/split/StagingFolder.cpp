@@ -12,13 +12,29 @@ namespace velto {
 
 namespace {
 
-// Ours are the set's names and the hidden names of files written whole.
-void ClearStagedFiles(const QString& folder, const QString& placeholderName) {
+// Ours are the set's names and the hidden names of files written whole; in
+// a new folder's stand-in, the placeholder too.
+void ClearStagedFiles(const QString& folder, const QString& placeholderName, bool newFolder) {
   const std::optional<QStringList> entries = FolderEntries(folder);
   if (!entries) return;
   for (const QString& entry : *entries) {
-    if (IsSetFileName(entry, placeholderName) || entry.startsWith(u'.')) DeleteNamedFile(folder + u'\\' + entry);
+    if (IsSetFileName(entry, placeholderName) || entry.startsWith(u'.') || (newFolder && entry == placeholderName)) {
+      DeleteNamedFile(folder + u'\\' + entry);
+    }
   }
+}
+
+void ClearFolder(const QString& folder, const QString& placeholderName, bool newFolder) {
+  ClearStagedFiles(folder, placeholderName, newFolder);
+  RemoveEmptyFolder(folder);
+}
+
+// Cleared only when no split holds it: one that stopped left it. A link in
+// its place is someone else's: what it points to is not ours to clear.
+void ClearLeft(const QString& folder, const QString& placeholderName, bool newFolder) {
+  if (!(newFolder ? RealFolderExists(folder) : FolderExists(folder))) return;
+  const UniqueHandle held(OpenFolderHeld(ToAnsi(folder).constData()));
+  if (held.valid()) ClearFolder(folder, placeholderName, newFolder);
 }
 
 }  // namespace
@@ -30,27 +46,53 @@ Failure StagingFolder::Claim(const QString& placeholderPath) {
   if (!CreateFolder(path_) && GetLastError() != ERROR_ALREADY_EXISTS) return FailureOf(path_, FailedJob::Split);
   held_ = UniqueHandle(OpenFolderHeld(ToAnsi(path_).constData()));
   if (!held_.valid()) return FailureOf(path_, FailedJob::Split);
-  ClearStagedFiles(path_, FileNameOf(placeholderPath));
+  ClearStagedFiles(path_, FileNameOf(placeholderPath), false);
   return {};
+}
+
+bool StagingFolder::ClaimNewFolder(const QString& placeholderPath) {
+  const QString path = NewFolderStagingPath(placeholderPath);
+  // One a stopped split left is taken over; a link in its place is not.
+  if (!CreateFolder(path) && (GetLastError() != ERROR_ALREADY_EXISTS || !RealFolderExists(path))) return false;
+  held_ = UniqueHandle(OpenFolderHeld(ToAnsi(path).constData()));
+  if (!held_.valid()) return false;
+  realPlaceholder_ = placeholderPath;
+  path_ = path;
+  placeholder_ = path_ + u'\\' + FileNameOf(placeholderPath);
+  newFolder_ = true;
+  ClearStagedFiles(path_, FileNameOf(placeholderPath), true);
+  return true;
+}
+
+void StagingFolder::Placed() {
+  held_.Close();
+  path_.clear();
+}
+
+bool StagingFolder::MoveIntoFolder() {
+  // The swap puts the set's placeholder in place of none: the staged one goes.
+  DeleteNamedFile(placeholder_);
+  const QString path = StagingFolderPath(realPlaceholder_);
+  if (!RenameFolderNew(ToAnsi(path_).constData(), ToAnsi(path).constData())) return false;
+  path_ = path;
+  placeholder_ = path_ + u'\\' + FileNameOf(realPlaceholder_);
+  newFolder_ = false;
+  return true;
 }
 
 void StagingFolder::Discard() {
   if (path_.isEmpty()) return;
-  ClearStagingFolder(realPlaceholder_);
+  ClearFolder(path_, FileNameOf(realPlaceholder_), newFolder_);
   held_.Close();
 }
 
 void ClearStagingFolder(const QString& placeholderPath) {
-  const QString folder = StagingFolderPath(placeholderPath);
-  ClearStagedFiles(folder, FileNameOf(placeholderPath));
-  RemoveEmptyFolder(folder);
+  ClearFolder(StagingFolderPath(placeholderPath), FileNameOf(placeholderPath), false);
 }
 
 void ClearLeftStagingFolder(const QString& placeholderPath) {
-  const QString folder = StagingFolderPath(placeholderPath);
-  if (!FolderExists(folder)) return;
-  const UniqueHandle held(OpenFolderHeld(ToAnsi(folder).constData()));
-  if (held.valid()) ClearStagingFolder(placeholderPath);
+  ClearLeft(StagingFolderPath(placeholderPath), FileNameOf(placeholderPath), false);
+  ClearLeft(NewFolderStagingPath(placeholderPath), FileNameOf(placeholderPath), true);
 }
 
 }  // namespace velto

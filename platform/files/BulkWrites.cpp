@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/files/PosixBridge.h"
 
@@ -49,6 +50,18 @@ BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name) {
   if (fromFd < 0 || toFd < 0) return 0;
   // A folder in the way fails the rename itself (EISDIR).
   if (::renameat(fromFd, name, toFd, name) != 0) return FailWithErrno(errno);
+  return 1;
+}
+
+BOOL RenameFolderNew(const char* from, const char* to) {
+  const std::string source = ToPosixPath(from);
+  const std::string target = ToPosixPath(to);
+  if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return 1;
+  // EINVAL: no RENAME_NOREPLACE here (some FUSE and network file systems).
+  if (errno != EINVAL) return FailWithErrno(errno);
+  struct stat status {};
+  if (::lstat(target.c_str(), &status) == 0) return FailWith(ERROR_ALREADY_EXISTS);
+  if (::rename(source.c_str(), target.c_str()) != 0) return FailWithErrno(errno);
   return 1;
 }
 

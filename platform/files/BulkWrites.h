@@ -24,6 +24,14 @@ HANDLE OpenFolderHeld(const char* path);
 // Only the name moves: put it on the disk with FlushFileBuffers on `to`.
 BOOL MoveBetweenFolders(HANDLE from, HANDLE to, const char* name);
 
+// Gives the folder `from` the path `to` on the same file system, in one
+// step, never replacing anything there: ERROR_ALREADY_EXISTS (or
+// ERROR_DIR_NOT_EMPTY) when `to` is taken. Where the file system cannot
+// rename without replacing, `to` is looked for first, so an empty folder
+// made there in between would be replaced. Only the name moves: flush `to`'s
+// folder to keep it.
+BOOL RenameFolderNew(const char* from, const char* to);
+
 // As CreateFileA(folder path + "\" + name, GENERIC_READ | GENERIC_WRITE, 0,
 // nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr), without
 // walking the path again: `name` is one name, no folders.

@@ -18,6 +18,12 @@ bool FolderExists(const QString& path) {
   return ::stat(posix.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool RealFolderExists(const QString& path) {
+  const std::string posix = ToPosixPath(ToAnsi(path).constData());
+  struct stat status {};
+  return ::lstat(posix.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::optional<QStringList> FolderEntries(const QString& path) {
   const std::string posix = ToPosixPath(ToAnsi(path).constData());
   const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(posix.c_str()), &::closedir);

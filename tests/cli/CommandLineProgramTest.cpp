@@ -319,8 +319,8 @@ TEST_F(CommandLineProgramTest, StopSignalsCleanUpThenEndByTheSignal) {
     process.start(QStringLiteral(VELTO_PROGRAM), {QStringLiteral("split"), QStringLiteral("big.bin"),
                                                   QStringLiteral("--size"), QStringLiteral("32K")});
     ASSERT_TRUE(process.waitForStarted());
-    // The new set is written in a hidden folder beside the set until it is whole.
-    const QString firstPiece = Path(QStringLiteral("big Splitted Files/.big.bin.staged/big.bin Disk 1"));
+    // A first split writes its folder under a hidden name until the set in it is whole.
+    const QString firstPiece = Path(QStringLiteral(".big Splitted Files.staged/big.bin Disk 1"));
     for (int i = 0; i < 3000 && !QFile::exists(firstPiece); ++i) QThread::msleep(5);
     ASSERT_TRUE(QFile::exists(firstPiece)) << "the split did not start";
     ::kill(static_cast<pid_t>(process.processId()), signal);

@@ -73,9 +73,13 @@ class StoppedJobTest : public ::testing::TestWithParam<StopCase> {
   QString Placeholder() const { return Folder() + QStringLiteral("/report.doc"); }
   QString Piece(int k) const { return Placeholder() + QStringLiteral(" Disk ") + QString::number(k); }
   // Where a split writes the new set until it is whole, and the record of
-  // its swap into place.
+  // its swap into place; a first split writes the whole folder under a
+  // hidden name beside it, and renames it into place.
   QString Staged(const QString& name) const { return Folder() + QStringLiteral("/.report.doc.staged/") + name; }
   QString SwapJournal() const { return Folder() + QStringLiteral("/.report.doc.swap"); }
+  QString NewFolderStaged(const QString& name) const {
+    return Path(QStringLiteral(".report Splitted Files.staged/")) + name;
+  }
 
   void WriteSource(const QByteArray& bytes) const {
     QFile file(Path(QStringLiteral("report.doc")));
@@ -209,8 +213,12 @@ TEST_P(StoppedJobTest, NothingLeftPassesAWrongFile) {
   // stopped after its swap.
   const int disk = static_cast<int>(random() % kPieces) + 1;
   const int moment = static_cast<int>(c.seed % 3);
-  const QString sign = moment == 0                        ? Staged(QStringLiteral("report.doc Disk %1").arg(disk))
+  // A first split has no swap: its last moment is the folder in place.
+  const bool first = c.job == Stopped::Split;
+  const QString sign = moment == 0 && first               ? NewFolderStaged(QStringLiteral("report.doc Disk %1").arg(disk))
+                       : moment == 0                      ? Staged(QStringLiteral("report.doc Disk %1").arg(disk))
                        : moment == 1 && recoveryCount > 0 ? Staged(QStringLiteral("report.doc.par2"))
+                       : first                            ? Placeholder() + QStringLiteral(".sha256")
                                                           : SwapJournal();
   QDateTime started;
   const auto reached = [&] {
