@@ -182,9 +182,15 @@ class HostileRecoveryTest : public ::testing::TestWithParam<Hostile> {
     return files;
   }
   ProgramOutcome Run(const QStringList& arguments) const {
-    // The limit on the address space holds in the shell and the program it becomes.
-    QStringList shell = {QStringLiteral("-c"), QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(kMemoryKiB),
-                         QStringLiteral(VELTO_PROGRAM)};
+    // The limit on the address space holds in the shell and the program it
+    // becomes. AddressSanitizer reserves terabytes of it for its shadow, so
+    // a build with it runs unlimited (its memory is measured by the bench).
+#ifdef __SANITIZE_ADDRESS__
+    const QString limit = QStringLiteral("exec \"$0\" \"$@\"");
+#else
+    const QString limit = QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(kMemoryKiB);
+#endif
+    QStringList shell = {QStringLiteral("-c"), limit, QStringLiteral(VELTO_PROGRAM)};
     return velto::test::RunProgram(QStringLiteral("/bin/sh"), shell + arguments, Path(QStringLiteral("work")),
                                    velto::test::WithoutDisplay(), kTimeLimitMs);
   }

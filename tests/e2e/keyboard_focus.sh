@@ -70,6 +70,7 @@ for round in 1 2; do
   a_box_says "split was cancelled"
   window_gone '^Progress$'
   [ ! -e "$WORK/big Splitted Files" ] || fail "a cancelled split left pieces"
+  [ ! -e "$WORK/.big Splitted Files.staged" ] || fail "a cancelled split left its hidden folder"
   still_running "after cancelled split $round"
   [ "$round" = 2 ] || press Return
 done

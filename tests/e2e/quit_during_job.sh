@@ -46,7 +46,8 @@ window_gone "$APP_TITLE"
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "Keep Working quit"
 xdotool search --onlyvisible --name '^Progress$' >/dev/null || fail "the progress window went"
-[ -d "$WORK/big Splitted Files" ] || fail "the split stopped"
+# A first split writes its folder under a hidden name until the set is whole.
+[ -d "$WORK/.big Splitted Files.staged" ] || [ -d "$WORK/big Splitted Files" ] || fail "the split stopped"
 echo "Keep Working: the split goes on"
 
 # Stop and Quit is driven in the window tests (frmMainJobsTest, every way of

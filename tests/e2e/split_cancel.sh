@@ -28,6 +28,7 @@ close_box "$APP_TITLE"
 window_gone '^Progress$'
 
 [ ! -e "$WORK/big Splitted Files" ] || fail "left: $(ls "$WORK/big Splitted Files" | head)"
+[ ! -e "$WORK/.big Splitted Files.staged" ] || fail "left its hidden folder: $(ls "$WORK/.big Splitted Files.staged" | head)"
 [ "$(stat -c %s "$WORK/big.iso")" = 6442450944 ] || fail "source changed"
 rm -f "$WORK/big.iso"
 echo "1 passed, 0 failed"
