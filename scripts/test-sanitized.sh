@@ -21,4 +21,7 @@ cd build/sanitized
 # what this run looks for. Every other report ends the program with an error.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --output-on-failure --timeout 1200 -j2 "$@"
+# Left out: a join in a child that may open no file at all. UBSan tells a
+# live object by probing its memory through a pipe of its own, which that
+# child cannot open, and so reports the join's observer as invalid.
+ctest --output-on-failure --timeout 1200 -j2 -E '^JoinFileTest\.NoFileCanBeOpened$' "$@"
