@@ -40,27 +40,30 @@ void ClearLeft(const QString& folder, const QString& placeholderName, bool newFo
 }  // namespace
 
 Failure StagingFolder::Claim(const QString& placeholderPath) {
-  realPlaceholder_ = placeholderPath;
-  path_ = StagingFolderPath(placeholderPath);
-  placeholder_ = path_ + u'\\' + FileNameOf(placeholderPath);
-  if (!CreateFolder(path_) && GetLastError() != ERROR_ALREADY_EXISTS) return FailureOf(path_, FailedJob::Split);
-  held_ = UniqueHandle(OpenFolderHeld(ToAnsi(path_).constData()));
-  if (!held_.valid()) return FailureOf(path_, FailedJob::Split);
-  ClearStagedFiles(path_, FileNameOf(placeholderPath), false);
+  if (!Take(placeholderPath, StagingFolderPath(placeholderPath), false)) {
+    return FailureOf(StagingFolderPath(placeholderPath), FailedJob::Split);
+  }
   return {};
 }
 
 bool StagingFolder::ClaimNewFolder(const QString& placeholderPath) {
-  const QString path = NewFolderStagingPath(placeholderPath);
-  // One a stopped split left is taken over; a link in its place is not.
-  if (!CreateFolder(path) && (GetLastError() != ERROR_ALREADY_EXISTS || !RealFolderExists(path))) return false;
+  return Take(placeholderPath, NewFolderStagingPath(placeholderPath), true);
+}
+
+bool StagingFolder::Take(const QString& placeholderPath, const QString& path, bool newFolder) {
+  // One a stopped split left is taken over; beside the set's folder, a link
+  // in its place is not.
+  if (!CreateFolder(path) &&
+      (GetLastError() != ERROR_ALREADY_EXISTS || (newFolder && !RealFolderExists(path)))) {
+    return false;
+  }
   held_ = UniqueHandle(OpenFolderHeld(ToAnsi(path).constData()));
   if (!held_.valid()) return false;
   realPlaceholder_ = placeholderPath;
   path_ = path;
   placeholder_ = path_ + u'\\' + FileNameOf(placeholderPath);
-  newFolder_ = true;
-  ClearStagedFiles(path_, FileNameOf(placeholderPath), true);
+  newFolder_ = newFolder;
+  ClearStagedFiles(path_, FileNameOf(placeholderPath), newFolder);
   return true;
 }
 

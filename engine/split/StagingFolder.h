@@ -36,6 +36,10 @@ class StagingFolder {
   void Discard();
 
  private:
+  // Makes or takes over `path`, holds it and clears it; on failure the last
+  // error says why.
+  bool Take(const QString& placeholderPath, const QString& path, bool newFolder);
+
   QString realPlaceholder_;
   QString path_;
   QString placeholder_;

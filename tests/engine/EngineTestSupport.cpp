@@ -271,6 +271,13 @@ std::optional<QString> FileShorterThanItsLength() {
   return std::nullopt;
 }
 
+QStringList SetNames(int pieces) {
+  QStringList names = {QStringLiteral("data.bin"), QStringLiteral("data.bin.sha256")};
+  for (int k = 1; k <= pieces; ++k) names << QStringLiteral("data.bin Disk %1").arg(k);
+  names.sort();
+  return names;
+}
+
 }  // namespace enginetest
 
 }  // namespace velto

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,8 @@ inline const QString kJoinCancelled = QStringLiteral("The join was cancelled; no
 inline const QString kFolder = QStringLiteral("data Splitted Files");
 inline const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin");
 inline QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
+// The names in the set's folder after a plain split into `pieces`, sorted.
+QStringList SetNames(int pieces);
 
 struct Box {
   QString prompt;

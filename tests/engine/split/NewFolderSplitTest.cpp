@@ -12,6 +12,7 @@
 
 #include "engine/base/JobObserver.h"
 #include "engine/split/SplitFile.h"
+#include "engine/split/StagingFolder.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace velto {
@@ -42,13 +43,6 @@ class AtReport final : public JobObserver {
 
 QStringList NamesIn(const QString& folder) {
   QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  names.sort();
-  return names;
-}
-
-QStringList SetNames(int pieces) {
-  QStringList names = {"data.bin", "data.bin.sha256"};
-  for (int k = 1; k <= pieces; ++k) names << QStringLiteral("data.bin Disk %1").arg(k);
   names.sort();
   return names;
 }
@@ -93,6 +87,19 @@ TEST_F(NewFolderSplitTest, AFolderThatAppearsMeanwhileTakesTheSetAndKeepsWhatItH
   expected.sort();
   EXPECT_EQ(NamesIn(workspace_.Native(kFolder)), expected);
   EXPECT_EQ(workspace_.Read(kFolder + "/notes.txt"), QByteArray("mine"));
+}
+
+TEST_F(NewFolderSplitTest, AStandInASplitHoldsIsNeitherTakenNorCleared) {
+  StagingFolder running;
+  ASSERT_TRUE(running.ClaimNewFolder(workspace_.Windows(kPlaceholder)));
+  workspace_.Write(kStandIn + "/data.bin Disk 1", "the running split's");
+  MessageRecorder messages;
+  EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "False");
+  ASSERT_EQ(messages.boxes.size(), 1u);
+  EXPECT_TRUE(messages.boxes[0].prompt.contains(kStandIn + ": File is in use by another program"))
+      << messages.boxes[0].prompt.toStdString();
+  EXPECT_EQ(workspace_.Read(kStandIn + "/data.bin Disk 1"), QByteArray("the running split's"));
+  EXPECT_FALSE(workspace_.Exists(kFolder));
 }
 
 TEST_F(NewFolderSplitTest, AStandInAKilledSplitLeftIsClearedButNotThroughALink) {

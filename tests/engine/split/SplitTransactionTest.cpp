@@ -36,13 +36,6 @@ QStringList FolderNames(const Workspace& workspace) {
   return names;
 }
 
-QStringList NewerSetNames() {
-  QStringList names = {"data.bin", "data.bin.sha256"};
-  for (int k = 1; k <= 4; ++k) names << QStringLiteral("data.bin Disk %1").arg(k);
-  names.sort();
-  return names;
-}
-
 class SplitTransactionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,7 +164,7 @@ TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
   }
   workspace_.Write("data.bin", kNewer);
   ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "True");
-  EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
+  EXPECT_EQ(FolderNames(workspace_), SetNames(4));
   ExpectJoinsTo(kNewer);
 }
 
@@ -193,7 +186,7 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
     {
       StagingFolder staging;
       ASSERT_TRUE(staging.Claim(Placeholder()).empty());
-      for (const QString& name : NewerSetNames()) {
+      for (const QString& name : SetNames(4)) {
         if (name != "data.bin") {
           ASSERT_TRUE(QFile::copy(newer.Native(kFolder + "/" + name),
                                   workspace_.Native(kFolder + "/.data.bin.staged/" + name)));
@@ -219,7 +212,7 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
     }
     EXPECT_FALSE(earlierRecoveryLeft && newPieceIn);
     ExpectJoinsTo(kNewer);
-    EXPECT_EQ(FolderNames(workspace_), NewerSetNames());
+    EXPECT_EQ(FolderNames(workspace_), SetNames(4));
     // Back to the earlier set for the next stop.
     for (const QString& name : FolderNames(workspace_)) QFile::remove(workspace_.Native(kFolder + "/" + name));
     for (const auto& [name, bytes] : earlier) {
@@ -239,12 +232,15 @@ TEST_F(SplitTransactionTest, AStagingFolderAStoppedSplitLeftIsClearedByTheNextJo
 TEST_F(SplitTransactionTest, AStagingFolderASplitHoldsIsNotTaken) {
   StagingFolder running;
   ASSERT_TRUE(running.Claim(Placeholder()).empty());
+  workspace_.Write(kFolder + "/.data.bin.staged/data.bin Disk 1", "the running split's");
   workspace_.Write("data.bin", kNewer);
   MessageRecorder messages;
   EXPECT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "False");
   ASSERT_EQ(messages.boxes.size(), 1u);
   EXPECT_TRUE(messages.boxes[0].prompt.contains(".data.bin.staged: File is in use by another program"))
       << messages.boxes[0].prompt.toStdString();
+  // What the running split staged is its own: the refused one clears nothing.
+  EXPECT_EQ(workspace_.Read(kFolder + "/.data.bin.staged/data.bin Disk 1"), QByteArray("the running split's"));
   ExpectJoinsTo(kEarlier);
 }
 
