@@ -100,8 +100,11 @@ class SplitRun {
   StageOutcome Swap();
 
   // The set's folder is not there yet: its stand-in, renamed into its place
-  // at the commit. Not done when the stand-in cannot be had.
+  // at the commit. Nothing where the folder is there, or the stand-in cannot
+  // be had and the folder is made as always.
   std::optional<StageOutcome> ClaimNewFolder();
+  // The set's folder, and the staging folder in it.
+  StageOutcome ClaimSetFolder();
   StageOutcome PlaceNewFolder();
   StageOutcome MakeFolderAndPlaceholder();
 
@@ -175,11 +178,17 @@ StageOutcome SplitRun::Prepare() {
 }
 
 StageOutcome SplitRun::ClaimFolder() {
-  if (std::optional<StageOutcome> outcome = ClaimNewFolder()) return *outcome;
+  std::optional<StageOutcome> claimed = ClaimNewFolder();
+  if (!claimed) claimed = ClaimSetFolder();
+  if (!claimed->done()) return *claimed;
+  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
+  return StageOutcome::Done();
+}
+
+StageOutcome SplitRun::ClaimSetFolder() {
   if (StageOutcome outcome = MakeFolderAndPlaceholder(); !outcome.done()) return outcome;
   undo_.Staged(staging_);
   if (const Failure failure = staging_.Claim(plan_.layout.placeholder); !failure.empty()) return Failed(failure);
-  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
   return StageOutcome::Done();
 }
 
@@ -201,7 +210,6 @@ std::optional<StageOutcome> SplitRun::ClaimNewFolder() {
   if (!UniqueHandle(OpenPlaceholder(staging_.Placeholder(), made)).valid()) {
     return Failed(SplitFailure(staging_.Placeholder()));
   }
-  if (!pieces_.Reserve()) return Failed(OutOfMemory(), {});
   return StageOutcome::Done();
 }
 
