@@ -25,8 +25,10 @@ constexpr std::size_t kSpareRows = 64;
 // the group's columns stay in the cache while every lost slice takes them.
 constexpr std::size_t kGroup = 16;
 constexpr std::size_t kColumn = 8 * 1024;
-// Below this many lost slices a group's sums are not worth a second thread.
-constexpr std::size_t kShareFrom = 4;
+// A group's sums go to a second thread only from this much work on (bytes
+// times lost slices): a thread costs tens of microseconds to start, so tiny
+// slices are summed here alone.
+constexpr std::uint64_t kShareFromBytes = 4ull << 20;
 
 // Whether a rebuilt slice has the checksums the set gives for it.
 RecoveryError CheckRebuiltSlice(const std::string& path, const par2::SliceChecksums& sums, std::size_t slice,
@@ -280,7 +282,8 @@ void RecoverySet::LostSlices::AddGroup(std::span<const Input* const> group, std:
   // The lost slices shared between this thread and one more.
   const std::size_t half = wanted_.size() / 2;
   std::thread second;
-  if (wanted_.size() >= kShareFrom && std::thread::hardware_concurrency() > 1) {
+  const std::uint64_t work = static_cast<std::uint64_t>(count) * group.size() * wanted_.size();
+  if (wanted_.size() >= 2 && work >= kShareFromBytes && std::thread::hardware_concurrency() > 1) {
     try {
       second = std::thread([&] { AddGroupInto(group.size(), count, half, wanted_.size(), multipliers); });
     } catch (const std::system_error&) {
