@@ -34,22 +34,24 @@ void ChunkDigests::EndPiece(std::size_t at) { ring_[inHand_].pieceEnds.push_back
 bool ChunkDigests::Hand(std::size_t count, const CancelToken& cancel) {
   Chunk& chunk = ring_[inHand_];
   chunk.count = count;
-  Lane* const lanes[] = {&piece_, &whole_};
   chunk.readers.store(2, std::memory_order_release);
-  for (Lane* lane : lanes) {
-    const bool queued = lane->worker.Submit(
-        [this, lane, &chunk](const Worker::Stop&) {
-          if (lane == &piece_) {
-            HashPieces(chunk);
-          } else {
-            lane->hash.Update(chunk.bytes.get(), chunk.count);
-          }
-          chunk.readers.fetch_sub(1, std::memory_order_acq_rel);
-          return std::optional<FileFailure>();
-        },
-        cancel);
-    if (!queued) return false;
-  }
+  const auto done = [&chunk] {
+    chunk.readers.fetch_sub(1, std::memory_order_acq_rel);
+    return std::optional<FileFailure>();
+  };
+  const bool queued = piece_.worker.Submit(
+                          [this, &chunk, done](const Worker::Stop&) {
+                            HashPieces(chunk);
+                            return done();
+                          },
+                          cancel) &&
+                      whole_.worker.Submit(
+                          [this, &chunk, done](const Worker::Stop&) {
+                            whole_.hash.Update(chunk.bytes.get(), chunk.count);
+                            return done();
+                          },
+                          cancel);
+  if (!queued) return false;
   inHand_ = (inHand_ + 1) % ring_.size();
   return true;
 }
