@@ -164,11 +164,7 @@ RecoveryError RecoverySet::AddFile(const par2::FileDescription& file, const par2
 
 RecoveryError RecoverySet::CheckAgainstPieces(std::span<const std::uint64_t> pieceLengths,
                                               const std::string& where) const {
-  std::uint64_t longest = pieceLengths.empty() ? 0 : *std::max_element(pieceLengths.begin(), pieceLengths.end());
-  // A recovery slice found on the disk holds a whole slice's bytes, so a
-  // file of one slice is bounded by what is there too: a set that lost all
-  // but its short last piece can still be rebuilt.
-  if (!recovery_.empty()) longest = std::max(longest, description_.sliceSize);
+  const std::uint64_t longest = pieceLengths.empty() ? 0 : *std::max_element(pieceLengths.begin(), pieceLengths.end());
   for (const File& file : files_) {
     if (file.length > longest) {
       return RecoveryError::Data(where,

@@ -111,23 +111,6 @@ TEST_F(RecoveryProgramTest, RepairMakesALostDiskAgainAndVerifyThenFindsAllOk) {
   EXPECT_EQ(again.err, "velto-splitter: Every disk is sound; nothing was rebuilt.\n");
 }
 
-// Only the short last disk is left, and the volumes: a recovery slice on the
-// disk vouches for the full disks' length where no piece of it remains.
-TEST_F(RecoveryProgramTest, RepairRebuildsEveryDiskButTheShortLastFromTheVolumes) {
-  const ProgramOutcome four = Run({QStringLiteral("split"), QStringLiteral("data.bin"), QStringLiteral("-s3000"),
-                                   QStringLiteral("-r4")});
-  ASSERT_EQ(four.status, 0) << four.err.toStdString();
-  const QByteArray disks[] = {Read(Piece(1)), Read(Piece(2)), Read(Piece(3))};
-  for (int k = 1; k <= 3; ++k) ASSERT_TRUE(QFile::remove(Path(Piece(k))));
-
-  const ProgramOutcome repaired = Run({QStringLiteral("repair"), kPlaceholder});
-  EXPECT_EQ(repaired.status, 0) << repaired.err.toStdString();
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(Read(Piece(k)), disks[k - 1]) << "Disk " << k;
-  Write(kPlaceholder, source_);
-  const ProgramOutcome checked = Tool(QStringLiteral("sha256sum"), {QStringLiteral("-c"), QStringLiteral("data.bin.sha256")});
-  EXPECT_EQ(checked.status, 0) << checked.out.toStdString() << checked.err.toStdString();
-}
-
 TEST_F(RecoveryProgramTest, RepairWritesOverNoFileAndThroughNoLink) {
   SplitWithRecovery();
   const QByteArray disk3 = Read(Piece(3));

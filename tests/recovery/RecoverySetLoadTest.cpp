@@ -60,30 +60,17 @@ TEST_F(RecoverySetLoadTest, AStopAskedForEndsTheLoadAsStopped) {
 }
 
 TEST_F(RecoverySetLoadTest, AFileLongerThanEveryPieceThereIsRefusedByName) {
-  // With the volumes, a recovery slice (4096 bytes) on the disk bounds a
-  // file of one slice as a piece would; the index alone holds no slice.
-  RecoverySet withSlices;
-  ASSERT_FALSE(RecoverySet::Load(folder_.path(), "set", withSlices).failed());
-  ASSERT_GT(withSlices.RecoverySliceCount(), 0u);
-  const std::vector<std::byte> index = recoverytest::ReadBytes(folder_.File("set.par2"));
-  const std::vector<MemoryVolume> indexOnly = {MemoryVolume("set.par2", index)};
-  RecoverySet withoutSlices;
-  ASSERT_FALSE(RecoverySet::LoadVolumes(folder_.path(), indexOnly, withoutSlices).failed());
-  ASSERT_EQ(withoutSlices.RecoverySliceCount(), 0u);
+  RecoverySet set;
+  ASSERT_FALSE(RecoverySet::Load(folder_.path(), "set", set).failed());
   struct Row {
     const char* name;
-    const RecoverySet& set;
     std::vector<std::uint64_t> pieces;
     bool refused;
   };
-  for (const Row& row : {Row{"all there", withoutSlices, {4096, 4096, 1000}, false},
-                         Row{"one lost", withoutSlices, {4096, 1000}, false},
-                         Row{"only the short one", withoutSlices, {1000}, true},
-                         Row{"none", withoutSlices, {}, true},
-                         Row{"only the short one, slices there", withSlices, {1000}, false},
-                         Row{"none, slices there", withSlices, {}, false}}) {
+  for (const Row& row : {Row{"all there", {4096, 4096, 1000}, false}, Row{"one lost", {4096, 1000}, false},
+                         Row{"only the short one", {1000}, true}, Row{"none", {}, true}}) {
     SCOPED_TRACE(row.name);
-    const RecoveryError error = row.set.CheckAgainstPieces(row.pieces, "set.par2");
+    const RecoveryError error = set.CheckAgainstPieces(row.pieces, "set.par2");
     EXPECT_EQ(error.failed(), row.refused) << error.Describe();
     if (row.refused) {
       EXPECT_NE(error.reason.find(" as 4096 bytes, longer than any piece beside it."), std::string::npos) << error.reason;
