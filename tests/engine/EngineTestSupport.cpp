@@ -278,6 +278,12 @@ QStringList SetNames(int pieces) {
   return names;
 }
 
+QStringList NamesIn(const QString& folder) {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+  names.sort();
+  return names;
+}
+
 }  // namespace enginetest
 
 }  // namespace velto

@@ -51,6 +51,8 @@ inline const QString kPlaceholder = QStringLiteral("data Splitted Files/data.bin
 inline QString Piece(int k) { return kPlaceholder + QStringLiteral(" Disk ") + QString::number(k); }
 // The names in the set's folder after a plain split into `pieces`, sorted.
 QStringList SetNames(int pieces);
+// Every name in `folder` (a native path), hidden ones and folders too, sorted.
+QStringList NamesIn(const QString& folder);
 
 struct Box {
   QString prompt;

@@ -41,12 +41,6 @@ class AtReport final : public JobObserver {
   bool cancel_;
 };
 
-QStringList NamesIn(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  names.sort();
-  return names;
-}
-
 class NewFolderSplitTest : public ::testing::Test {
  protected:
   void SetUp() override {

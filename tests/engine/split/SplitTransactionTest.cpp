@@ -28,14 +28,6 @@ using namespace enginetest;
 const QByteArray kEarlier = Pattern(2000, 7);  // 7 pieces of 300 bytes
 const QByteArray kNewer = Pattern(1000, 8);    // 4 pieces
 
-// The names in the set's folder, hidden ones too.
-QStringList FolderNames(const Workspace& workspace) {
-  QStringList names = QDir(workspace.Native(kFolder))
-                          .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-  names.sort();
-  return names;
-}
-
 class SplitTransactionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -164,7 +156,7 @@ TEST_F(SplitTransactionTest, ACompletedShorterResplitLeavesOnlyTheNewSet) {
   }
   workspace_.Write("data.bin", kNewer);
   ASSERT_EQ(Shown(SplitFile(workspace_.Windows("data.bin"), 300)), "True");
-  EXPECT_EQ(FolderNames(workspace_), SetNames(4));
+  EXPECT_EQ(NamesIn(workspace_.Native(kFolder)), SetNames(4));
   ExpectJoinsTo(kNewer);
 }
 
@@ -212,9 +204,9 @@ TEST_F(SplitTransactionTest, ASwapCutShortAtAnyStepIsFinishedByTheNextJoin) {
     }
     EXPECT_FALSE(earlierRecoveryLeft && newPieceIn);
     ExpectJoinsTo(kNewer);
-    EXPECT_EQ(FolderNames(workspace_), SetNames(4));
+    EXPECT_EQ(NamesIn(workspace_.Native(kFolder)), SetNames(4));
     // Back to the earlier set for the next stop.
-    for (const QString& name : FolderNames(workspace_)) QFile::remove(workspace_.Native(kFolder + "/" + name));
+    for (const QString& name : NamesIn(workspace_.Native(kFolder))) QFile::remove(workspace_.Native(kFolder + "/" + name));
     for (const auto& [name, bytes] : earlier) {
       if (name.startsWith(kFolder + "/")) workspace_.Write(name, bytes);
     }
